@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/koma_rules.h"
+#include "engine/core/kyokumen.h"
+#include "engine/core/pos.h"
+#include "engine/core/te.h"
+
+/// The game that a board screen plays.
+struct GameProgram : KomaRules {
+    using Pos = ::Pos;
+    using Direction = ::Direction;
+    using Te = ::Te;
+
+    Kyokumen kyokumen;
+    /// The side to move. The screen flips it after each move played or taken back.
+    int gameSengo = 0;
+    /// How often each position has occurred, by its full key.
+    std::unordered_map<std::uint64_t, int> sennichiteCheckLog;
+    /// `InitLayout` refused a board data string, so `kyokumen` is not the position that was asked for.
+    bool layoutRefused = false;
+
+    GameProgram() { layoutRefused = !kyokumen.InitLayout(); }
+
+    /// The squares that the piece on (dan, suji) reaches, leaving aside pins and checks.
+    std::vector<Pos> GetGoAbleDirection(int dan, int suji) const;
+};

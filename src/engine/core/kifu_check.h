@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/core/kyokumen.h"
+#include "engine/core/te.h"
+
+/// Tests that moves can be replayed safely. How the pieces move, checks and promotion are not its concern.
+namespace KifuCheck {
+
+enum Result {
+    Fits = 0,
+    NotOwnPiece = 1,
+    NotInHand = 2,
+    DropBlocked = 3,  ///< The square of a drop is taken or off the board.
+    WrongSource = 4,  ///< The from-square does not hold such a piece or is off the board.
+    MoveBlocked = 5,  ///< The destination holds the mover's own piece or is off the board.
+};
+
+Result PossibleCheck(const Kyokumen& k, const Te& te, int sengo);
+
+/// Replays a game from the start position. Empty when every move fits, else as in "error4/turn12".
+std::string AllPossibleCheck(std::span<const Te> te);
+
+}  // namespace KifuCheck
