@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "localserver/core/calendar.h"
+#include "localserver/core/database.h"
+#include "localserver/core/form.h"
+
+namespace Backend {
+
+/// One request, as its handler sees it. The handler has the database to itself.
+struct Call {
+    /// The user id in `field`. Refuses the request unless it is registered.
+    std::string sender(const std::string& field = "generate_id") const;
+
+    /// As `sender`, but an empty id passes: a game that could not register yet still reports what happens.
+    std::string senderIfNamed(const std::string& field) const;
+
+    /// Adds `record` to the table with the time in `insert_datetime`, and gives its id.
+    std::int64_t append(const std::string& table, Json record) const;
+
+    /// As `append`, with the registered sender in `generate_id`.
+    std::int64_t appendFromSender(const std::string& table, Json record) const;
+
+    Database& db;
+    Form form;
+    Moment now;
+};
+
+}  // namespace Backend

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace Backend {
+
+enum class Method { Get, Post };
+
+enum class HttpStatus {
+    Ok = 200,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    Conflict = 409,
+    TooLarge = 413,
+    NotAForm = 415,
+    ServerError = 500,
+};
+
+using Fields = std::multimap<std::string, std::string>;
+
+struct HttpRequest {
+    Method method;
+    std::string path;
+    /// The decoded query of a get, or form of a post.
+    Fields fields;
+};
+
+struct HttpReply {
+    HttpStatus status;
+    /// JSON with `Ok`, else the reason in plain text.
+    std::string body;
+};
+
+/// Thrown to turn a request down. Whatever the request has written is undone.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(HttpStatus status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+
+    HttpStatus status;
+};
+
+}  // namespace Backend

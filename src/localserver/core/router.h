@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "localserver/core/call.h"
+#include "localserver/core/database.h"
+#include "localserver/core/http_message.h"
+
+namespace Backend {
+
+/// The client's two request layers wrap replies, and tell failure, differently.
+enum class Layer {
+    /// Adds `status`, `result` and `eof`. The client takes any JSON as success, so a refusal is an HTTP error.
+    Older,
+    /// Adds `eof`, `error`, `serverDateTime` and `result`. A refusal is a reply whose `error` gives the reason.
+    Newer,
+};
+
+/// Gives the reply's own members, or null when it has none.
+using Handler = std::function<Json(const Call&)>;
+
+struct Route {
+    Layer layer;
+    Method method;
+    Handler handler;
+};
+
+/// The handlers by path.
+struct Routes {
+    /// A post to "/Marrowgate/" + `operation`.
+    void older(const std::string& operation, Handler handler);
+
+    /// A request to "/api/" + `operation`.
+    void newer(const std::string& operation, Handler handler, Method method = Method::Post);
+
+    std::map<std::string, Route> byPath;
+};
+
+/// Runs each request's handler in a transaction of its own and wraps the outcome for its layer. Thread-safe.
+class Router {
+public:
+    Router(Database& database, std::function<std::int64_t()> clock, Routes routes);
+
+    HttpReply answer(const HttpRequest& request) const;
+
+private:
+    Database& database;
+    std::function<std::int64_t()> clock;
+    Routes routes;
+};
+
+}  // namespace Backend

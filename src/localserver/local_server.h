@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+/// The game server: HTTP over one SQLite database, answering on its own threads for as long as the object lives.
+/// docs/server.md lists its paths and tables.
+class LocalServer {
+public:
+    /// Seconds since 1970 (UTC). Called on the server's threads; replies give it in the machine's time zone.
+    using Clock = std::function<std::int64_t()>;
+
+    struct Options {
+        /// Made and seeded when missing. Empty keeps everything in memory.
+        std::filesystem::path databaseFile;
+        /// The shipped `assets/` folder.
+        std::filesystem::path assetsFolder;
+        std::string host = "127.0.0.1";
+        /// 0 takes any free port.
+        int port = 0;
+        /// Empty uses the system's clock.
+        Clock clock;
+    };
+
+    /// Returns once requests are accepted. Throws std::runtime_error when the database or the port cannot be opened.
+    explicit LocalServer(Options options);
+
+    /// Answers the requests that have already arrived, and waits for no others.
+    ~LocalServer();
+
+    /// As "http://127.0.0.1:40123", with no slash at the end.
+    std::string url() const;
+    int port() const;
+
+    /// Runs SQL statements on the server's tables, all or none. Throws std::runtime_error on a faulty one.
+    void execute(const std::string& script);
+
+    /// Runs one statement with `values` bound to its "?" marks. Gives an array of rows, each an object by column name.
+    nlohmann::json query(const std::string& sql, std::initializer_list<nlohmann::json> values = {});
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};

@@ -1,0 +1,88 @@
+#include <charconv>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "localserver/local_server.h"
+
+namespace {
+
+constexpr int DefaultPort = 8765;
+constexpr int UsageError = 2;
+
+constexpr std::string_view Usage = R"(Usage: marrowgate-server [--db FILE] [--port N] [--host ADDRESS]
+
+Runs the game server until it is interrupted. Players join with: marrowgate --server URL
+
+  --db FILE       the database, made when missing (default: marrowgate-server.db)
+  --port N        the port; 0 takes any free one (default: 8765)
+  --host ADDRESS  the address to listen on (default: 127.0.0.1, this machine only)
+
+A user id is the only credential and other players can see it: open the server to a trusted network only.
+)";
+
+int parsePort(std::string_view text) {
+    std::uint16_t port = 0;
+    const auto [stop, error] = std::from_chars(text.begin(), text.end(), port);
+    if (error != std::errc() || stop != text.end()) throw std::invalid_argument("--port takes a number up to 65535");
+    return port;
+}
+
+LocalServer::Options parseOptions(std::span<char*> arguments) {
+    const std::filesystem::path binFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    LocalServer::Options options{.databaseFile = "marrowgate-server.db",
+                                 .assetsFolder = binFolder.parent_path() / "share/marrowgate/assets",
+                                 .port = DefaultPort};
+    for (std::size_t index = 0; index < arguments.size(); index += 2) {
+        const std::string name = arguments[index];
+        const std::string value = index + 1 < arguments.size() ? arguments[index + 1] : "";
+        if (name != "--db" && name != "--port" && name != "--host")
+            throw std::invalid_argument("unknown option " + name);
+        if (value.empty()) throw std::invalid_argument(name + " needs a value");
+        if (name == "--db") options.databaseFile = value;
+        if (name == "--port") options.port = parsePort(value);
+        if (name == "--host") options.host = value;
+    }
+    return options;
+}
+
+void serveUntilInterrupted(const LocalServer::Options& options) {
+    // Blocked before the server's threads start, so that they inherit the mask and only `sigwait` sees the signals.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const LocalServer server(options);
+    std::cout << "Listening on " << server.url() << std::endl;
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::span<char*> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && std::string_view(arguments.front()) == "--help") {
+        std::cout << Usage;
+        return EXIT_SUCCESS;
+    }
+    try {
+        serveUntilInterrupted(parseOptions(arguments));
+        return EXIT_SUCCESS;
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "marrowgate-server: " << error.what() << "\n\n" << Usage;
+        return UsageError;
+    } catch (const std::exception& error) {
+        std::cerr << "marrowgate-server: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
