@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/kyokumen.h"
+#include "engine/core/te.h"
+#include "engine/mate/checkmate_explorer.h"
+
+/// The game's own mate searcher, a proof-number search. It returns the first mate it proves, which need not be the
+/// shortest: lower the bound to find that.
+///
+/// In the editor and on user problems a search has a node budget and reports no mate once that is spent; in the editor
+/// it also adds to `editSearchReport`.
+class PNSSolver : public CheckmateExplorer {
+public:
+    using CheckmateExplorer::ComputeCheckmate;
+
+    /// The length of the line proven for the attacker `sengo`, or 0. The last three arguments are not used.
+    int ComputeCheckmate(int sengo, Kyokumen& k, int depthMax, int& countVal, int depth, bool onRoot) override;
+
+    /// Whether `sengo`, to move, is proven to mate within `depthMax` plies.
+    bool PNS(Kyokumen& k, int sengo, int depthMax);
+
+    /// The line of the last search, against the defence whose proof is deepest; empty when it proved nothing.
+    std::vector<Te> GetCheckmateProcedure() const;
+
+    /// Writes the tree of the last search to the debug log.
+    void PrintNodes() const;
+
+private:
+    static constexpr int inf = 100'000'000;
+    static constexpr int none = -1;
+    static constexpr int rootIndex = 0;
+
+    enum class NodeType : char { AND, OR };  ///< The defender or the attacker is to move.
+    enum class NodeState : char { Proven, Disproven, Unknown };
+
+    /// An unexpanded node only counts its moves; they become nodes, side by side in the list, when it is expanded.
+    struct Node {
+        Te te;
+        int parent = none;
+        int depth = 0;
+        NodeType type = NodeType::OR;
+        NodeState value = NodeState::Unknown;
+        bool expanded = false;
+        int proof = 1;
+        int disproof = 1;
+        int firstChild = 0;
+        int childCount = 0;
+        int provenDepth = none;
+        int provenChild = none;
+    };
+
+    void Init();
+    void Evaluate(int v, bool virtualExpand);
+    void SetProofAndDisproofNumbers(int v);
+    int SelectMostProvingNode(int v);
+    void ExpandNode(int v);
+    int UpdateAncestors(int v, int root);
+    void Move(int v);
+    void Back(int v);
+
+    int generate(NodeType type, TeBuffer& moves) const;
+    int solveRoot();
+
+    std::vector<Node> nodes;
+    Kyokumen* currentKyokumen = nullptr;
+    int currentSengo = 0;
+    int depthMax = 5;
+};
