@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/geometry.h"
+#include "runtime/http.h"
+
+/// What the game needs of the machine it runs on. This base is a machine with no network, sound or screen;
+/// the newest host that exists is the current one.
+class Host {
+public:
+    static Host& current();
+
+    Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    virtual ~Host();
+
+    /// Carries the transfer out and marks it done, between two frames.
+    virtual void send(const std::shared_ptr<Http::Transfer>& transfer);
+    virtual bool networkReachable() const { return true; }
+
+    virtual void playSound(const std::filesystem::path& /*clip*/) {}
+    /// Loops the clip from its start, in place of the music before.
+    virtual void playMusic(const std::filesystem::path& /*clip*/) {}
+    virtual void stopMusic() {}
+
+    /// Hands a web, mail or store address to the desktop.
+    virtual void openAddress(const std::string& /*url*/) {}
+    virtual void copyText(const std::string& /*text*/) {}
+
+    /// The PNG bytes of that area of the screen as it stands now, or nothing when it cannot be read.
+    virtual std::optional<std::string> captureScreen(Rect /*area*/) { return std::nullopt; }
+    /// The window's size in pixels.
+    virtual Vec2 screenSize() const { return designSize; }
+
+    /// Language and country, as `ja_JP`.
+    virtual std::string locale() const { return "en_US"; }
+
+private:
+    Host* previous_;
+};

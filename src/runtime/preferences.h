@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <type_traits>
+
+/// The player's saved values: integers, reals and texts under text keys.
+/// A key that is absent, or holds another type, reads as the fallback. Until `open`, values live in memory only.
+namespace Preferences {
+
+enum class OpenResult { Opened, InUse, Unusable };
+
+/// Loads the store of `folder` and locks it against a second game. A file that cannot be read is set aside.
+OpenResult open(const std::filesystem::path& folder);
+/// Forgets every value without saving, and releases the lock.
+void close();
+
+int getInt(const std::string& key, int fallback = 0);
+float getFloat(const std::string& key, float fallback = 0);
+std::string getString(const std::string& key, const std::string& fallback = {});
+
+void setInt(const std::string& key, int value);
+void setFloat(const std::string& key, float value);
+void setString(const std::string& key, const std::string& value);
+
+bool has(const std::string& key);
+void remove(const std::string& key);
+void removeAll();
+
+/// The value as JSON text; `null` when absent.
+std::string toJson(const std::string& key);
+
+/// Writes the file now, if anything has changed.
+void save();
+/// Called every frame: writes a change that has waited half a second.
+void saveIfDue();
+
+}  // namespace Preferences
+
+/// One saved value, read and written like a variable. A flag or an enumeration is stored as an integer,
+/// and a flag is set exactly when that integer is 1.
+template <class T>
+class Saved {
+public:
+    explicit Saved(std::string key, T fallback = {}) : key_(std::move(key)), fallback_(std::move(fallback)) {}
+    Saved(const Saved&) = default;
+
+    T get() const {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return Preferences::getString(key_, fallback_);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return Preferences::getFloat(key_, fallback_);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return Preferences::getInt(key_, fallback_) == 1;
+        } else {
+            return static_cast<T>(Preferences::getInt(key_, static_cast<int>(fallback_)));
+        }
+    }
+
+    void set(const T& value) const {
+        if constexpr (std::is_same_v<T, std::string>) {
+            Preferences::setString(key_, value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            Preferences::setFloat(key_, value);
+        } else {
+            Preferences::setInt(key_, static_cast<int>(value));
+        }
+    }
+
+    operator T() const { return get(); }
+    void operator=(const T& value) const { set(value); }
+    void operator=(const Saved& other) const { set(other.get()); }
+    void operator+=(const T& amount) const { set(get() + amount); }
+    void operator-=(const T& amount) const { set(get() - amount); }
+
+    const std::string& key() const { return key_; }
+
+private:
+    std::string key_;
+    T fallback_;
+};

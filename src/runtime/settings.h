@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+/// Addresses, ids and links: `assets/settings.json`, overridden by the `settings.json` of the data folder.
+/// A path names nested members, as `links.store`. What is absent, or of another type, reads as the fallback.
+namespace Settings {
+
+/// Goes back to the shipped settings and lays `file` over them. False when it exists and is not a JSON object.
+bool load(const std::filesystem::path& file);
+
+/// Lays `patch` over the current settings.
+void apply(const nlohmann::json& patch);
+
+/// Null when absent.
+const nlohmann::json& value(std::string_view path);
+
+std::string text(std::string_view path, const std::string& fallback = {});
+int number(std::string_view path, int fallback = 0);
+bool flag(std::string_view path, bool fallback = false);
+
+}  // namespace Settings
