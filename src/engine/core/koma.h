@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 /// What a square holds. The values are stored in board data strings and the names in move strings, so both are fixed.
@@ -20,6 +21,9 @@ enum KOMAINF : std::uint8_t {
 
 /// The width of a table indexed by code. `OUT_BD` lies outside it.
 inline constexpr int komaCodeCount = 32;
+
+/// [kind]: how many of it a shogi set holds.
+inline constexpr std::array<int, OU + 1> piecesInSet{0, 18, 4, 4, 4, 4, 2, 2, 2};
 
 constexpr KOMAINF toKoma(int code) {
     return static_cast<KOMAINF>(code);
