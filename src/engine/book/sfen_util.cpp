@@ -40,7 +40,7 @@ Pos squareOf(char file, char rank) {
 
 std::string squareText(Pos square) {
     const auto [file, rank] = KyokumenUtil::ConvertPos(square.dan, square.suji);
-    return std::to_string(file) + danStringSfen[rank - 1];
+    return std::to_string(file) + static_cast<char>(danStringSfen.front() + rank - 1);
 }
 
 bool readRow(std::string_view text, int dan, BoardGrid& board) {

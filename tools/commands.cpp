@@ -1,0 +1,96 @@
+#include "tools/commands.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "engine/book/sfen_util.h"
+#include "engine/core/text_fields.h"
+#include "tools/move_commands.h"
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::size_t minArguments;
+    std::size_t maxArguments;
+    void (*run)(const Invocation&);
+    std::string_view summary;
+};
+
+constexpr Command commands[] = {
+    {"perft", "DEPTH [SFEN]", 1, 5, runPerft, "count the move sequences of DEPTH plies"},
+    {"moves", "", 0, 0, runMoves, "list the legal moves of each SFEN line of the input"},
+};
+
+std::string synopsis(const Command& command) {
+    return std::string(command.name) + ' ' + std::string(command.arguments);
+}
+
+void printUsage(std::ostream& out) {
+    constexpr int synopsisWidth = 32;
+    out << "usage: marrowgate-tools COMMAND [ARGUMENTS]\n\n";
+    for (const Command& command : commands) {
+        out << "  " << std::left << std::setw(synopsisWidth) << synopsis(command) << ' ' << command.summary << '\n';
+    }
+}
+
+/// The codec fills in the squares that a text leaves out, but from a user that is a slip.
+bool namesEverySquare(std::string_view board) {
+    const auto width = [](std::string_view row) {
+        int squares = 0;
+        for (const char letter : row) squares += letter == '+' ? 0 : letter >= '0' && letter <= '9' ? letter - '0' : 1;
+        return squares;
+    };
+    const auto rows = TextFields::split(board, '/');
+    return rows.size() == boardSize && std::ranges::all_of(rows, [&](auto row) { return width(row) == boardSize; });
+}
+
+}  // namespace
+
+int runCommand(std::span<const std::string> words, std::istream& in, std::ostream& out, std::ostream& errors) {
+    const std::string_view name = words.empty() ? std::string_view() : words.front();
+    if (name == "--help") {
+        printUsage(out);
+        return EXIT_SUCCESS;
+    }
+    const Command* command = std::ranges::find(commands, name, &Command::name);
+    if (command == std::end(commands)) {
+        printUsage(errors);
+        return EXIT_FAILURE;
+    }
+    try {
+        const auto arguments = words.subspan(1);
+        if (arguments.size() < command->minArguments || arguments.size() > command->maxArguments) {
+            throw CommandError("usage: " + synopsis(*command));
+        }
+        command->run({arguments, in, out});
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        errors << "marrowgate-tools: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+int parseNumber(std::string_view text, std::string_view name, int min, int max) {
+    const std::optional<int> number = TextFields::toInt(text);
+    if (!number || *number < min || *number > max) {
+        throw CommandError(std::string(name) + " must be a number from " + std::to_string(min) + " to " +
+                           std::to_string(max) + ", not \"" + std::string(text) + '"');
+    }
+    return *number;
+}
+
+GivenPosition parsePosition(std::string_view sfen) {
+    std::string board, side, hands;
+    std::istringstream(std::string(sfen)) >> board >> side >> hands;
+    int sengo = 0;
+    const std::optional<Kyokumen> kyokumen = SfenUtil::Sfen2Kyokumen(board + ' ' + side + ' ' + hands, sengo);
+    if (!kyokumen || !namesEverySquare(board) || (side != "b" && side != "w") || hands.empty()) {
+        throw CommandError("malformed SFEN: \"" + std::string(sfen) + '"');
+    }
+    return {*kyokumen, sengo};
+}
