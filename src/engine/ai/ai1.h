@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/ai/ai_base.h"
+#include "engine/ai/capture_exchange.h"
+#include "engine/ai/evaluation.h"
+#include "engine/ai/kp.h"
+#include "engine/ai/parameter_file_handler.h"
+
+/// The evaluation, and a full-width alpha-beta player that searches one root move a frame.
+class AI1 : public AIBase, public CaptureExchange {
+public:
+    /// The score of `k` for `sengo`. Up to the tenth move of the game each call adds its own random noise.
+    int Evaluate(int sengo, const Kyokumen& k) const;
+    /// The two terms of the score, for side 0.
+    int EvaluateKomawari(const Kyokumen& k) const { return materialScore(k); }
+    int EvaluateLayout(const Kyokumen& k) const { return layoutScore(k, *KP); }
+
+    int GetDepthMax() const { return depthMax; }
+
+    /// Replaces the weights that `Init` chose. They must outlive the player.
+    void useWeights(const KpTable& weights) { KP = &weights; }
+
+    /// Read by `Init`: an empty text makes the player count material alone.
+    std::string inputFileKP{shippedWeightsInput};
+    int depthMax = 5;
+    int evaluationNoise = 0;  ///< The half-width of the opening noise.
+
+protected:
+    void Configure(int aiLevel) override;
+    Routine DetermineMove() override;
+    Routine DetermineMove(int depthMax, Kyokumen position, int sengo);
+
+    /// The root: gives the value of `k` and keeps the best move so far in `bestTe`. Ties go to the earlier move.
+    virtual RoutineOf<int> AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// Fail-soft negamax at ply `depth`, which is 1 just below the root.
+    virtual int AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
+
+    /// The best value among `moves` of the node at ply `depth`. Fills in `capure` of those it tries.
+    int searchMoves(std::span<Te> moves, int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// Searches one root move, and makes it `bestTe` if it beats `best`. Answers the new best value.
+    int tryRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
+
+    MoveScorer scorerFor(const Kyokumen& k) const { return {k, *KP}; }
+    /// The half-width of the noise at this point of the game.
+    int currentNoise() const;
+    static int withNoise(int score, int noise);
+
+private:
+    int searchLeaves(std::span<Te> moves, int sengo, int beta, Kyokumen& k) const;
+
+    const KpTable* KP = &::KP::zeros();
+    std::optional<ParameterFileHandler> parser;
+};

@@ -1,0 +1,41 @@
+#include "engine/ai/ai_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+void AIBase::Init(int aiLevel, int turn) {
+    this->turn = turn;
+    this->aiLevel = aiLevel;
+    Configure(aiLevel);
+}
+
+void AIBase::Think(const Kyokumen& position) {
+    // A search that the screen gave up on must not go on playing in the new position.
+    stopRoutines();
+    kyokumen = position.Clone();
+    progressRate = 0;
+    preBestTe = bestTe;
+    startRoutine(DetermineMove());
+}
+
+Te AIBase::thinkNow(const Kyokumen& position) {
+    InitializeBestTe();
+    Think(position);
+    while (stepRoutines()) {
+    }
+    return bestTe;
+}
+
+int AIBase::GetProgressRate() const {
+    return std::min(progressRate, fullProgress);
+}
+
+void AIBase::SetProgressRate(int p, int q) {
+    progressRate = static_cast<int>(std::ceil(static_cast<float>(fullProgress * p) / static_cast<float>(q)));
+    // With more than a hundred steps, rounding up would report the end before the last one.
+    if (p < q) progressRate = std::min(progressRate, fullProgress - 1);
+}
+
+void AIBase::SetProgressRate(float rate) {
+    progressRate = static_cast<int>(std::ceil(fullProgress * rate));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+
+#include "engine/ai/ai_base.h"
+
+/// One of `moves`, each with the same chance; the empty move when there is none.
+Te randomMove(std::span<const Te> moves);
+
+/// The weakest player: any legal move, at once.
+class RandomAI : public AIBase {
+protected:
+    Routine DetermineMove() override;
+};

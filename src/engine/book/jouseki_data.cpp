@@ -1,0 +1,19 @@
+#include "engine/book/jouseki_data.h"
+
+#include "engine/core/text_fields.h"
+#include "runtime/files.h"
+#include "runtime/log.h"
+
+std::vector<JousekiData> JousekiData::shipped() {
+    const auto file = Files::asset(assetName);
+    const auto text = Files::read(file);
+    if (!text) {
+        SystemLog::write("Cannot read the opening book in " + file.string(), SystemLog::Level::Error);
+        return {};
+    }
+    std::vector<JousekiData> assets(1);
+    for (const std::string_view line : TextFields::split(*text, '\n')) {
+        if (!line.empty()) assets.front().bookDB.emplace_back(line);
+    }
+    return assets;
+}
