@@ -7,8 +7,11 @@
 #include <sstream>
 
 #include "engine/book/sfen_util.h"
+#include "engine/core/move_string.h"
 #include "engine/core/text_fields.h"
+#include "tools/mate_commands.h"
 #include "tools/move_commands.h"
+#include "tools/problems/problem_commands.h"
 
 namespace {
 
@@ -24,6 +27,11 @@ struct Command {
 constexpr Command commands[] = {
     {"perft", "DEPTH [SFEN]", 1, 5, runPerft, "count the move sequences of DEPTH plies"},
     {"moves", "", 0, 0, runMoves, "list the legal moves of each SFEN line of the input"},
+    {"mate", "BOUND", 1, 1, runMate, "search each SFEN line of the input for a mate, with both searchers"},
+    {"analyze-mates", "", 0, 0, runAnalyzeMates, "list the deepest mates of each game of the input"},
+    {"filter-mates", "", 0, 0, runFilterMates, "pick one mate of each input line \"MOVES MATE_LIST\""},
+    {"source-games", "GAMES SEED", 2, 2, runSourceGames, "play games to mine problems from, one a line"},
+    {"mine-problems", "FILE", 1, 1, runMineProblems, "write the problem tables mined from the games of the input"},
 };
 
 std::string synopsis(const Command& command) {
@@ -93,4 +101,22 @@ GivenPosition parsePosition(std::string_view sfen) {
         throw CommandError("malformed SFEN: \"" + std::string(sfen) + '"');
     }
     return {*kyokumen, sengo};
+}
+
+std::vector<Te> parseGame(std::string_view moveString) {
+    Kyokumen position = Kyokumen::startPosition();
+    std::vector<Te> game;
+    for (std::size_t start = 0; start < moveString.size(); start += MoveString::moveLength) {
+        const std::string_view text = moveString.substr(start, MoveString::moveLength);
+        const int sengo = static_cast<int>(game.size() % 2);
+        const std::vector<Te> legal = position.legalMoves(sengo);
+        const auto te = std::ranges::find(legal, text, &Te::PrintData);
+        if (te == legal.end()) {
+            throw CommandError("move " + std::to_string(game.size() + 1) + " is not legal: \"" + std::string(text) +
+                               '"');
+        }
+        game.push_back(*te);
+        game.back().capure = position.Move(sengo, *te);
+    }
+    return game;
 }

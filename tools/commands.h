@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/kyokumen.h"
 
@@ -34,3 +35,5 @@ struct GivenPosition {
 
 int parseNumber(std::string_view text, std::string_view name, int min, int max);
 GivenPosition parsePosition(std::string_view sfen);
+/// The moves of a legal game, in play form.
+std::vector<Te> parseGame(std::string_view moveString);

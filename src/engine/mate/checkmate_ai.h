@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ai/ai_base.h"
+#include "engine/mate/checkmate_explorer.h"
+
+/// The defender of mate problems. It plays the first reply that escapes within its horizon, else the first that holds
+/// out longest, and has chosen by the time `Think` returns.
+class CheckmateAI : public AIBase {
+public:
+    /// The horizon, counting the check just given and the reply: odd and at least 3.
+    int depthMax = 5;
+
+protected:
+    void Configure(int aiLevel) override;
+    Routine DetermineMove() override;
+
+private:
+    std::unique_ptr<CheckmateExplorer> solver;
+};

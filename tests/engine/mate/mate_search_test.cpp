@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "engine/book/sfen_util.h"
+#include "engine/core/modes.h"
+#include "engine/mate/checkmate_explorer.h"
+#include "engine/mate/pns_solver.h"
+#include "runtime/log.h"
+#include "runtime/random.h"
+#include "tests/engine/mate/mate_positions.h"
+
+namespace {
+
+using namespace MatePositions;
+using SfenUtil::moveText;
+
+class MateSearch : public testing::Test {
+protected:
+    void TearDown() override {
+        boardModes = {};
+        editSearchReport = {};
+    }
+
+    static int search(CheckmateExplorer& searcher, std::string_view sfen, int bound) {
+        Kyokumen position = read(sfen);
+        const int length = searcher.ComputeCheckmate(0, position, bound);
+        EXPECT_EQ(position, read(sfen)) << "the search changed " << sfen;
+        return length;
+    }
+
+    CheckmateExplorer explorer;
+    PNSSolver solver;
+};
+
+TEST_F(MateSearch, BothSearchersKeepToTheBound) {
+    const struct {
+        std::string_view sfen;
+        int bound;
+        int length;
+    } cases[] = {
+        {noCheck, 5, 0},           {onlyPawnDropMates, 5, 0}, {longerMateFirst, 5, 1},  {noInterposition, 1, 1},
+        {oneInterposition, 1, 0},  {oneInterposition, 2, 0},  {oneInterposition, 3, 3}, {oneInterposition, 4, 3},
+        {twoInterpositions, 3, 0}, {twoInterpositions, 5, 5}, {noInterposition, 0, 0},  {noInterposition, -3, 0},
+    };
+    for (const auto& [sfen, bound, length] : cases) {
+        EXPECT_EQ(search(explorer, sfen, bound), length) << sfen << " within " << bound;
+        EXPECT_EQ(search(solver, sfen, bound), length) << sfen << " within " << bound;
+    }
+}
+
+TEST_F(MateSearch, FullWidthCountsEquallyShortMatesAndKeepsTheFirst) {
+    EXPECT_EQ(search(explorer, threeMatesInOne, 3), 1);
+    EXPECT_EQ(explorer.GetCheckmateCount(), 3);
+    EXPECT_EQ(moveText(explorer.GetAttackTe()), "6c5b");
+
+    EXPECT_EQ(search(explorer, noCheck, 3), 0);
+    EXPECT_EQ(explorer.GetCheckmateCount(), 0);
+    EXPECT_EQ(moveText(explorer.GetAttackTe()), "6c5b");
+}
+
+TEST_F(MateSearch, FullWidthStopsAtTheFirstMateOnAProblemScreen) {
+    EXPECT_EQ(search(explorer, longerMateFirst, 3), 1);
+    EXPECT_EQ(moveText(explorer.firstTe), "G*5b");
+
+    boardModes.tumeshogi = true;
+    EXPECT_EQ(search(explorer, longerMateFirst, 3), 3);
+    EXPECT_EQ(moveText(explorer.firstTe), "G*6b");
+    EXPECT_EQ(moveText(explorer.secondTe), "5a4a");
+}
+
+TEST_F(MateSearch, FullWidthFromTheDefendersTurnNamesTheDefence) {
+    Kyokumen doomed = read("7lk/7p1/9/7N1/8R/9/9/9/9 w 2p 1");
+    EXPECT_EQ(explorer.ComputeCheckmate(1, doomed, 5, 1, true), 5);
+    EXPECT_EQ(moveText(explorer.GetDefenseTe()), "P*1d");
+
+    Kyokumen escaping = read("4k4/4G4/9/9/9/9/9/9/9 w - 1");
+    EXPECT_EQ(explorer.ComputeCheckmate(1, escaping, 5, 1, true), 0);
+    EXPECT_EQ(moveText(explorer.GetDefenseTe()), "5a5b");
+    EXPECT_EQ(explorer.GetDefenseTe().capure, KI);
+}
+
+TEST_F(MateSearch, TheSolverReadsOutTheLongestDefence) {
+    EXPECT_EQ(search(solver, twoInterpositions, 99), 5);
+    const std::vector<Te> line = solver.GetCheckmateProcedure();
+    EXPECT_EQ(moveText(solver.firstTe), "5e1e");
+    EXPECT_EQ(solver.secondTe, line[1]);
+    EXPECT_EQ(line[2].capure, EFU);
+
+    EXPECT_EQ(search(solver, threeMatesInOne, 99), 1);
+    EXPECT_EQ(moveText(solver.firstTe), "6c5b");
+    EXPECT_EQ(solver.secondTe, line[1]);
+}
+
+TEST_F(MateSearch, TheEditorLearnsWhyASearchFoundNoMate) {
+    boardModes.edit = true;
+    EXPECT_EQ(search(solver, endlessChecks, 99), 0);
+    EXPECT_EQ(editSearchReport.nodeCount, 10002);
+    EXPECT_FALSE(editSearchReport.disproved);
+
+    EXPECT_EQ(search(solver, oneInterposition, 1), 0);
+    EXPECT_EQ(editSearchReport.nodeCount, 10004);
+    EXPECT_TRUE(editSearchReport.disproved);
+
+    EXPECT_EQ(search(solver, oneInterposition, 3), 3);
+    EXPECT_FALSE(editSearchReport.disproved);
+}
+
+TEST_F(MateSearch, AUserProblemHasTheBudgetButNoReport) {
+    boardModes.userProblem = true;
+    EXPECT_EQ(search(solver, endlessChecks, 99), 0);
+    EXPECT_EQ(editSearchReport.nodeCount, 0);
+}
+
+TEST_F(MateSearch, TheSolverLogsItsTree) {
+    search(solver, threeMatesInOne, 1);
+    std::vector<std::string> lines;
+    SystemLog::redirect([&](SystemLog::Level, std::string_view line) { lines.emplace_back(line); });
+    Debug::isDebugBuild = true;
+    solver.PrintNodes();
+    Debug::isDebugBuild = false;
+    SystemLog::redirect({});
+
+    EXPECT_THAT(lines, testing::Contains(testing::EndsWith(": 6352KI, parent: 0, depth: 1, (0, 100000000)")));
+}
+
+bool endsInMate(Kyokumen position, int attacker, const std::vector<Te>& line) {
+    int sengo = attacker;
+    for (const Te& te : line) {
+        const auto allowed = sengo == attacker ? position.MakeOute(sengo) : position.legalMoves(sengo);
+        if (std::ranges::find(allowed, te) == allowed.end()) return false;
+        position.Move(sengo, te);
+        sengo = 1 - sengo;
+    }
+    return sengo != attacker && position.legalMoves(sengo).empty();
+}
+
+TEST_F(MateSearch, TheSearchersAgreeOnRandomGames) {
+    Random::seed(7);
+    int longMates = 0;
+    for (int game = 0; game < 30; ++game) {
+        Kyokumen position = Kyokumen::startPosition();
+        for (int ply = 0; ply < 200; ++ply) {
+            const int sengo = ply % 2;
+            const int bound = ply % 3 == 0 ? 5 : 3;
+            SCOPED_TRACE(SfenUtil::Kyokumen2Sfen(position, sengo));
+            const int shortest = explorer.ComputeCheckmate(sengo, position, bound);
+            const int proven = solver.ComputeCheckmate(sengo, position, bound);
+            ASSERT_EQ(proven > 0, shortest > 0);
+            if (proven > 0) {
+                ASSERT_THAT(proven, testing::AllOf(testing::Ge(shortest), testing::Le(bound)));
+                ASSERT_TRUE(endsInMate(position, sengo, solver.GetCheckmateProcedure()));
+            }
+            if (shortest > 1) ++longMates;
+
+            const std::vector<Te> moves = position.legalMoves(sengo);
+            if (moves.empty()) break;
+            position.Move(sengo, moves[Random::range(0, static_cast<int>(moves.size()))]);
+        }
+    }
+    EXPECT_GT(longMates, 30);
+}
+
+}  // namespace
