@@ -103,13 +103,6 @@ Json Database::rows(const std::string& sql, Values values) {
     return result;
 }
 
-void Database::scan(const std::string& sql, Values values, const std::function<bool(std::int64_t)>& visit) {
-    SQLite::Statement statement = prepare(*connection, sql, values);
-    while (statement.executeStep()) {
-        if (!visit(statement.getColumn(0).getInt64())) return;
-    }
-}
-
 std::int64_t Database::insert(const std::string& table, const Json& record) {
     prepare(*connection, insertStatement(table, record), record).exec();
     return connection->getLastInsertRowid();

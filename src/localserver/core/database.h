@@ -42,9 +42,6 @@ public:
 
     bool exists(const std::string& sql, Values values = {}) { return !rows(sql, values).empty(); }
 
-    /// Hands the first column of each row to `visit` until that answers false.
-    void scan(const std::string& sql, Values values, const std::function<bool(std::int64_t)>& visit);
-
     /// Adds `record`, an object keyed by column name, and gives its id.
     std::int64_t insert(const std::string& table, const Json& record);
 

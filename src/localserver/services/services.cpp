@@ -2,9 +2,17 @@
 
 namespace Backend {
 
-Routes allRoutes(const std::filesystem::path&) {
+Routes allRoutes(const std::filesystem::path& assetsFolder) {
     Routes routes;
-    routes.older("main/loadServerTime", [](const Call& call) { return Json{{"serverTime", call.now.text}}; });
+    addUserRoutes(routes);
+    addContentRoutes(routes);
+    addHistoryRoutes(routes);
+    addGameRecordRoutes(routes, assetsFolder / "problems.csv");
+    addStatisticsRoutes(routes);
+    addRankingRoutes(routes);
+    addMiniGameRoutes(routes);
+    addProblemRoutes(routes);
+    addCommunityRoutes(routes);
     return routes;
 }
 

@@ -9,4 +9,30 @@ namespace Backend {
 /// Every operation that the server answers.
 Routes allRoutes(const std::filesystem::path& assetsFolder);
 
+/// Registration, login, the user's record and its deletion.
+void addUserRoutes(Routes& routes);
+
+/// What the operator publishes: settings, dialogs, offers, advertisements, presents, and the time.
+void addContentRoutes(Routes& routes);
+
+/// Events that are only noted: history, videos, installs, analytics hits.
+void addHistoryRoutes(Routes& routes);
+
+/// Uploaded games, and the source games of the built-in problems in `problemsFile`.
+void addGameRecordRoutes(Routes& routes, const std::filesystem::path& problemsFile);
+
+/// Plays and failures of the built-in problems, and overall figures.
+void addStatisticsRoutes(Routes& routes);
+
+/// The time-attack and stage-progress rankings.
+void addRankingRoutes(Routes& routes);
+
+void addMiniGameRoutes(Routes& routes);
+
+/// Posted problems with their results and goods.
+void addProblemRoutes(Routes& routes);
+
+/// Comments, reports, bans and notices.
+void addCommunityRoutes(Routes& routes);
+
 }  // namespace Backend

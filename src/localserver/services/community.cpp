@@ -1,0 +1,90 @@
+#include <string>
+
+#include "localserver/services/posting_rules.h"
+#include "localserver/services/services.h"
+
+namespace Backend {
+namespace {
+
+/// Answers with the rows of `table` that meet `condition`, oldest first.
+Json listOf(const Call& call, const std::string& member, const std::string& table, const std::string& condition,
+            Values values) {
+    const std::string sql =
+        "SELECT *, date(insert_datetime) AS insert_date FROM " + table + " WHERE " + condition + " ORDER BY id";
+    return {{member, call.db.rows(sql, values)}};
+}
+
+Json comments(const Call& call) {
+    return listOf(call, "userProblemCommentList", "comments",
+                  "problem_id = ? AND active = 1 AND id NOT IN (SELECT CAST(value AS INTEGER) FROM json_each(?))",
+                  {call.form.number("problem_id"), call.form.list("ng_ids", ',')});
+}
+
+Json addComment(const Call& call) {
+    const auto id = call.append("comments", {{"generate_id", permittedAuthor(call)},
+                                             {"problem_id", liveProblem(call, "problem_id")},
+                                             {"comment", call.form.nonEmptyText("comment", Length::Paragraph)}});
+    return listOf(call, "userProblemCommentList", "comments", "id = ?", {id});
+}
+
+Json withdrawComment(const Call& call) {
+    if (call.db.run("UPDATE comments SET active = 0 WHERE id = ? AND active = 1", {call.form.number("id")}) == 0) {
+        throw Refusal(HttpStatus::NotFound, "no such comment");
+    }
+    return {};
+}
+
+Json reportPoster(const Call& call) {
+    call.appendFromSender("poster_reports", {{"name", call.form.text("name")},
+                                             {"ng_generate_id", call.form.nonEmptyText("ng_generate_id")},
+                                             {"ng_name", call.form.text("ng_name")},
+                                             {"problem_id", call.form.number("problem_id")}});
+    return {};
+}
+
+Json ownReports(const Call& call) {
+    return listOf(call, "userProblemNGUserHistoryList", "poster_reports", "generate_id = ?",
+                  {call.form.text("generate_id")});
+}
+
+Json reportComment(const Call& call) {
+    call.appendFromSender("comment_reports", {{"comment_id", call.form.number("comment_id")},
+                                              {"comment", call.form.text("comment", Length::Paragraph)}});
+    return {};
+}
+
+Json bans(const Call& call) {
+    return listOf(call, "userProblemNGUserList", "bans", "generate_id = ? AND active = 1",
+                  {call.form.text("generate_id")});
+}
+
+const std::string UnreadNotices = " FROM notices WHERE generate_id = ? AND active = 1 AND receive = 0 ORDER BY id";
+
+Json notices(const Call& call) {
+    return {{"ngUserMessageList", call.db.rows("SELECT *" + UnreadNotices, {call.form.text("generate_id")})}};
+}
+
+/// The title screen shows only the first notice, so the others wait for its next visits.
+Json markNoticeReceived(const Call& call) {
+    call.db.run("UPDATE notices SET receive = 1, receive_date = ?, receive_datetime = ? WHERE id = (SELECT id" +
+                    UnreadNotices + " LIMIT 1)",
+                {call.now.date.text(), call.now.text, call.sender()});
+    return {};
+}
+
+}  // namespace
+
+void addCommunityRoutes(Routes& routes) {
+    routes.newer("UserProblemComment/GetUserProblemCommentListMatchProblemID", comments);
+    routes.newer("UserProblemComment/GetUserProblemListRemoveNGComment", comments);
+    routes.newer("UserProblemComment/InsertUserProblemCommentList", addComment);
+    routes.newer("UserProblemComment/UpDateUserProblemCommentChangeActive", withdrawComment);
+    routes.newer("UserProblemNGUserHistory/InsertUserProblemNGUserHistory", reportPoster);
+    routes.newer("UserProblemNGUserHistory/GetUserProblemNGUserHstList", ownReports);
+    routes.newer("UserProblemNGCommentHistory/InsertUserProblemNGCommentHistory", reportComment);
+    routes.newer("UserProblemNGUser/GetUserProblemNGUserList", bans);
+    routes.newer("NGUserMessage/GetNGUserMessageList", notices);
+    routes.newer("NGUserMessage/UpDateNGUserMessageList", markNoticeReceived);
+}
+
+}  // namespace Backend

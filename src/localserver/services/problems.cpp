@@ -1,0 +1,164 @@
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "localserver/services/posting_rules.h"
+#include "localserver/services/services.h"
+
+namespace Backend {
+namespace {
+
+constexpr int PageLength = 100;
+
+/// The values of `active`; 0 is deleted.
+constexpr int Published = 1;
+constexpr int Draft = 2;
+
+enum RankingType { AllTime, ThisWeek, Today };
+
+std::string selectProblems(const std::string& goodCount = "good_count") {
+    return R"(SELECT id, active, generate_id, user_name, board_data, te, title, user_comment, tag, play_count, win_count,
+                     comment_count, update_count, insert_datetime, date(insert_datetime) AS insert_date,
+                     update_datetime, date(update_datetime) AS update_date, )" +
+           goodCount + " AS good_count FROM problems ";
+}
+
+Json listOf(const Call& call, const std::string& sql, Values values) {
+    return {{"userProblemList", call.db.rows(sql, values)}};
+}
+
+Json oneProblem(const Call& call, std::int64_t id) {
+    return listOf(call, selectProblems() + "WHERE id = ?", {id});
+}
+
+Json newest(const Call& call) {
+    const std::int64_t page = call.form.numberOr("page", 0, NotNegative);
+    // The page is cut from the index alone, so that a late one does not read all the rows before it.
+    return listOf(call, selectProblems() + R"(
+        WHERE id IN (SELECT id FROM problems INDEXED BY problems_by_publication
+                     WHERE active = 1
+                       AND id NOT IN (SELECT id FROM problems WHERE generate_id IN (SELECT value FROM json_each(?)))
+                     ORDER BY publication DESC LIMIT ? OFFSET ?)
+        ORDER BY publication DESC)",
+                  {call.form.list("ng_generate_ids", ','), PageLength, page * PageLength});
+}
+
+Json ofPoster(const Call& call) {
+    return listOf(call, selectProblems() + "WHERE generate_id = ? AND active != 0 ORDER BY id",
+                  {call.form.text("generate_id")});
+}
+
+/// The screen shares places by `good_count`, so in the ranking of a period it holds the goods of that period.
+Json goodRanking(const Call& call) {
+    const int type = call.form.numberOr("type", AllTime, {AllTime, Today});
+    if (type == AllTime) {
+        return listOf(call,
+                      selectProblems() + "WHERE active = 1 AND good_count > 0 ORDER BY good_count DESC, id LIMIT ?",
+                      {PageLength});
+    }
+    const Date firstDay = type == Today ? call.now.date : call.now.date.monday();
+    return listOf(call, selectProblems("received") + R"(
+        JOIN (SELECT problem_id, count(*) AS received FROM goods
+              WHERE insert_datetime BETWEEN ? AND ? AND problem_id NOT IN (SELECT id FROM problems WHERE active IN (0, 2))
+              GROUP BY problem_id ORDER BY received DESC, problem_id LIMIT ?) ON problem_id = id
+        ORDER BY received DESC, id)",
+                  {firstDay.text(), call.now.text, PageLength});
+}
+
+/// What a poster decides. The counters that come with an edit are the client's stale copies, and are not read.
+Json contents(const Call& call, int active) {
+    const Form& form = call.form;
+    return {{"active", active},
+            {"generate_id", permittedAuthor(call)},
+            {"user_name", form.text("user_name")},
+            {"board_data", form.nonEmptyText("board_data")},
+            {"te", form.number("te", NotNegative)},
+            {"title", form.text("title")},
+            {"user_comment", form.text("user_comment", Length::Paragraph)},
+            {"tag", form.text("tag")},
+            {"update_datetime", call.now.text}};
+}
+
+int requestedState(const Call& call) {
+    return call.form.number("active", {Published, Draft});
+}
+
+Json insert(const Call& call, int active) {
+    return oneProblem(call, call.append("problems", contents(call, active)));
+}
+
+Json edit(const Call& call, int active) {
+    const Json changes = contents(call, active);
+    const int id = liveProblem(call, "id");
+    const int owned =
+        call.db.run("UPDATE problems SET update_count = update_count + 1 WHERE id = ? AND generate_id = ?",
+                    {id, changes["generate_id"]});
+    if (owned == 0) throw Refusal(HttpStatus::Forbidden, "the problem belongs to another user");
+    call.db.update("problems", changes, "id", id);
+    return oneProblem(call, id);
+}
+
+Json addResult(const Call& call) {
+    const int id = liveProblem(call, "id");
+    call.db.run("UPDATE problems SET play_count = play_count + 1, win_count = win_count + ? WHERE id = ?",
+                {call.form.number("win_count", ZeroOrOne), id});
+    return oneProblem(call, id);
+}
+
+Json addGood(const Call& call) {
+    const int id = liveProblem(call, "id");
+    if (call.form.number("good_count", ZeroOrOne) == 1) {
+        call.append("goods", {{"problem_id", id}});
+        call.db.run("UPDATE problems SET good_count = good_count + 1 WHERE id = ?", {id});
+    }
+    return oneProblem(call, id);
+}
+
+/// Triggers keep `comment_count` true to the comments, so it is right whether this request comes never or twice.
+Json confirmComment(const Call& call) {
+    return oneProblem(call, liveProblem(call, "id"));
+}
+
+Json withdraw(const Call& call) {
+    call.db.run("UPDATE problems SET active = 0, update_datetime = ? WHERE id = ?",
+                {call.now.text, liveProblem(call, "id")});
+    return {};
+}
+
+Json renamePoster(const Call& call) {
+    call.db.update("problems", {{"user_name", call.form.text("userName")}}, "generate_id", call.sender());
+    return {};
+}
+
+Json notePlay(const Call& call) {
+    Json play = call.form.record({"result", "play_time", "answer_chack"}, {});
+    play["problem_id"] = liveProblem(call, "problem_id");
+    const auto id = call.appendFromSender("problem_plays", std::move(play));
+    return {{"userProblemPlayStatusList",
+             call.db.rows("SELECT *, date(insert_datetime) AS insert_date FROM problem_plays WHERE id = ?", {id})}};
+}
+
+}  // namespace
+
+void addProblemRoutes(Routes& routes) {
+    routes.newer("UserProblem/GetUserProblemList", newest, Method::Get);
+    routes.newer("UserProblem/GetUserProblemListPages", newest);
+    routes.newer("UserProblem/GetUserProblemListRemoveNG", newest);
+    routes.newer("UserProblem/GetUserProblemListMatchGenerateID", ofPoster);
+    routes.newer("UserProblem/GetGoodRankingList", goodRanking, Method::Get);
+    routes.newer("UserProblem/GetGoodRankingListType", goodRanking);
+    routes.newer("UserProblem/InsertUserProblemList", [](const Call& call) { return insert(call, Published); });
+    routes.newer("UserProblem/InsertUserProblemListActive",
+                 [](const Call& call) { return insert(call, requestedState(call)); });
+    routes.newer("UserProblem/UpDateUserProblemList", [](const Call& call) { return edit(call, Published); });
+    routes.newer("UserProblem/UpDateUserProblemListActive",
+                 [](const Call& call) { return edit(call, requestedState(call)); });
+    routes.newer("UserProblem/UpDateUserProblemAddResult", addResult);
+    routes.newer("UserProblem/UpDateUserProblemAddGood", addGood);
+    routes.newer("UserProblem/UpDateUserProblemAddComment", confirmComment);
+    routes.newer("UserProblem/UpDateUserProblemChangeActive", withdraw);
+    routes.newer("UserProblem/UpDateUserProblemNameList", renamePoster);
+    routes.newer("UserProblemPlayStatus/InsertUserProblemPlayStatusList", notePlay);
+}
+
+}  // namespace Backend

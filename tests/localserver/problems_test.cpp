@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "tests/localserver/server_fixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ServerProblems : public ServerFixture {
+protected:
+    Json problems(const std::string& operation, const Pairs& form) {
+        return newer("UserProblem/" + operation, form)["userProblemList"];
+    }
+    Json newest(const char* page = "0", const std::string& hidden = "") {
+        return column(problems("GetUserProblemListRemoveNG", {{"page", page}, {"ng_generate_ids", hidden}}), "title");
+    }
+    Json own() { return problems("GetUserProblemListMatchGenerateID", {{"generate_id", alice}}); }
+    void giveGood(const std::string& id) { problems("UpDateUserProblemAddGood", {{"id", id}, {"good_count", "1"}}); }
+
+    const std::string alice = registerUser();
+    const std::string bob = registerUser();
+};
+
+TEST_F(ServerProblems, PagesHoldAHundredNewestFirstAndAreFilteredBeforePaging) {
+    server->execute(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250)
+                       INSERT INTO problems (generate_id, board_data, te, title)
+                       SELECT iif(i % 2, 'odd', 'even'), '', 1, i FROM n)");
+    EXPECT_EQ(newest("0").size(), 100);
+    EXPECT_EQ(newest("1").front(), "150");
+    EXPECT_EQ(newest("2").size(), 50);
+    EXPECT_EQ(newest("2147483647").size(), 0);
+
+    std::string manyHidden = "even";
+    for (int count = 0; count < 1000; ++count) manyHidden += "," + alice;
+    EXPECT_EQ(newest("0", manyHidden).size(), 100);
+    EXPECT_EQ(newest("1", manyHidden).front(), "49");
+
+    const Json firstPage = Json::parse(httpGet(server->port(), "/api/UserProblem/GetUserProblemList").body);
+    EXPECT_EQ(column(firstPage["userProblemList"], "title"), newest());
+}
+
+TEST_F(ServerProblems, ADraftIsNewWhenPostedButAnEditIsNot) {
+    const std::string draft =
+        problems("InsertUserProblemListActive", with(problemBy(alice, "draft"), {{"active", "2"}}))[0]["id"].dump();
+    const std::string first = post(alice, "first");
+    EXPECT_EQ(newest(), Json{"first"});
+    EXPECT_EQ(column(own(), "active"), (Json{2, 1}));
+
+    problems("UpDateUserProblemList", with(problemBy(alice, "finished"), {{"id", draft}}));
+    problems("UpDateUserProblemList", with(problemBy(alice, "edited"), {{"id", first}}));
+    EXPECT_EQ(newest(), Json::array({"finished", "edited"}));
+
+    problems("UpDateUserProblemListActive", with(problemBy(alice, "paused"), {{"id", first}, {"active", "2"}}));
+    problems("UpDateUserProblemChangeActive", {{"id", draft}});
+    EXPECT_EQ(newest(), Json::array());
+    EXPECT_EQ(column(own(), "title"), Json{"paused"});
+    refusal("/api/UserProblem/UpDateUserProblemList", with(problemBy(alice), {{"id", draft}}));
+}
+
+TEST_F(ServerProblems, OnlyThePosterMayEdit) {
+    const Pairs theft = with(problemBy(bob, "mine now"), {{"id", post(alice)}, {"active", "2"}});
+    EXPECT_THAT(refusal("/api/UserProblem/UpDateUserProblemList", theft), HasSubstr("another user"));
+    EXPECT_THAT(refusal("/api/UserProblem/UpDateUserProblemListActive", theft), HasSubstr("another user"));
+}
+
+TEST_F(ServerProblems, TheServerKeepsItsOwnCounters) {
+    const std::string id = post(alice);
+    for (const char* won : {"1", "0", "0"}) problems("UpDateUserProblemAddResult", {{"id", id}, {"win_count", won}});
+    giveGood(id);
+    newer("UserProblemComment/InsertUserProblemCommentList",
+          {{"generate_id", bob}, {"problem_id", id}, {"comment", "!"}});
+    problems("UpDateUserProblemAddComment", {{"id", id}});
+    Pairs edit = with(problemBy(alice), {{"id", id}, {"uptitledate_count", "title"}});
+    const std::map<std::string, int> expected{
+        {"play_count", 3}, {"win_count", 1}, {"good_count", 1}, {"comment_count", 1}, {"update_count", 1}};
+    for (const auto& [counter, count] : expected) edit[counter] = "999";
+
+    problems("UpDateUserProblemList", edit);
+
+    for (const auto& [counter, count] : expected) EXPECT_EQ(own()[0][counter], count) << counter;
+}
+
+TEST_F(ServerProblems, GoodsAreRankedByDayWeekAndAllTime) {
+    const auto postWithGoods = [&](const char* title, const char* time, int goods) {
+        setTime(time);
+        const std::string id = post(alice, title);
+        for (int good = 0; good < goods; ++good) giveGood(id);
+        return id;
+    };
+    const std::string sunday = postWithGoods("sunday", "2026-01-04T23:59:59", 4);
+    postWithGoods("monday", "2026-01-05T00:00:00", 3);
+    postWithGoods("today", "2026-01-07T00:00:00", 2);
+    problems("UpDateUserProblemChangeActive", {{"id", postWithGoods("deleted", "2026-01-07T00:00:00", 9)}});
+    giveGood(sunday);
+    const auto ranking = [&](const char* type) { return problems("GetGoodRankingListType", {{"type", type}}); };
+
+    EXPECT_EQ(column(ranking("0"), "title"), Json::array({"sunday", "monday", "today"}));
+    EXPECT_EQ(column(ranking("1"), "title"), Json::array({"monday", "today", "sunday"}));
+    EXPECT_EQ(column(ranking("2"), "title"), Json::array({"today", "sunday"}));
+    EXPECT_EQ(column(ranking("2"), "good_count"), (Json{2, 1}));
+}
+
+TEST_F(ServerProblems, CommentsComeOldestFirstWithoutHiddenOrWithdrawnOnes) {
+    const std::string id = post(alice);
+    for (const char* text : {"a", "b", "c", "d"}) {
+        newer("UserProblemComment/InsertUserProblemCommentList",
+              {{"generate_id", bob}, {"problem_id", id}, {"comment", text}});
+    }
+    newer("UserProblemComment/UpDateUserProblemCommentChangeActive", {{"id", "3"}});
+
+    const Json shown = newer("UserProblemComment/GetUserProblemListRemoveNGComment",
+                             {{"problem_id", id}, {"ng_ids", "2,77"}})["userProblemCommentList"];
+    EXPECT_EQ(column(shown, "comment"), Json::array({"a", "d"}));
+    EXPECT_EQ(shown[0]["insert_datetime"], "2026-01-07T09:00:00");
+    EXPECT_EQ(own()[0]["comment_count"], 3);
+}
+
+TEST_F(ServerProblems, AReportIsNotedAndABanStopsPosting) {
+    const std::string id = post(bob);
+    newer("UserProblemNGUserHistory/InsertUserProblemNGUserHistory",
+          {{"generate_id", alice}, {"ng_generate_id", bob}, {"problem_id", id}});
+    newer("UserProblemNGCommentHistory/InsertUserProblemNGCommentHistory",
+          {{"generate_id", alice}, {"comment_id", "1"}});
+    const Json reports = newer("UserProblemNGUserHistory/GetUserProblemNGUserHstList", {{"generate_id", alice}});
+    EXPECT_EQ(column(reports["userProblemNGUserHistoryList"], "ng_generate_id"), Json{bob});
+
+    server->query("INSERT INTO bans (generate_id, active) VALUES (?, 1), (?, 0)", {bob, alice});
+    const auto bans = [&](const std::string& user) {
+        return newer("UserProblemNGUser/GetUserProblemNGUserList", {{"generate_id", user}})["userProblemNGUserList"]
+            .size();
+    };
+    EXPECT_EQ(bans(bob), 1);
+    EXPECT_EQ(bans(alice), 0);
+    refusal("/api/UserProblem/InsertUserProblemList", problemBy(bob));
+    refusal("/api/UserProblemComment/InsertUserProblemCommentList",
+            {{"generate_id", bob}, {"problem_id", id}, {"comment", "x"}});
+}
+
+TEST_F(ServerProblems, NoticesAreReceivedOneAtATime) {
+    server->query("INSERT INTO notices (generate_id, message) VALUES (?2, 'other'), (?1, 'first'), (?1, 'second')",
+                  {bob, alice});
+    for (const Json& waiting : {Json::array({"first", "second"}), Json{"second"}, Json::array()}) {
+        const Json reply = newer("NGUserMessage/GetNGUserMessageList", {{"generate_id", bob}});
+        EXPECT_EQ(column(reply["ngUserMessageList"], "message"), waiting);
+        newer("NGUserMessage/UpDateNGUserMessageList", {{"generate_id", bob}});
+    }
+}
+
+}  // namespace
