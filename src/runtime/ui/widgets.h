@@ -26,6 +26,8 @@ public:
     std::string_view kind() const override { return "label"; }
 
     Property<std::string> text{*this, "text"};
+    /// A font family in place of the theme's; empty for none.
+    Property<std::string> font{*this, "font"};
 };
 
 class Picture : public Widget {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/android/user_data.h"
+#include "runtime/preferences.h"
+
+/// The facts about the player and the device that requests and country-dependent settings need.
+class Utility {
+    using UserData = Quill::Android::UserData;
+
+public:
+    using Text = UserData::Text;
+
+    /// Where the user id is kept; start-up knows it under the same name.
+    static inline const Saved<std::string> GenerateIdKey{"GenerateIdKeySave"};
+    static inline const Saved<std::string> LocalGenerateId{"LocalGenerateIdSave"};
+
+    /// The user id that the server issued; empty before registration.
+    static std::string GenerateId() { return GenerateIdKey; }
+    static void setGenerateId(const Text& id) { GenerateIdKey = id.value_or(""); }
+
+    static int VersionCode() { return UserData::VersionCode(); }
+    static Text VersionName() { return UserData::VersionName(); }
+
+    static Text CountryCode() { return UserData::CountryCode(); }
+    static Text CountryCodeSim() { return UserData::CountryCodeSim(); }
+    static Text CountryCodeSimOrLanguage() { return UserData::CountryCodeSimOrLanguage(); }
+    /// By the device's country; neither the SIM card nor the language of the interface counts.
+    static bool Japanese() { return UserData::IsJapanese(); }
+    static bool Chinese() { return UserData::countryIs("cn"); }
+
+    /// The phone's id, failing that its MAC address, failing that what `setDeviceId` stored.
+    static std::string DeviceId();
+    static void setDeviceId(const std::string& id);
+    static Text DeviceModel() { return UserData::DeviceModel(); }
+    static Text AdvertisingId() { return UserData::AdvertisingId(); }
+
+    static Text SaveStorageDirectory() { return UserData::SaveStorageDirectory(); }
+    static Text GetDatabasesDirectory(const std::string& dbName) { return UserData::GetDatabasesDirectory(dbName); }
+
+private:
+    static inline const Saved<std::string> storedDeviceId{"Utility.DeviceIdKey"};
+};
