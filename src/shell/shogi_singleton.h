@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/stage_manager.h"
+#include "engine/book/jouseki_data.h"
 #include "runtime/component.h"
 #include "shell/game_setting.h"
 #include "shell/scene_name.h"
@@ -20,6 +21,7 @@ public:
     GameSetting gameSetting;
     /// Null until the first frame.
     std::unique_ptr<StageManager> stageManager;
+    std::vector<JousekiData> jousekiData = JousekiData::shipped();
     bool jousekiLoaded = false;
 
     static constexpr int CpuLevelMax = 14;
@@ -38,4 +40,7 @@ public:
 protected:
     void onWake() override;
     void onStart() override;
+
+private:
+    Routine JousekiDataLoad();
 };
