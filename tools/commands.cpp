@@ -9,9 +9,12 @@
 #include "engine/book/sfen_util.h"
 #include "engine/core/move_string.h"
 #include "engine/core/text_fields.h"
+#include "tools/book/book_files.h"
+#include "tools/match.h"
 #include "tools/mate_commands.h"
 #include "tools/move_commands.h"
 #include "tools/problems/problem_commands.h"
+#include "tools/weights/training.h"
 
 namespace {
 
@@ -32,6 +35,9 @@ constexpr Command commands[] = {
     {"filter-mates", "", 0, 0, runFilterMates, "pick one mate of each input line \"MOVES MATE_LIST\""},
     {"source-games", "GAMES SEED", 2, 2, runSourceGames, "play games to mine problems from, one a line"},
     {"mine-problems", "FILE", 1, 1, runMineProblems, "write the problem tables mined from the games of the input"},
+    {"match", "A B GAMES", 3, 3, runMatch, "wins, draws and losses of A; a player is Cpu0 to Cpu13[:material]"},
+    {"make-book", "", 0, 0, runMakeBook, "remake the opening book and the game file from the opening lines"},
+    {"train-weights", "[SEED]", 0, 1, runTrainWeights, "remake the evaluation weights"},
 };
 
 std::string synopsis(const Command& command) {

@@ -1,0 +1,23 @@
+#include "engine/ai/pro_mimic_ai.h"
+
+#include <vector>
+
+#include "engine/ai/random_ai.h"
+#include "runtime/log.h"
+
+void ProMimicAI::Configure(int /*aiLevel*/) {
+    constexpr int homeRows = 3;
+    neighborHolder = rebuiltNeighborHolder(homeRows);
+}
+
+Routine ProMimicAI::DetermineMove() {
+    std::vector<Te> moves;
+    if (neighborHolder) moves = neighborHolder->legalNeighbors(kyokumen, turn);
+    if (moves.empty()) {
+        SystemLog::write("random----");
+        moves = kyokumen.legalMoves(turn);
+    }
+    bestTe = randomMove(moves);
+    SetProgressRate(1.0f);
+    co_return;
+}

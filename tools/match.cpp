@@ -1,0 +1,50 @@
+#include "tools/match.h"
+
+#include <ostream>
+#include <vector>
+
+#include "engine/book/opening_book_manager.h"
+#include "tools/parallel.h"
+
+namespace {
+
+/// Enough to vary the games, while the players still have to build their own castles.
+constexpr int maxBookPlies = 12;
+
+Contestant parseContestant(std::string_view text) {
+    constexpr std::string_view materialSuffix = ":material";
+    const bool material = text.ends_with(materialSuffix);
+    const auto type = strengthNamed(text.substr(0, text.size() - (material ? materialSuffix.size() : 0)));
+    if (!type) {
+        throw CommandError("a player is Cpu0 to Cpu13, with or without :material, not \"" + std::string(text) + '"');
+    }
+    return {*type, material ? &KP::zeros() : &KP::kp()};
+}
+
+}  // namespace
+
+MatchScore playMatch(const Contestant& player, const Contestant& opponent, int games) {
+    std::vector<std::optional<int>> winners(games);
+    parallelFor(games, "games", [&](int game) {
+        const bool first = game % 2 == 0;
+        winners[game] =
+            playGameFromBook(first ? player : opponent, first ? opponent : player, game / 2, maxBookPlies).winner;
+    });
+
+    MatchScore score;
+    for (int game = 0; game < games; ++game) {
+        ++(!winners[game] ? score.draws : winners[game] == game % 2 ? score.wins : score.losses);
+    }
+    return score;
+}
+
+void runMatch(const Invocation& call) {
+    constexpr int maxGames = 1'000'000;
+    const Contestant player = parseContestant(call.arguments[0]);
+    const Contestant opponent = parseContestant(call.arguments[1]);
+    const int games = parseNumber(call.arguments[2], "GAMES", 1, maxGames);
+
+    OpeningBookManager::loadNow(JousekiData::shipped());
+    const MatchScore score = playMatch(player, opponent, games);
+    call.out << score.wins << ' ' << score.draws << ' ' << score.losses << '\n';
+}
