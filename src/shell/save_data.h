@@ -19,11 +19,13 @@ public:
     static inline const Saved<int> Diamond{"DiamondSave", 5};
     static inline const Saved<int> Sakin{"SakinSave"};
     static inline const Saved<int> HitHaveKey{"HitHaveSave"};  ///< Undo tickets held.
+    static inline const Saved<int> LifeWatchLimit{
+        "LifeWatchLimitSave"};                                          ///< Videos that may still grant an undo today.
     static inline const Saved<int> HintOnePlay{"HintOnePlaySave", -1};  ///< 0 guards the hint button.
     static inline const Saved<int> PriceHint{"PriceHintSave", 5};
-    static inline const Saved<int> SaleHint{"SaleHintSave"};  ///< 1 shows the sale badges.
+    static inline const Saved<int> SaleHint{"SaleHintSave"};                  ///< 1 shows the sale badges.
     static inline const Saved<int> DivineWatchLimit{"DivineWatchLimitSave"};  ///< Fortune-draw videos left.
-    static inline const Saved<std::string> DivineTime{"DivineTimeSave"};  ///< When the last fortune was drawn.
+    static inline const Saved<std::string> DivineTime{"DivineTimeSave"};      ///< When the last fortune was drawn.
     static inline const Saved<int> DivineCount{"DivineCountSave"};
 
     // Problems
@@ -33,10 +35,14 @@ public:
     /// The stars earned in all difficulties.
     static int StarSum();
     /// The best time of a stage of the current difficulty in seconds; 0 for none.
-    static void BestScoreRecord(int stage, int value) { numbered<int>("BestScoreSave" + DifficultString(), stage) = value; }
+    static void BestScoreRecord(int stage, int value) {
+        numbered<int>("BestScoreSave" + DifficultString(), stage) = value;
+    }
     static int BestScoreLoad(int stage) { return numbered<int>("BestScoreSave" + DifficultString(), stage); }
     /// 1 once the answer of a stage of the current difficulty has been unlocked.
-    static void AnswerStageRecord(int stage, int value) { numbered<int>("AnswerStageSave" + DifficultString(), stage) = value; }
+    static void AnswerStageRecord(int stage, int value) {
+        numbered<int>("AnswerStageSave" + DifficultString(), stage) = value;
+    }
     static int AnswerStageLoad(int stage) { return numbered<int>("AnswerStageSave" + DifficultString(), stage); }
     static void StarRecord(int stage, int value) { numbered<int>("StarSave", stage) = value; }
     static int StarLoad(int stage) { return numbered<int>("StarSave", stage); }
@@ -51,7 +57,9 @@ public:
     static inline const Saved<int> KifuExtention{"KifuExtentionSave"};  ///< Record slots bought.
     static int UserKifuMax() { return KifuExtention + UserKifuMaxFix; }
     /// A slot's record as JSON; empty while the slot is free.
-    static void UserKifuRecord(int slot, const std::string& value) { numbered<std::string>("UserKifuSave", slot) = value; }
+    static void UserKifuRecord(int slot, const std::string& value) {
+        numbered<std::string>("UserKifuSave", slot) = value;
+    }
     static std::string UserKifuLoad(int slot) { return numbered<std::string>("UserKifuSave", slot); }
     static inline const Saved<std::string> GamePause{"GamePauseSave"};  ///< The interrupted game.
     /// 1 once the lesson has been opened.
@@ -70,9 +78,9 @@ public:
     static void MyPageCommentRecord(int id, int value) { numbered<int>("MyPageCommentSave", id) = value; }
     static int MyPageCommentLoad(int id) { return numbered<int>("MyPageCommentSave", id); }
     static inline const Saved<int> UserProblemAnswerCount{"UserProblemAnswerCountSave"};
-    static inline const Saved<int> MyPageGoodCount{"MyPageGoodCountSave"};  ///< Goods received, when last seen.
+    static inline const Saved<int> MyPageGoodCount{"MyPageGoodCountSave"};    ///< Goods received, when last seen.
     static inline const Saved<int> EditHelpTutorial{"EditHelpTutorialSave"};  ///< 1 once it has been shown.
-    static inline const Saved<int> NewUserPostID{"NewUserPostIDSave"};  ///< The newest problem seen.
+    static inline const Saved<int> NewUserPostID{"NewUserPostIDSave"};        ///< The newest problem seen.
     static inline const Saved<int> SerectProblemID{"SerectProblemIDSave"};
     static inline const Saved<int> NGDialogShowCount{"NGDialogShowCountSave"};
 
