@@ -1,7 +1,9 @@
 #include "device/device.h"
 
 #include "device/device_facts.h"
+#include "device/system_dialogs.h"
 
 void Device::install() {
     installDeviceFacts();
+    installSystemDialogs();
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/preferences.h"
+#include "runtime/ui/dialog.h"
+
+/// Asks once whether the player enjoys the game: yes leads to the store review, no to a box for feedback.
+class SecondRateDialog : public Group {
+public:
+    /// 1 once the player has chosen to rate, which makes this question needless.
+    static inline const Saved<int> FirstAppRateFlg{"FirstAppRateFlgSave"};
+    /// 1 once the question has been asked.
+    static inline const Saved<int> SecondAppRateFlg{"SecondAppRateFlgSave"};
+    /// All results so far.
+    static inline const Saved<int> SecondAppRateCount{"SecondAppRateCountSave"};
+
+    /// `review` must outlive it.
+    SecondRateDialog(Bindable& owner, Dialog& review);
+
+    /// Asks the question if it is due and `win` is 0, the result of a win.
+    void Initialize(int win);
+    void DialogDebugButton() { dialog1.show(); }
+
+private:
+    void writeTexts();
+    void DialogPositive1();
+    void Dialognegative1();
+    void DialogPositive2();
+    void Dialognegative2() { dialog2.hide(); }
+    void DialogPositive3() { dialog3.hide(); }
+
+    Dialog& rateDialog;
+
+    Dialog dialog1{*this, "dialog1", "dialogs/rating/EnjoymentQuestion.qml"};
+    Label secondRateMeesageText{dialog1, "secondRateMeesageText"};
+    Button yesButton{dialog1, "DialogPositive1", [this] { DialogPositive1(); }};
+    Button noButton{dialog1, "Dialognegative1", [this] { Dialognegative1(); }};
+
+    Dialog dialog2{*this, "dialog2", "dialogs/rating/FeedbackBox.qml"};
+    TextField inputField{dialog2, "inputField"};
+    Button sendButton{dialog2, "DialogPositive2", [this] { DialogPositive2(); }};
+    Button cancelButton{dialog2, "Dialognegative2", [this] { Dialognegative2(); }};
+
+    Dialog dialog3{*this, "dialog3", "dialogs/rating/Thanks.qml"};
+    Button closeButton{dialog3, "DialogPositive3", [this] { DialogPositive3(); }};
+};
