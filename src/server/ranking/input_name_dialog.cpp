@@ -1,0 +1,45 @@
+#include "server/ranking/input_name_dialog.h"
+
+#include <utility>
+
+#include "runtime/log.h"
+#include "server/ranking/ranking_counters.h"
+#include "util/text_chacker.h"
+
+InputNameDialog::InputNameDialog(Bindable& owner, std::string name, Purpose purpose)
+    : Dialog(owner, std::move(name), "dialogs/InputName.qml"),
+      confirm(*this, "InputName", [this, purpose] { accept(purpose); }) {
+    inputField.onChange += [this](const std::string&) { InputFieldCheck(); };
+    onShown += [this] {
+        inputField.text = RankingCounters::RankingUserName.get();
+        InputFieldCheck();
+    };
+}
+
+void InputNameDialog::InputFieldCheck() {
+    const std::string& text = inputField.text;
+    const bool refused = !text.empty() && !TextChacker::Chack(text);
+    if (refused) Debug::Log("不正な文字列があります");
+    missText.setVisible(refused);
+    confirm.enabled = !text.empty() && !refused;
+}
+
+void InputNameDialog::InputName() {
+    RankingCounters::RankingUserName = inputField.text.get();
+}
+
+void InputNameDialog::ChangeUserName() {
+    if (inputField.text->empty()) return;
+    InputName();
+    RankingCounters::sendName(inputField.text);
+}
+
+void InputNameDialog::accept(Purpose purpose) {
+    if (purpose == Purpose::Register) {
+        InputName();
+    } else {
+        ChangeUserName();
+    }
+    hide();
+    onNamed();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/ui/dialog.h"
+
+/// Asks for the player's ranking name. It brings its own view: a screen holds one and shows it.
+class InputNameDialog : public Dialog {
+public:
+    /// What the confirm button does: `InputName` or `ChangeUserName`.
+    enum class Purpose { Register, Rename };
+
+    /// In UTF-16 units, for every field that takes the name.
+    static constexpr int maxNameLength = 16;
+
+    InputNameDialog(Bindable& owner, std::string name, Purpose purpose = Purpose::Register);
+
+    /// Covers the confirm button while the text is empty or not allowed.
+    void InputFieldCheck();
+    /// Stores the name, and sends nothing.
+    void InputName();
+    /// Stores the name and sends it to both rankings and the posted problems.
+    void ChangeUserName();
+
+    /// Raised when the dialog has closed with a name stored.
+    Event<> onNamed;
+    /// Closes the dialog without a name. Hide it where one must be given.
+    Button later{*this, "NameLater", [this] { hide(); }};
+
+private:
+    void accept(Purpose purpose);
+
+    TextField inputField{*this, "inputField", maxNameLength};
+    Label missText{*this, "missText", hidden};
+    Button confirm;
+};

@@ -1,0 +1,65 @@
+#include "server/ranking/ranking_counters.h"
+
+#include <utility>
+
+#include "platform/utility.h"
+#include "server/ranking/ranking_server_manager.h"
+#include "server/ranking/ranking_service.h"
+#include "server/userproblems/user_problem_manager.h"
+#include "shell/save_data.h"
+
+using Quill::WebService::RankingService;
+
+void RankingCounters::sendName(const std::string& name, Quill::Callbacks timeAttack) {
+    RankingService::UpdateName(name, std::move(timeAttack));
+    QB::RankingServerManager::UpDateRankingNameList(Utility::GenerateId(), name);
+    QB::UserProblemManager::UpDateUserProblemNameList(Utility::GenerateId(), name);
+}
+
+const Saved<int>& RankingCounters::stageCounter(Difficulty difficulty) {
+    if (difficulty == Difficulty::Normal) return RankingWeek;
+    return difficulty == Difficulty::Hard ? RankingDaily : RankingTotal;
+}
+
+void RankingCounters::DayJudge() {
+    const DateTime now = Clock::now();
+    const DateTime today = now.date();
+    const DateTime lastDay = DateTime::parse(RankingLastLoginDay.get()).value_or(now).date();
+    if (today > lastDay) RankingDailyInitialize();
+    if (today.addDays(-today.daysSinceMonday()) > lastDay) RankingWeekInitialize();
+    RankingLastLoginDay = now.format();
+}
+
+void RankingCounters::RankingDailyInitialize() {
+    RankingDaily2 = 0;
+    Preferences::save();
+}
+
+void RankingCounters::RankingWeekInitialize() {
+    RankingWeek2 = 0;
+    Preferences::save();
+}
+
+void RankingCounters::InsertRanking(Quill::Callbacks callbacks) {
+    RankingTodayDate = Clock::now();
+    const RankingService::Entry bests{.userName = RankingUserName.get(),
+                                      .score = RankingWeek2.get(),
+                                      .daily = RankingDaily2.get(),
+                                      .total = SaveData::RandomBestScore.get(),
+                                      .int01 = 0,
+                                      .int02 = 0,
+                                      .int03 = 0};
+    RankingService::InsertRanking(bests, RankingService::TodayDate(), std::move(callbacks));
+}
+
+void RankingCounters::UpdateRankingScore(int point, int cpuLevel) {
+    RankingDailyRecord(cpuLevel, RankingDailyLoad(cpuLevel) + point);
+    RankingWeekRecord(cpuLevel, RankingWeekLoad(cpuLevel) + point);
+    RankingTotalRecord(cpuLevel, RankingTotalLoad(cpuLevel) + point);
+    Preferences::save();
+    if (!RankingUserName.get().empty()) InsertRanking();
+}
+
+void RankingTest::RankingInitialize() {
+    for (int level = 1; level <= CpuLvMax; ++level) RankingDailyRecord(level, 0);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/requests/json_operation.h"
+
+// What all services of the older layer are made of.
+
+namespace Quill::WebService {
+
+/// A reply that is a list of rows.
+template <class Row>
+struct ListReply : UtilityJsonObject {
+    using Status = Row;
+
+    /// Null when there is no reply or it has no row.
+    static const Row* firstRow(const ListReply* reply) {
+        return reply && !reply->list.empty() ? &reply->list.front() : nullptr;
+    }
+
+    std::vector<Row> list;
+    WIRE_FIELDS_WITH(UtilityJsonObject, list)
+};
+
+/// Gets the decoded reply, or null after a failure of any kind. Copy what must outlast the call.
+template <class Reply>
+using Result = std::function<void(const Reply*)>;
+
+/// How the caller of an operation hears of its end. Give a callable that takes `const Reply*` (the typed form), a
+/// `Callbacks{...}` (the raw form), or nothing.
+template <class Reply>
+class Handler {
+public:
+    Handler() = default;
+    Handler(Callbacks raw) : raw_(std::move(raw)) {}
+    template <class Callable>
+    requires std::convertible_to<Callable, Result<Reply>> Handler(Callable result) : result_(std::move(result)) {}
+
+    /// The typed form shows the reply to `observer` before the caller gets it.
+    Callbacks callbacks(Result<Reply> observer = {}) const {
+        if (raw_) return *raw_;
+        return {.finally = [observer, result = result_](JsonOperation* request) {
+            const Reply* reply = request ? request->GetJson<Reply>() : nullptr;
+            if (observer) observer(reply);
+            if (result) result(reply);
+        }};
+    }
+
+private:
+    std::optional<Callbacks> raw_;
+    Result<Reply> result_;
+};
+
+/// The fields `int01` onward.
+Wire::Pairs numberedInts(std::span<const Wire::Number> values);
+
+/// Makes a request without a time limit and starts it.
+Request send(const std::string& url, const Wire::Pairs& pairs, Callbacks callbacks);
+
+/// The same for an operation that needs a user id. With an empty one nothing is sent, and `failure` and `finally`
+/// are called at once with null.
+Request sendAsUser(const std::string& generateId, const std::string& url, const Wire::Pairs& pairs,
+                   Callbacks callbacks);
+
+}  // namespace Quill::WebService
