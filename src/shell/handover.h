@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "catalogue/tumeshogi_data.h"
 #include "engine/core/kifu_data.h"
 #include "engine/core/modes.h"
@@ -47,4 +49,9 @@ struct ProblemHandover {
 struct GameHandover {
     /// While set, no results, records or history events are sent to the server.
     static inline bool DataNotSend = false;
+};
+
+struct ReviewHandover {
+    /// The game that the review screen is to show.
+    static inline std::optional<KifuData> kifuData;
 };
