@@ -49,6 +49,15 @@ std::vector<MinedGame> readDifferentGames(std::istream& in) {
     return games;
 }
 
+void reportYield(const std::vector<MinedGame>& games, std::ostream& out) {
+    out << games.size() << " different games\n";
+    for (const int length : {1, 3, 5}) {
+        const auto hasLength = [length](const Candidate& candidate) { return candidate.solution.length() == length; };
+        const auto yields = [&](const MinedGame& game) { return std::ranges::any_of(game.candidates, hasLength); };
+        out << std::ranges::count_if(games, yields) << " give a mate in " << length << '\n';
+    }
+}
+
 }  // namespace
 
 void runSourceGames(const Invocation& call) {
@@ -74,6 +83,7 @@ void runMineProblems(const Invocation& call) {
         const int attacker = secondPlayerWon && index % gamesPerSecondPlayerGame == 0 ? 1 : 0;
         games[index].candidates = findCandidates(games[index].moves, attacker);
     });
+    reportYield(games, call.out);
 
     const std::string& file = call.arguments[0];
     if (!Files::write(file, ProblemFile::format(makeProblemTables(games)))) throw CommandError("cannot write " + file);

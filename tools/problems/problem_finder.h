@@ -16,6 +16,8 @@ struct Candidate {
 
     int startTurn() const { return gameMoves + static_cast<int>(variation.size()); }
     int attacker() const { return startTurn() % 2; }
+    /// What the attacker holds, pawns aside.
+    int piecesInHand() const;
 };
 
 /// The sound problems for `attacker` among the endgame positions of a legal game, and among those that a natural

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <span>
 #include <utility>
 
@@ -26,22 +25,19 @@ constexpr int perSameMatingPiece = -2;
 constexpr int perSameKingSquare = -3;
 
 /// A heap of pieces in the attacker's hand, or a defender with few left, shows a game that was decided long before.
-int lopsidedness(const Kyokumen& position, int attacker) {
+int lopsidedness(const Candidate& candidate) {
     constexpr int usualHand = 3;
     constexpr int usualDefenders = 13;
-    const auto& hand = position.Hand[attacker];
-    const int inHand = std::accumulate(hand.begin() + KY, hand.end(), 0);
     int defenders = 0;
-    for ([[maybe_unused]] const int cell : position.Board.piecesOf(1 - attacker)) ++defenders;
-    return perSparePiece * std::max(inHand - usualHand, 0) +
+    for ([[maybe_unused]] const int cell : candidate.position.Board.piecesOf(1 - candidate.attacker())) ++defenders;
+    return perSparePiece * std::max(candidate.piecesInHand() - usualHand, 0) +
            perMissingDefender * std::max(usualDefenders - defenders, 0);
 }
 
 int appealOf(const Candidate& candidate) {
     const Solution& solution = candidate.solution;
     return perSacrifice * solution.sacrifices + (solution.hasDual ? forDual : 0) +
-           perVariationMove * static_cast<int>(candidate.variation.size()) +
-           lopsidedness(candidate.position, candidate.attacker());
+           perVariationMove * static_cast<int>(candidate.variation.size()) + lopsidedness(candidate);
 }
 
 Pos kingOf(const Candidate& candidate) {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <bit>
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/core/attacks.h"
 #include "engine/core/kyokumen.h"
@@ -41,6 +43,15 @@ constexpr auto promotionRows = [] {
     }
     return table;
 }();
+
+constexpr bool hasRow(unsigned rows, Pos square) {
+    return (rows >> square.dan & 1) != 0;
+}
+
+/// A piece of `side` may move onto a cell that holds `there`.
+constexpr bool mayEnter(int side, KOMAINF there) {
+    return side == 0 ? there == EMPTY || (there & ENEMY) != 0 : there < ENEMY;
+}
 
 /// [side][kind]: the squares from which a dropped piece could move on.
 constexpr auto dropSquares = [] {
@@ -118,10 +129,7 @@ public:
         board[posOf[king]] = EMPTY;
     }
 
-    bool allows(int to) const {
-        const KOMAINF there = board.at(to);
-        return there != OUT_BD && !Attacks::belongsTo(side, there) && !Attacks::isAttacked(board, 1 - side, to);
-    }
+    bool allows(int to) const { return mayEnter(side, board.at(to)) && !Attacks::isAttacked(board, 1 - side, to); }
 
 private:
     BoardGrid board;
@@ -146,9 +154,16 @@ SquareSet pawnDropSquares(const Kyokumen& position, int side, SquareSet squares,
 template <class Filter>
 class MoveGenerator {
 public:
-    MoveGenerator(const Kyokumen& position, int sengo, int& teNum, TeBuffer& teBuf, const Filter& filter = {})
-        : position(position), board(position.Board), side(sengo == 0 ? 0 : 1), filter(filter), count(teNum),
-          moves(teBuf) {}
+    MoveGenerator(const Kyokumen& position, int sengo, int teNum, TeBuffer& teBuf, const Filter& filter = {})
+        : position(position),
+          board(position.Board),
+          side(sengo == 0 ? 0 : 1),
+          filter(filter),
+          first(teBuf.data()),
+          next(first + teNum) {}
+
+    /// The number of moves in the buffer.
+    int count() const { return static_cast<int>(next - first); }
 
     void addLegalMoves() {
         const Pos king = position.kingOf(side);
@@ -169,13 +184,8 @@ public:
     /// `freeSlots(cell)` gives the slots that a pin leaves to the piece on that cell.
     template <class FreeSlots>
     void addBoardMoves(FreeSlots freeSlots) {
-        for (const int from : board.piecesOf(side)) {
-            if (board.at(from) == withSide(side, OU)) {
-                addKingMoves(from, freeSlots(from));
-            } else {
-                addPieceMoves(from, freeSlots(from));
-            }
-        }
+        static constexpr auto adders = addersFor(std::make_index_sequence<komaCodeCount>());
+        for (const int from : board.piecesOf(side)) (this->*adders[board.at(from)])(from, freeSlots(from));
     }
 
     /// The enemy king is looked up only when it is needed and not given.
@@ -187,7 +197,7 @@ public:
             if (kind == FU && !squares.empty()) {
                 squares = pawnDropSquares(position, side, squares, enemyKing ? *enemyKing : position.kingOf(1 - side));
             }
-            for (const int to : squares) add(Te({}, posOf[to], koma, false));
+            for (const int to : squares) add({}, posOf[to], koma, false);
         }
     }
 
@@ -207,7 +217,7 @@ private:
         const SquareSet unable = pinned | board.cellsHolding(withSide(side, OU));
         const int step = stride[std::countr_zero(Attacks::slotBitToward(posOf[checker], posOf[king]))];
         for (int to = checker; to != king; to += step) {
-            for (const int from : Attacks::attackersOf(board, side, to) - unable) addVariants(from, to);
+            for (const int from : Attacks::attackersOf(board, side, to) - unable) addVariants(board.at(from), from, to);
             if (to != checker) addDrops(only(to), std::nullopt);
         }
     }
@@ -217,46 +227,59 @@ private:
         const KingSteps steps(board, side, from);
         for (int slot = 0; slot < neighbourSlotCount; ++slot) {
             const int to = from + stride[slot];
-            if (hasSlot(freeSlots, slot) && board.at(to) != OUT_BD && filter.wants(from, to, king) && steps.allows(to)) {
-                add(Te(posOf[from], posOf[to], king, false));
+            if (hasSlot(freeSlots, slot) && mayEnter(side, board.at(to)) && filter.wants(from, to, king) &&
+                steps.allows(to)) {
+                add(posOf[from], posOf[to], king, false);
             }
         }
     }
 
-    void addPieceMoves(int from, unsigned freeSlots) {
-        const Movement own = movement[side][board.at(from)];
-        for (unsigned slots = own.steps & freeSlots; slots != 0; slots &= slots - 1) {
-            const int slot = std::countr_zero(slots);
-            for (int to = from + stride[slot]; Attacks::inGrid(to); to += stride[slot]) {
-                const KOMAINF there = board.at(to);
-                if (there == OUT_BD || Attacks::belongsTo(side, there)) break;
-                addVariants(from, to);
-                if (there != EMPTY || !hasSlot(own.slides, slot)) break;
+    /// Compiled once for each piece, so that its slots and promotion rows are constants and the slot loop unrolls.
+    template <KOMAINF koma>
+    void addMovesOf(int from, unsigned freeSlots) {
+        constexpr Movement own = movementOf(koma);
+        if constexpr (kindOf(koma) == OU) {
+            addKingMoves(from, freeSlots);
+        } else {
+#pragma GCC unroll 12
+            for (int slot = 0; slot < slotCount; ++slot) {
+                if (!hasSlot(own.steps, slot) || !hasSlot(freeSlots, slot)) continue;
+                int to = from + stride[slot];
+                if (slot >= neighbourSlotCount && !Attacks::inGrid(to)) continue;
+                for (; hasSlot(own.slides, slot) && board.at(to) == EMPTY; to += stride[slot]) {
+                    addVariants(koma, from, to);
+                }
+                if (mayEnter(sideOf(koma), board.at(to))) addVariants(koma, from, to);
             }
         }
+    }
+
+    template <std::size_t... code>
+    static constexpr auto addersFor(std::index_sequence<code...>) {
+        return std::array{&MoveGenerator::addMovesOf<toKoma(code)>...};
     }
 
     /// The promoting move, then the plain one, as far as the rules allow each.
-    [[gnu::always_inline]] void addVariants(int from, int to) {
-        const KOMAINF koma = board.at(from);
+    [[gnu::always_inline]] void addVariants(KOMAINF koma, int from, int to) {
         const PromotionRows rows = promotionRows[koma];
-        const unsigned toRow = 1U << posOf[to].dan;
-        const bool must = (rows.forced & toRow) != 0;
-        const bool may = (rows.allowed & (toRow | 1U << posOf[from].dan)) != 0;
-        if ((must || may) && filter.wants(from, to, promotedForm(koma))) add(Te(posOf[from], posOf[to], koma, true));
-        if (!must && filter.wants(from, to, koma)) add(Te(posOf[from], posOf[to], koma, false));
+        const bool must = hasRow(rows.forced, posOf[to]);
+        const bool may = must || hasRow(rows.allowed, posOf[from]) || hasRow(rows.allowed, posOf[to]);
+        if (may && filter.wants(from, to, promotedForm(koma))) add(posOf[from], posOf[to], koma, true);
+        if (!must && filter.wants(from, to, koma)) add(posOf[from], posOf[to], koma, false);
     }
 
-    void add(const Te& te) {
-        if (count < TeBuffer::capacity) moves[count++] = te;
+    [[gnu::always_inline]] void add(Pos from, Pos to, KOMAINF koma, bool promote) {
+        if (next != first + TeBuffer::capacity) [[likely]] {
+            std::construct_at(next++, from, to, koma, promote);
+        }
     }
 
     const Kyokumen& position;
     const BoardGrid& board;
     const int side;
     const Filter filter;
-    int& count;
-    TeBuffer& moves;
+    Te* const first;
+    Te* next;
 };
 
 /// A king that is attacked already, as in a composed position, stays in check after most moves: each must be tried.
@@ -271,7 +294,9 @@ void addChecksByTrial(const Kyokumen& position, int side, Pos enemyKing, int& te
 }  // namespace
 
 void Kyokumen::MakeMoves(int sengo, int& teNum, TeBuffer& teBuf) const {
-    MoveGenerator<EveryMove>(*this, sengo, teNum, teBuf).addLegalMoves();
+    MoveGenerator<EveryMove> generator(*this, sengo, teNum, teBuf);
+    generator.addLegalMoves();
+    teNum = generator.count();
 }
 
 std::vector<Te> Kyokumen::legalMoves(int sengo) const {
@@ -304,7 +329,9 @@ void Kyokumen::MakeOute(int sengo, int& teNum, TeBuffer& teBuf) const {
     if (Attacks::isAttacked(Board, side, BoardGrid::cellOf(enemyKing))) {
         addChecksByTrial(*this, side, enemyKing, teNum, teBuf);
     } else {
-        MoveGenerator(*this, side, teNum, teBuf, CheckingMoves(Board, side, enemyKing)).addLegalMoves();
+        MoveGenerator generator(*this, side, teNum, teBuf, CheckingMoves(Board, side, enemyKing));
+        generator.addLegalMoves();
+        teNum = generator.count();
     }
     for (Te& check : teBuf.first(teNum).subspan(first)) check.capure = Board[check._to];
 }
@@ -324,6 +351,7 @@ void Kyokumen::MakeBoardKomaMoves(int sengo, int& teNum, TeBuffer& teBuf, const 
         return line.IsZero() ? everySlot : slotsAlong(square, square + line);
     });
     generator.addDrops(Board.cellsHolding(EMPTY), enemyKingPos);
+    teNum = generator.count();
 }
 
 void Kyokumen::MakePinInf(PinTable& pin, Pos kingS, Pos kingE) const {
