@@ -1,6 +1,107 @@
 #pragma once
 
-#include "runtime/component.h"
-#include "server/ranking/ranking_counters.h"
+#include <string>
 
-class RankingManager : public Component, public RankingCounters {};
+#include "runtime/component.h"
+#include "runtime/ui/dialog.h"
+#include "server/ranking/input_name_dialog.h"
+#include "server/ranking/ranking_counters.h"
+#include "server/ranking/ranking_page.h"
+
+class LocalizationVGUICustom;
+
+/// The ranking screen, a panel over the whole scene. Opening it uploads the player's figures to both rankings and then
+/// shows one list at a time; every change of tab or page asks the server anew.
+class RankingManager : public Component, public RankingCounters {
+public:
+    using DayType = RankingPage::DayType;
+    /// The kinds of time attack. Only the first has lists, so the screen offers no choice.
+    enum class RankingType { CPUWinScore, Fish };
+
+    RankingManager();
+
+    void Open();
+    /// Closes the topmost dialog, or else the screen.
+    void Back();
+    bool isOpen() const { return screen.visible(); }
+
+    void NextPageButton() { turnPage(+1); }
+    void BackPageButton() { turnPage(-1); }
+    void DogButton() { chooseType(RankingType::CPUWinScore); }
+    void FishButton() { chooseType(RankingType::Fish); }
+    /// Builds the current list again in the next frame.
+    void RelodeListData() { generateFlg = true; }
+
+    void NameRegistration();
+    void NameChangeWindowOpen();
+    /// The name is stored once the time-attack ranking has accepted it.
+    void NameSetButton();
+
+protected:
+    void onWake() override;
+    void onUpdate() override;
+
+private:
+    enum Page : int { StageProgressPage, TimeAttackPage, pageCount };
+
+    void startUp();
+    void FinishNameSet(const std::string& name);
+
+    void chooseTab(DayType tab);
+    void chooseType(RankingType type);
+    void turnPage(int direction);
+    void showTitle();
+    void placePages();
+    Routine MoveModeObjCol(float from);
+
+    void GenerateItem(DayType tab);
+    void clearLists();
+    void requestStageList();
+    void requestTimeAttackList();
+    void showList(const Standings& standings, int ownValue);
+    void showNotice(const LocalizedText& text);
+
+    /// Wraps a callback so that it is skipped once another list has been asked for, or the screen has gone.
+    template <class Callback>
+    auto forThisList(Callback callback);
+
+    Overlay screen{*this, "ranking", "ranking/Ranking.qml", Layer::Sheet};
+    Button close{screen, "CloseRanking", [this] { Back(); }};
+    Label titleText{screen, "titleText"};
+    Button nextPage{screen, "NextPageButton", [this] { NextPageButton(); }};
+    Button backPage{screen, "BackPageButton", [this] { BackPageButton(); }};
+    RankingPage stagePage, timeAttackPage;
+    /// The page in view; between two whole numbers while they slide.
+    Property<float> position{screen, "position"};
+    /// Stands over the list until one has arrived, and says why when none will.
+    Label nowLoadingText{screen, "nowLoadingText", hidden};
+
+    Label userYourNameText{screen, "userYourNameText"};
+    Label userYourNumberText{screen, "userYourNumberText"};
+    Label userYourCountryText{screen, "userYourCountryText"};
+    Label userScoreText{screen, "userScoreText"};
+    Button rename{screen, "NameChangeWindowOpen", [this] { NameChangeWindowOpen(); }};
+
+    Dialog registerNameDialog{screen, "registerNameDialog"};
+    TextField registerInputField{registerNameDialog, "registerInputField", InputNameDialog::maxNameLength};
+    Button registerName{registerNameDialog, "NameRegistration", [this] { NameRegistration(); }};
+    Button registerLater{registerNameDialog, "Cancel", [this] { Back(); }};
+
+    Dialog renameDialog{screen, "renameDialog"};
+    TextField inputField{renameDialog, "inputField", InputNameDialog::maxNameLength};
+    Button setName{renameDialog, "NameSetButton", [this] { NameSetButton(); }};
+    Button keepName{renameDialog, "Cancel", [this] { Back(); }};
+
+    Dialog errorDialog{screen, "errorDialog"};
+    Button reload{errorDialog, "RelodeListData", [this] { RelodeListData(); }};
+    Button giveUp{errorDialog, "Close", [this] { Back(); }};
+
+    Weak<LocalizationVGUICustom> title;
+    RoutineHandle slide;
+    int page = StageProgressPage;
+    DayType dayType = DayType::Total;
+    RankingType rankingType = RankingType::CPUWinScore;
+    bool generateFlg = false;
+    /// Grows whenever the lists are cleared.
+    int listSerial = 0;
+};
