@@ -11,7 +11,7 @@
 struct Transform {
     Vec3 position;
     Vec3 scale{1, 1, 1};
-    float rotation = 0;  ///< Degrees about the view axis, anticlockwise.
+    Vec3 eulerAngles;  ///< Degrees, applied about z, then x, then y.
 };
 
 /// A scene object: a named carrier of components. `World` makes and owns them.

@@ -12,12 +12,6 @@ std::string_view withoutLeft(std::string_view text, std::size_t units) {
     return text.substr(Utf8::left(text, units).size());
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 }  // namespace
 
 namespace Quill::StringCustom {
@@ -61,9 +55,17 @@ bool HasString(std::string_view target, std::string_view word) {
     return !word.empty() && target.find(word) != std::string_view::npos;
 }
 
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 std::string OrderReplace(std::string before, const std::vector<std::string>& after) {
     for (std::size_t i = 0; i < after.size(); ++i) {
-        if (!after[i].empty()) replaceAll(before, std::string(ReplaceWord) + std::to_string(i), after[i]);
+        if (!after[i].empty()) before = ReplaceAll(before, std::string(ReplaceWord) + std::to_string(i), after[i]);
     }
     return before;
 }

@@ -30,6 +30,9 @@ std::string SubstringMiddle(std::string_view target, std::size_t start, std::siz
 /// False when either is empty.
 bool HasString(std::string_view target, std::string_view word);
 
+/// Replaces from left to right; what is put in is not searched again.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
 /// Replaces every `#0` by `after[0]`, then every `#1` by `after[1]`, and so on. An empty entry leaves its placeholder.
 std::string OrderReplace(std::string before, const std::vector<std::string>& after);
 

@@ -1,5 +1,7 @@
 #include "util/ui/buttons.h"
 
+#include "runtime/host.h"
+#include "runtime/input.h"
 #include "runtime/world.h"
 
 void ButtonCover::Select(int selectIndex) {
@@ -39,4 +41,36 @@ void DelayedActiveButton::SetIntaractableButtonRoutine() {
     enabled = false;
     activation_.stop();
     activation_ = World::callAfter(activateTime, guarded([this] { enabled = true; }));
+}
+
+ButtonRectSet::ButtonRectSet(Bindable& owner, std::string name, Action action)
+    : Button(owner, std::move(name), std::move(action)) {
+    onPress += [this] {
+        mousePos = Input::pointer;
+        awaitRelease();
+    };
+}
+
+void ButtonRectSet::receive(std::string_view event, const nlohmann::json& value) {
+    if (event != "click") Button::receive(event, value);
+}
+
+void ButtonRectSet::awaitRelease() {
+    const auto look = [this] {
+        if (!Input::pointerReleased) return awaitRelease();
+        if ((Input::pointer - mousePos).length() < rangeSize) Button::receive("click", {});
+    };
+    watch_.stop();
+    watch_ = World::callAfter(0, guarded(look));
+}
+
+void SwitchButton::OnClick() {
+    status = !status;
+    if (onClickEvent) onClickEvent(status);
+    status ? On() : Off();
+    if (onClickEventAsync) onClickEventAsync(status, guarded([this] { OnAsync(); }), guarded([this] { OffAsync(); }));
+}
+
+void OpenUrl::Open() const {
+    if (!url.empty()) Host::current().openAddress(url);
 }
