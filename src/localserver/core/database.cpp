@@ -67,6 +67,8 @@ std::string insertStatement(const std::string& table, const Json& record) {
 Database::Database(const fs::path& file, const std::vector<fs::path>& creationScripts) : connection(open(file)) {
     // A commit is in the log before it is acknowledged, so it survives a kill without a wait for the disk.
     runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    // Up to 32 MB, which keeps the ranking indexes of 100,000 players in memory.
+    runScript("PRAGMA cache_size = -32000");
     transact([&] {
         if (exists("SELECT 1 FROM sqlite_schema LIMIT 1")) return;
         for (const fs::path& script : creationScripts) runScript(readScript(script));

@@ -1,18 +1,42 @@
 #include "localserver/core/router.h"
 
+#include <cstdlib>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 namespace Backend {
 namespace {
 
+/// How a `nullRun` begins in JSON text. No string can hold it, since its quotes would be escaped there.
+constexpr std::string_view NullRunStart = R"({"nullRun":)";
+
+std::string withNullRunsSpelledOut(std::string_view json) {
+    constexpr std::string_view Element = "null,";
+    std::string text;
+    for (std::size_t start = 0; (start = json.find(NullRunStart)) != std::string_view::npos;) {
+        const std::size_t count = std::strtoul(&json[start + NullRunStart.size()], nullptr, 10);
+        text.reserve(text.size() + json.size() + count * Element.size());
+        text += json.substr(0, start);
+        for (std::size_t i = 0; i < count; ++i) text += Element;
+        text.pop_back();
+        json.remove_prefix(json.find('}', start) + 1);
+    }
+    text += json;
+    return text;
+}
+
 HttpReply jsonReply(const Json& reply) {
     // Rows added by hand may hold any bytes; they must not take the whole list down.
-    return {HttpStatus::Ok, reply.dump(-1, ' ', false, Json::error_handler_t::replace)};
+    return {HttpStatus::Ok, withNullRunsSpelledOut(reply.dump(-1, ' ', false, Json::error_handler_t::replace))};
 }
 
 HttpReply olderReply(Json reply) {
-    if (reply.contains("list")) reply["count"] = reply["list"].size();
+    if (reply.contains("list")) {
+        std::size_t count = 0;
+        for (const Json& row : reply["list"]) count += row.value("nullRun", 1);
+        reply["count"] = count;
+    }
     reply.update({{"status", true}, {"result", true}, {"eof", true}});
     return jsonReply(reply);
 }
@@ -23,6 +47,10 @@ HttpReply newerReply(Json reply, const Moment& now, const std::string& error) {
 }
 
 }  // namespace
+
+Json nullRun(std::size_t count) {
+    return {{"nullRun", count}};
+}
 
 void Routes::older(const std::string& operation, Handler handler) {
     byPath["/Marrowgate/" + operation] = {Layer::Older, Method::Post, std::move(handler)};

@@ -22,6 +22,9 @@ enum class Layer {
 /// Gives the reply's own members, or null when it has none.
 using Handler = std::function<Json(const Call&)>;
 
+/// An element of a list that is sent as `count` nulls, at least one. Making that many values would take far longer.
+Json nullRun(std::size_t count);
+
 struct Route {
     Layer layer;
     Method method;

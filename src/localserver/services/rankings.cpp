@@ -68,10 +68,14 @@ public:
         const std::string recent = where("id IN (" + selectRecentUploaders("time_attack") + ")", " NOT INDEXED");
         Json above = {{"id", 0}, {"value", std::numeric_limits<std::int64_t>::max()}};
         std::size_t index = 0;
+        std::size_t listed = list.size();
         for (const Json& player : db.rows("SELECT id, " + column + " AS value" + recent + bestFirst(), {periodStart})) {
             index += distance(above, player);
-            list[index] = db.rows(SelectRow + " FROM time_attack WHERE id = ?", {player["id"]})[0];
             above = player;
+            if (index < listed) continue;
+            if (index > listed) list.push_back(nullRun(index - listed));
+            list.push_back(db.rows(SelectRow + " FROM time_attack WHERE id = ?", {player["id"]})[0]);
+            listed = index + 1;
         }
         return list;
     }
