@@ -21,6 +21,7 @@ struct State {
     SceneDefinition scene;
     std::optional<PendingLoad> pending;
     bool paused = false;
+    bool covered = false;
     bool quitRequested = false;
 };
 
@@ -110,10 +111,10 @@ void World::step() {
     ++Time::frame_;
     if (state.pending && state.pending->activation == Activation::NextFrame) activateScene();
     startComponents();
-    notify(&Component::onUpdate);
+    update(&Component::onUpdate);
     resumeRoutines(RunningRoutine::Phase::Frame);
     startComponents();
-    notify(&Component::onLateUpdate);
+    update(&Component::onLateUpdate);
     resumeRoutines(RunningRoutine::Phase::EndOfFrame);
     collectGarbage();
     Input::endFrame();
@@ -121,13 +122,22 @@ void World::step() {
 }
 
 void World::pause() {
-    if (std::exchange(state.paused, true)) return;
-    notify(&Component::onPause);
-    Preferences::save();
+    setAway(state.paused, true);
 }
 
 void World::resume() {
-    if (std::exchange(state.paused, false)) notify(&Component::onResume);
+    setAway(state.paused, false);
+}
+
+void World::setCovered(bool covered) {
+    setAway(state.covered, covered);
+}
+
+void World::setAway(bool& reason, bool away) {
+    const bool wasAway = state.paused || state.covered;
+    reason = away;
+    if (wasAway != (state.paused || state.covered)) notify(away ? &Component::onPause : &Component::onResume);
+    if (away) Preferences::save();
 }
 
 bool World::paused() {
@@ -190,6 +200,13 @@ void World::startComponents() {
 void World::notify(void (Component::*notice)()) {
     for (Component* component : components()) {
         if (component->running_ && component->started_) (component->*notice)();
+    }
+}
+
+void World::update(void (Component::*stage)()) {
+    for (Component* component : components()) {
+        if (!component->running_ || !component->started_) continue;
+        if (!state.covered || component->entity().keptAcrossScenes()) (component->*stage)();
     }
 }
 

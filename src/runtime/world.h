@@ -84,6 +84,9 @@ public:
     static void pause();
     static void resume();
     static bool paused();
+    /// A full-screen view of the phone lies over the game. Components are told of a pause and a resume, and the
+    /// scene's updates stand still in between; routines, messages and the objects kept across scenes go on.
+    static void setCovered(bool covered);
 
     /// Asks whoever runs the loop to end it with `quit`.
     static void requestQuit();
@@ -103,6 +106,9 @@ private:
     static void activateScene();
     static void startComponents();
     static void notify(void (Component::*notice)());
+    static void update(void (Component::*stage)());
+    /// Sets one of the two reasons for being out of the foreground, and tells of it when the other does not hold.
+    static void setAway(bool& reason, bool away);
     static void resumeRoutines(RunningRoutine::Phase phase);
     static void collectGarbage();
 
