@@ -1,0 +1,93 @@
+#include "ads/rewards/currency/diamond_exchange_manager.h"
+
+#include "ads/rewards/currency/currency.h"
+#include "runtime/log.h"
+#include "server/services/history.h"
+
+namespace {
+
+struct Article {
+    std::string historyName;
+    std::string dialogPrefix;
+    LocalizedText title, message;
+};
+
+const std::array<Article, 3> articles{{
+    {"StageAnswer",
+     "answerExchange",
+     {"答えを見る", "Show the answer", "查看答案"},
+     {"小判を使って、この問題の答えを見ますか？", "Spend gold to see the answer to this problem?",
+      "要使用小金幣查看本题的答案吗？"}},
+    {"KifuExtension",
+     "kifuExtension",
+     {"保存枠を増やす", "More record slots", "增加保存位"},
+     {"小判を使って、棋譜の保存枠を10増やしますか？", "Spend gold on ten more slots for your game records?",
+      "要使用小金幣增加10个棋谱保存位吗？"}},
+    {"Hint",
+     "hintExchange",
+     {"ヒントを見る", "Show a hint", "查看提示"},
+     {"小判を使って、ヒントを見ますか？", "Spend gold to see a hint?", "要使用小金幣查看提示吗？"}},
+}};
+
+constexpr LocalizedText tooFewDiamonds{"小判が足りません。タイトルのおみくじや両替で手に入ります。",
+                                       "Not enough gold. Draw a fortune or exchange coins on the title screen.",
+                                       "小金幣不足。可在标题画面通过抽签或兑换获得。"};
+constexpr LocalizedText allSlotsBought{"保存枠はこれ以上増やせません。", "You already have all the slots there are.",
+                                       "保存位已达上限。"};
+
+}  // namespace
+
+DiamondExchangeManager::DiamondExchangeManager(ExchangeType type, Delivery delivery)
+    : exchangeType(type),
+      delivery_(std::move(delivery)),
+      dialog(*this, articles.at(type).dialogPrefix + "Dialog", "dialogs/DiamondExchange.qml"),
+      resultDialog(*this, articles.at(type).dialogPrefix + "ResultDialog", "dialogs/SlotsAdded.qml") {}
+
+void DiamondExchangeManager::onStart() {
+    Price[Hint] = SaveData::PriceHint;
+    priceText.text = quantityText(Price[exchangeType]);
+}
+
+void DiamondExchangeManager::Open() {
+    const bool affordable = SaveData::Diamond >= Price[exchangeType];
+    titleText.text = articles[exchangeType].title.str();
+    messageText.text = articles[exchangeType].message.str();
+    priceText.text = quantityText(Price[exchangeType]);
+    balanceText.text = quantityText(SaveData::Diamond);
+    confirm.enabled = affordable && !soldOut();
+    obstacleText.text = (soldOut() ? allSlotsBought : tooFewDiamonds).str();
+    obstacleText.setVisible(!confirm.enabled);
+    dialog.show();
+}
+
+void DiamondExchangeManager::DiamondExchange() {
+    const int price = Price[exchangeType];
+    if (SaveData::Diamond < price || soldOut()) return;
+    const bool delivered = deliver();
+    dialog.hide();
+    if (!delivered) {
+        if (exchangeType == Hint) Debug::Log("思考中");
+        return;
+    }
+
+    SaveData::Diamond -= price;
+    if (exchangeType == KifuExtension) {
+        slotCountText.text = std::to_string(SaveData::UserKifuMax());
+        resultDialog.show();
+    }
+    History::send(History::Type::DiamondsSpent, {price, SaveData::Diamond.get(), SaveData::KifuExtention.get()},
+                  articles[exchangeType].historyName);
+}
+
+bool DiamondExchangeManager::soldOut() const {
+    return exchangeType == KifuExtension && SaveData::KifuExtention >= SaveData::KifuExtentionMax;
+}
+
+bool DiamondExchangeManager::deliver() const {
+    if (exchangeType != KifuExtension) return delivery_ && delivery_();
+
+    SaveData::KifuExtention += SaveData::KifuExtentionPlus;
+    if (!delivery_ || delivery_()) return true;
+    SaveData::KifuExtention -= SaveData::KifuExtentionPlus;
+    return false;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "runtime/component.h"
+#include "runtime/ui/dialog.h"
+
+/// Sells one thing for diamonds. It brings its own dialogs, so a screen only adds it and calls `Open`.
+class DiamondExchangeManager : public Component {
+public:
+    enum ExchangeType : int { StageAnswer, KifuExtension, Hint };
+
+    /// Hands over what is being bought, and answers false when it cannot: nothing is charged then.
+    /// For `KifuExtension` the new slots are already stored when it is called, and it may be empty.
+    using Delivery = std::function<bool()>;
+
+    /// By `ExchangeType`. The hint's entry follows the server's price whenever an exchange starts.
+    static inline std::array<int, 3> Price{5, 25, 5};
+
+    DiamondExchangeManager(ExchangeType type, Delivery delivery);
+
+    /// Shows the offer, with the balance and what stands in the way of buying.
+    void Open();
+    void Close() { dialog.hide(); }
+    bool isOpen() const { return dialog.visible() || resultDialog.visible(); }
+
+    void DiamondExchange();
+
+protected:
+    void onStart() override;
+
+private:
+    bool soldOut() const;
+    bool deliver() const;
+
+    ExchangeType exchangeType;
+    Delivery delivery_;
+
+    Dialog dialog;
+    Label titleText{dialog, "titleText"};
+    Label messageText{dialog, "messageText"};
+    Label priceText{dialog, "priceText"};
+    Label balanceText{dialog, "balanceText"};
+    Label obstacleText{dialog, "obstacleText"};
+    Button confirm{dialog, "DiamondExchange", [this] { DiamondExchange(); }};
+    Button cancel{dialog, "Close", [this] { Close(); }};
+
+    /// Only for new slots: an answer or a hint is its own result.
+    Dialog resultDialog;
+    Label slotCountText{resultDialog, "slotCountText"};
+    Button closeResult{resultDialog, "Close", [this] { resultDialog.hide(); }};
+};

@@ -1,0 +1,32 @@
+#include "ads/rewards/currency/sakin_exchange_manager.h"
+
+#include "ads/rewards/currency/currency.h"
+#include "server/services/history.h"
+
+void SakinExchangeManager::Open() {
+    TextSet();
+    exchangeDialog.show();
+}
+
+void SakinExchangeManager::TextSet() {
+    getNum = SaveData::Sakin / ExchangeRate;
+    useNum = getNum * ExchangeRate;
+    exchangeButton.enabled = getNum > 0;
+    sakinText.text = quantityText(getNum > 0 ? useNum : SaveData::Sakin.get());
+    diamondText.text = quantityText(getNum);
+}
+
+void SakinExchangeManager::Exchange() {
+    TextSet();
+    if (getNum <= 0) return;
+
+    SaveData::Sakin -= useNum;
+    diamonds.credit(getNum);
+    Preferences::save();
+
+    gainText.text = "+" + std::to_string(getNum);
+    resultDialog.show();
+    exchangeDialog.hide();
+    History::send(History::Type::SakinExchanged, {SaveData::Diamond.get(), SaveData::Sakin.get(), getNum, useNum},
+                  "Sakin");
+}

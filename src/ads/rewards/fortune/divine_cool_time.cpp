@@ -1,0 +1,35 @@
+#include "ads/rewards/fortune/divine_cool_time.h"
+
+#include "runtime/date_time.h"
+#include "runtime/log.h"
+#include "server/settings/server_key_get.h"
+#include "shell/save_data.h"
+
+namespace {
+std::int64_t secondsSinceDraw() {
+    return Clock::now() - DateTime::parse(SaveData::DivineTime.get()).value_or(DateTime());
+}
+}  // namespace
+
+void DivineCoolTime::setUp() const {
+    if (SaveData::DivineTime.get().empty()) {
+        SaveData::DivineTime = DateTime().format();
+        Preferences::save();
+    }
+    Debug::Log("通知まであと" + std::to_string(length() - secondsSinceDraw()));
+}
+
+void DivineCoolTime::restart() {
+    SaveData::DivineTime = Clock::now().format();
+}
+
+std::optional<std::int64_t> DivineCoolTime::remaining() const {
+    const std::int64_t elapsed = secondsSinceDraw();
+    if (elapsed > length()) return std::nullopt;
+    // The second of the draw has already begun, so ten minutes count down from 09:59.
+    return length() - (elapsed == 0 ? 1 : elapsed);
+}
+
+std::int64_t DivineCoolTime::length() const {
+    return std::int64_t{ServerKeyGet::ServerDivineCoolTime.get()} - videoTimeCorrect;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ads/rewards/presents/present.h"
+#include "runtime/ui/widgets.h"
+
+class GiftWinodw;
+
+/// The row of one present. A waiting one shows when it arrived, and one of the history when it was claimed.
+class GiftIndex : public Panel {
+public:
+    GiftIndex(Bindable& owner, GiftWinodw& window, Present shown, bool claimed);
+
+    /// Credits the present at once, whatever the server will answer.
+    void OnClick();
+
+    /// Set once it has been claimed; the view greys the row then.
+    Property<bool> getFlag{*this, "getFlag"};
+
+private:
+    void GetGift();
+    void Hide();
+    void GetEnd();
+
+    GiftWinodw& giftWindow;
+    Present present;
+
+    Picture icon{*this, "icon"};
+    Label textLabel{*this, "textLabel"};
+    Label getCountLabel{*this, "getCountLabel"};
+    Label insertTimeLabel{*this, "insertTimeLabel"};
+    Label getTimeLabel{*this, "getTimeLabel"};
+    Button getButton{*this, "getButton", [this] { OnClick(); }};
+};

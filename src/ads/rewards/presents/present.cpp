@@ -1,0 +1,12 @@
+#include "ads/rewards/presents/present.h"
+
+#include "platform/utility.h"
+#include "server/requests/typed_operation.h"
+#include "shell/save_data.h"
+
+Quill::Request requestPresents(const std::string& url, Quill::Callbacks callbacks, const Wire::Pairs& more) {
+    const std::string earlierId = SaveData::OldGenerateId;
+    Wire::Pairs fields{{"device_id", earlierId.empty() ? Utility::GenerateId() : earlierId}};
+    fields.insert(fields.end(), more.begin(), more.end());
+    return Quill::WebService::send(url, fields, std::move(callbacks));
+}
