@@ -85,6 +85,7 @@ void RankingManager::Open() {
     showTitle();
     placePages();
     clearLists();
+    nowLoadingText.hide();
     screen.show();
     if (RankingUserName.get().empty()) {
         registerNameDialog.show();
@@ -247,5 +248,6 @@ void RankingManager::showList(const Standings& standings, int ownValue) {
 
 void RankingManager::showNotice(const LocalizedText& text) {
     nowLoadingText.text = text.str();
+    waiting = &text == &loading;
     nowLoadingText.show();
 }

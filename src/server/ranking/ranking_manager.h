@@ -75,6 +75,7 @@ private:
     Property<float> position{screen, "position"};
     /// Stands over the list until one has arrived, and says why when none will.
     Label nowLoadingText{screen, "nowLoadingText", hidden};
+    Property<bool> waiting{nowLoadingText, "waiting"};
 
     Label userYourNameText{screen, "userYourNameText"};
     Label userYourNumberText{screen, "userYourNumberText"};
