@@ -27,7 +27,7 @@ private:
     ChoiceDialog menu{*this, "phoneMenu", "phone/Menu.qml", "menuItem"};
     ShareSheet sheet{*this};
     Dialog progress{*this, "phoneProgress", "phone/Progress.qml", Layer::Phone};
-    Label progressTitle{progress, "title"};
+    Property<std::string> progressTitle{progress, "title"};
     Label progressMessage{progress, "message"};
 };
 
@@ -63,7 +63,7 @@ void SystemDialogs::showMenu(const Arguments& arguments) {
 }
 
 void SystemDialogs::showProgress(const Arguments& arguments) {
-    progressTitle.text = arguments.at(1).get<std::string>();
+    progressTitle = arguments.at(1).get<std::string>();
     progressMessage.text = arguments.at(2).get<std::string>();
     progress.show();
 }

@@ -30,6 +30,9 @@ std::string SubstringMiddle(std::string_view target, std::size_t start, std::siz
 /// False when either is empty.
 bool HasString(std::string_view target, std::string_view word);
 
+/// The parts between the separators, empty ones too. An empty text has none.
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+
 /// Replaces from left to right; what is put in is not searched again.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 

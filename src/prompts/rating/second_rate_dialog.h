@@ -2,9 +2,10 @@
 
 #include "runtime/preferences.h"
 #include "runtime/ui/dialog.h"
+#include "server/settings/steered_values.h"
 
 /// Asks once whether the player enjoys the game: yes leads to the store review, no to a box for feedback.
-class SecondRateDialog : public Group {
+class SecondRateDialog : public Group, public SecondRateSettings {
 public:
     /// 1 once the player has chosen to rate, which makes this question needless.
     static inline const Saved<int> FirstAppRateFlg{"FirstAppRateFlgSave"};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/routine.h"
+#include "runtime/ui/dialog.h"
+
+/// The feedback form: a category and the player's address, from which it opens a mail to the support.
+class FeedBackManager : public Dialog {
+public:
+    explicit FeedBackManager(Bindable& owner);
+
+    void OpenMailer();
+    /// Shows the complaint about the address for a moment.
+    void GmailError();
+
+private:
+    void prepare();
+
+    DropDown dropdown{*this, "dropdown"};
+    TextField gmailInputField{*this, "gmailInputField"};
+    /// The field's placeholder.
+    Property<std::string> defaultLabel{*this, "defaultLabel"};
+    Panel desLabel{*this, "desLabel"};
+    Label errorLabel{*this, "errorLabel", hidden};
+    Button sendButton{*this, "OpenMailer", [this] { OpenMailer(); }};
+    Button cancelButton{*this, "closeFeedback", [this] { hide(); }};
+
+    RoutineHandle hideError_;
+};

@@ -1,0 +1,40 @@
+#include "prompts/rating/second_rate_dialog.h"
+
+#include "server/services/history.h"
+#include "shell/language.h"
+
+SecondRateDialog::SecondRateDialog(Bindable& owner, Dialog& review)
+    : Group(owner, "secondRateDialog"), rateDialog(review) {
+    dialog1.onShown += [this] { writeTexts(); };
+}
+
+void SecondRateDialog::Initialize(int win) {
+    const bool due = SecondAppRateCount >= ServerSecondRateCountMax && ServerSecondRateUseFlg != 0;
+    if (win != 0 || !due || SecondAppRateFlg == 1) return;
+    SecondAppRateFlg = 1;
+    dialog1.show();
+}
+
+void SecondRateDialog::writeTexts() {
+    secondRateMeesageText.text =
+        LocalizedText{secondRateMeesageString, secondRateMeesageStringEN, "你喜欢将棋吗"}.str();
+    yesButton.text = LocalizedText{secondRateButtonYString, secondRateButtonYStringEN, "是的"}.str();
+    noButton.text = LocalizedText{secondRateButtonNoString, secondRateButtonNoStringEN, "没有"}.str();
+}
+
+void SecondRateDialog::DialogPositive1() {
+    dialog1.hide();
+    rateDialog.show();
+}
+
+void SecondRateDialog::Dialognegative1() {
+    dialog1.hide();
+    dialog2.show();
+}
+
+void SecondRateDialog::DialogPositive2() {
+    if (inputField.text->empty()) return;
+    dialog2.hide();
+    dialog3.show();
+    History::send(History::Type::Feedback, {}, std::nullopt, inputField.text.get());
+}

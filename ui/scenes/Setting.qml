@@ -1,0 +1,14 @@
+import QtQuick
+import "../controls"
+import "../settings"
+
+Page {
+    title: texts.settings
+    back: ui.ReturnTitle
+
+    SettingControls {
+        settings: ui.settings
+
+        OutlineButton { model: ui.openFeedback; caption: texts.feedbackTitle }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import "../controls"
+
+Cover {
+    model: ui
+}
