@@ -7,7 +7,8 @@ namespace QB::AccountDeletion {
 
 std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBase> success, Action failure) {
     const std::string url = Url::Account("RequestAccountDelete");
-    if (url.empty()) {
+    // With no base address in the settings, only the path is left.
+    if (url.starts_with('/')) {
         if (failure) failure();
         return std::nullopt;
     }

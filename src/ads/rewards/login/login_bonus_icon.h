@@ -10,7 +10,15 @@ public:
 
     explicit LoginBonusIcon(Bindable& owner) : Panel(owner, "day") {}
 
-    Property<State> state{*this, "state"};
+    void setState(State state) {
+        state_ = state;
+        numText.setVisible(state != State::egg3);
+        giftImage.setVisible(state != State::egg3);
+    }
+
     Label numText{*this, "numText"};
     Picture giftImage{*this, "giftImage"};
+
+private:
+    Property<State> state_{*this, "state"};
 };

@@ -108,11 +108,12 @@ void LoginBonusManager::announce(const DLB& gift) {
 
 void LoginBonusManager::resetIcons() {
     using enum LoginBonusIcon::State;
-    for (int day = 1; day <= bonusCoin.size(); ++day) bonusCoin[day - 1].state = day < ContinuousLoginSub ? egg3 : egg1;
+    for (int day = 1; day <= bonusCoin.size(); ++day)
+        bonusCoin[day - 1].setState(day < ContinuousLoginSub ? egg3 : egg1);
 }
 
 Routine LoginBonusManager::stampToday() {
     const int today = ContinuousLoginSub - 1;
     co_await seconds(stampDelaySeconds);
-    bonusCoin[today].state = LoginBonusIcon::State::egg2;
+    bonusCoin[today].setState(LoginBonusIcon::State::egg2);
 }

@@ -1,0 +1,140 @@
+#include "ads/rewards/fortune/divine_manager.h"
+
+#include "ads/mobile/admob_video_mediation_manager.h"
+#include "ads/rewards/fortune/game_history.h"
+#include "server/services/history.h"
+#include "shell/time_text.h"
+
+namespace {
+
+constexpr float shakeSeconds = 1.4f;
+constexpr float unfoldSeconds = 1.4f;
+
+constexpr LocalizedText videoRestString{"おみくじ\n引けます!", "Let's draw\nFortune slip!", "它可以減去財富！"};
+constexpr LocalizedText videoShowMessageString{"動画を見ておみくじを\n引こう!",
+                                               "Look at the movies.\nLet's draw Fortune slip!", "要繪製財富看視頻！"};
+constexpr LocalizedText countdownPrefix{"次に引けるまであと\n", "Next time until you can dwam ",
+                                        "接下来的时间之后，直到\n"};
+
+nlohmann::json prizeChart() {
+    nlohmann::json chart;
+    for (const Divine& prize : divineList) {
+        chart.push_back(
+            {{"luck", prize.luck.str()}, {"art", prize.currency().art}, {"amount", quantityText(prize.giftNum)}});
+    }
+    return chart;
+}
+
+}  // namespace
+
+DivineManager::DivineManager(AdmobVideoMediationManager& video) : admobVideoManager(&video) {}
+
+void DivineManager::onStart() {
+    coolTime.setUp();
+    prizes = prizeChart();
+}
+
+void DivineManager::onUpdate() {
+    if (std::exchange(VideoFlg, false)) VideoResult();
+    RouletVideoTimerCheck();
+    noVideoNotice.setVisible(!videoReady());
+}
+
+// The draw
+
+void DivineManager::DirectDivineButton() {
+    if (!videoButtonGuarud.visible() && !backFilter.visible()) Animation1Start();
+}
+
+void DivineManager::showOnly(const Animator* animation) {
+    for (Animator* each : {&divineAnimation1, &divineAnimation2, &divineAnimation3})
+        each->setVisible(each == animation);
+}
+
+void DivineManager::Animation1Start() {
+    itemDialog.hide();
+    divNum = Lottery();
+    luck = divineList[divNum].luck.str();
+    saying = divineList[divNum].saying.str();
+    backFilter.show();
+    Animation2Start();
+}
+
+void DivineManager::Animation2Start() {
+    showOnly(&divineAnimation2);
+    divineAnimation2.play("shake", shakeSeconds, [this] { Animation3Start(); });
+}
+
+void DivineManager::Animation3Start() {
+    showOnly(&divineAnimation3);
+    divineAnimation3.play("unfold", unfoldSeconds, [this] { ItemDialogOpen(); });
+}
+
+void DivineManager::ItemDialogOpen() {
+    lastDivine = &divineList[divNum];
+    DivineCoolTime::restart();
+    Gift();
+
+    AnimationIOSStart();
+    backFilter.hide();
+    itemDialog.present(*lastDivine);
+    History::send(History::Type::FortuneDrawn, {divNum, lastDivine->giftType, lastDivine->giftNum, lastDivine->rateNum},
+                  lastDivine->message());
+}
+
+void DivineManager::Gift() const {
+    lastDivine->currency().credit(lastDivine->giftNum);
+    if (SaveData::DivineWatchLimit > 0) SaveData::DivineWatchLimit -= 1;
+    Preferences::save();
+}
+
+void DivineManager::RouletVideoTimerCheck() {
+    const auto remaining = coolTime.remaining();
+    readyMark.setVisible(!remaining);
+    videoButtonGuarud.setVisible(remaining.has_value());
+    if (remaining) {
+        const std::string countdown = GetTimeString(static_cast<float>(*remaining));
+        videoRestNumUILabel.text = countdown;
+        videoShowMessageUILabel.text = countdownPrefix.str() + countdown;
+    } else {
+        videoRestNumUILabel.text = videoRestString.str();
+        videoShowMessageUILabel.text = videoShowMessageString.str();
+    }
+}
+
+// The video bonus
+
+void DivineManager::VideoShow() {
+    SetVideoRiwardEndAction(VideoIncentive);
+    ShowVideoRiward();
+}
+
+void DivineManager::SetVideoRiwardEndAction(Action action) const {
+    if (admobVideoManager) admobVideoManager->SetAction(std::move(action));
+}
+
+bool DivineManager::videoReady() const {
+    return admobVideoManager && admobVideoManager->ready();
+}
+
+void DivineManager::ShowVideoRiward() {
+    if (!videoReady()) return;
+    videoConfirmDialog.hide();
+    IsAdPlayinDevine = true;
+    admobVideoManager->Show();
+}
+
+void DivineManager::VideoResult() {
+    IsAdPlayinDevine = false;
+    if (!lastDivine) return;
+
+    Gift();
+    QB::GameHistory::InsertVideo({.type_name = QB::GameHistory::VideoTitleArray[0],
+                                  .type_id = QB::GameHistory::Omikuji,
+                                  .get_type = lastDivine->giftType,
+                                  .get_num = lastDivine->giftNum});
+    videoResultDialog.present(*lastDivine);
+    videoConfirmDialog.hide();
+    itemDialog.hide();
+    lastDivine = nullptr;
+}

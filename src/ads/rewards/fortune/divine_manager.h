@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ads/rewards/fortune/divine_cool_time.h"
+#include "ads/rewards/fortune/prize_dialog.h"
+#include "runtime/component.h"
+
+class AdmobVideoMediationManager;
+
+/// The fortune draw: the box is shaken, a slip unfolds, its prize is paid, and a rewarded video pays it once more.
+class DivineManager : public Component {
+public:
+    /// A video has earned its reward, and the next frame pays it.
+    static inline bool VideoFlg = false;
+    /// From showing a video until its bonus is paid.
+    static inline bool IsAdPlayinDevine = false;
+
+    explicit DivineManager(AdmobVideoMediationManager& video);
+
+    void DirectDivineButton();
+    /// Shows the box at rest.
+    void AnimationIOSStart() { showOnly(&divineAnimation1); }
+
+    void VideoShow();
+    void SetVideoRiwardEndAction(Action action) const;
+    void ShowVideoRiward();
+    static void VideoIncentive() { VideoFlg = true; }
+    static void GetItem() { VideoFlg = true; }
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    void showOnly(const Animator* animation);
+    void Animation1Start();
+    void Animation2Start();
+    void Animation3Start();
+    void ItemDialogOpen();
+    void Gift() const;
+
+    bool videoReady() const;
+    void VideoResult();
+    void RouletVideoTimerCheck();
+
+    Weak<AdmobVideoMediationManager> admobVideoManager;
+    DivineCoolTime coolTime;
+    int divNum = 0;
+    /// The prize that a video repeats; null before a draw, and once it has been repeated.
+    const Divine* lastDivine = nullptr;
+
+    Button openButton{*this, "OpenDivine", [this] { screen.show(); }};
+    Panel readyMark{*this, "divineReadyMark", hidden};
+
+    Dialog screen{*this, "divineScreen", "rewards/FortuneScreen.qml", Layer::Sheet};
+    Button closeButton{screen, "CloseDivine", [this] { screen.hide(); }};
+    Button drawButton{screen, "DirectDivineButton", [this] { DirectDivineButton(); }};
+    Panel videoButtonGuarud{screen, "videoButtonGuarud"};
+    Label videoRestNumUILabel{screen, "videoRestNumUILabel"};
+    Label videoShowMessageUILabel{screen, "videoShowMessageUILabel"};
+    /// Swallows taps while a draw runs.
+    Panel backFilter{screen, "backFilter", hidden};
+
+    /// The box at rest, the box being shaken, and the slip unfolding.
+    Animator divineAnimation1{screen, "divineAnimation1"};
+    Animator divineAnimation2{screen, "divineAnimation2", hidden};
+    Animator divineAnimation3{screen, "divineAnimation3", hidden};
+    Property<nlohmann::json> prizes{screen, "prizes"};
+    Group paperImage{screen, "paperImage"};
+    Property<std::string> luck{paperImage, "luck"};
+    Property<std::string> saying{paperImage, "saying"};
+
+    PrizeDialog itemDialog{screen, "itemDialog"};
+    Button videoButton{itemDialog, "OfferVideo", [this] { videoConfirmDialog.show(); }};
+
+    Dialog videoConfirmDialog{screen, "videoConfirmDialog"};
+    Panel noVideoNotice{videoConfirmDialog, "noVideoNotice"};
+    Button acceptVideo{videoConfirmDialog, "VideoShow", [this] { VideoShow(); }};
+    Button declineVideo{videoConfirmDialog, "Close", [this] { videoConfirmDialog.hide(); }};
+
+    PrizeDialog videoResultDialog{screen, "videoResultDialog", "Video"};
+};
