@@ -2,11 +2,13 @@
 
 #include "runtime/input.h"
 #include "runtime/run_modes.h"
+#include "util/ui/dismiss_button.h"
 
 void EscapeManager::add(const Trackable& owner, Action handler) {
     if (instance && handler) instance->escapeAction += owner.guarded(std::move(handler));
 }
 
 void EscapeManager::onUpdate() {
-    if (Input::backPressed && !RunModes::accountDeleted) escapeAction();
+    if (!Input::backPressed || RunModes::accountDeleted) return;
+    if (!DismissButton::takeBackKey()) escapeAction();
 }

@@ -25,7 +25,8 @@ void AccountDeletionManagerBase::wipe() {
 void AccountDeletionManager::RequestAccountDeletion() {
     setIsRequested(true);
     Loading::Open();
-    // The back key can leave the screen meanwhile, and the outcome must still reach the store.
+    cancel.enabled = false;
+    // The outcome must reach the store even if the screen has gone by then.
     const Weak<AccountDeletionManager> screen = this;
     QB::AccountDeletion::RequestAccountDelete([screen](const QB::Json::JsonBase&) { Success(screen); },
                                               [screen] { Failure(screen); });
@@ -43,7 +44,9 @@ void AccountDeletionManager::Success(AccountDeletionManager* screen) {
 void AccountDeletionManager::Failure(AccountDeletionManager* screen) {
     setIsRequested(false);
     Loading::Close();
-    if (screen) screen->communicationErrorDialog.show();
+    if (!screen) return;
+    screen->cancel.enabled = true;
+    screen->communicationErrorDialog.show();
 }
 
 void AccountDeletionManager::onDestroy() {

@@ -3,7 +3,7 @@
 #include "runtime/component.h"
 #include "runtime/preferences.h"
 #include "runtime/run_modes.h"
-#include "runtime/ui/dialog.h"
+#include "util/ui/dismiss_button.h"
 
 /// Remembers a deletion that is under way, so that one whose reply never came is completed at the next start.
 class AccountDeletionManagerBase : public Component {
@@ -43,11 +43,11 @@ private:
 
     Dialog confirmDialog{*this, "confirmDialog", "dialogs/AccountDeletion.qml"};
     Button deleteButton{confirmDialog, "OnClickDeleteButton", [this] { OnClickDeleteButton(); }};
-    Button cancel{confirmDialog, "Close", [this] { confirmDialog.hide(); }};
+    DismissButton cancel{confirmDialog};
 
     Dialog completeDialog{*this, "completeDialog", "dialogs/AccountDeleted.qml"};
     Button quitButton{completeDialog, "OnClickQuitButton", OnClickQuitButton};
 
     Dialog communicationErrorDialog{*this, "communicationErrorDialog", "dialogs/AccountNotDeleted.qml"};
-    Button closeError{communicationErrorDialog, "Close", [this] { communicationErrorDialog.hide(); }};
+    DismissButton closeError{communicationErrorDialog};
 };

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "runtime/component.h"
-#include "runtime/ui/dialog.h"
+#include "util/ui/dismiss_button.h"
 
 /// Sells one thing for diamonds. It brings its own dialogs, so a screen only adds it and calls `Open`.
 class DiamondExchangeManager : public Component {
@@ -44,10 +44,10 @@ private:
     Label balanceText{dialog, "balanceText"};
     Label obstacleText{dialog, "obstacleText"};
     Button confirm{dialog, "DiamondExchange", [this] { DiamondExchange(); }};
-    Button cancel{dialog, "Close", [this] { Close(); }};
+    DismissButton cancel{dialog};
 
     /// Only for new slots: an answer or a hint is its own result.
     Dialog resultDialog;
     Label slotCountText{resultDialog, "slotCountText"};
-    Button closeResult{resultDialog, "Close", [this] { resultDialog.hide(); }};
+    DismissButton closeResult{resultDialog};
 };

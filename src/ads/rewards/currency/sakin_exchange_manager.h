@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/component.h"
-#include "runtime/ui/dialog.h"
+#include "util/ui/dismiss_button.h"
 
 /// Turns sakin into diamonds, as many at once as the balance allows.
 class SakinExchangeManager : public Component {
@@ -25,9 +25,9 @@ private:
     Label diamondText{exchangeDialog, "diamondText"};
     /// While it is disabled, the view greys the sakin label as well.
     Button exchangeButton{exchangeDialog, "Exchange", [this] { Exchange(); }};
-    Button cancel{exchangeDialog, "Close", [this] { exchangeDialog.hide(); }};
+    DismissButton cancel{exchangeDialog};
 
     Dialog resultDialog{*this, "exchangeResultDialog", "dialogs/SakinExchanged.qml"};
     Label gainText{resultDialog, "gainText"};
-    Button closeResult{resultDialog, "Close", [this] { resultDialog.hide(); }};
+    DismissButton closeResult{resultDialog};
 };

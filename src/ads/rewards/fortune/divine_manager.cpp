@@ -57,6 +57,7 @@ void DivineManager::Animation1Start() {
     luck = divineList[divNum].luck.str();
     saying = divineList[divNum].saying.str();
     backFilter.show();
+    closeButton.enabled = false;
     Animation2Start();
 }
 
@@ -77,6 +78,7 @@ void DivineManager::ItemDialogOpen() {
 
     AnimationIOSStart();
     backFilter.hide();
+    closeButton.enabled = true;
     itemDialog.present(*lastDivine);
     History::send(History::Type::FortuneDrawn, {divNum, lastDivine->giftType, lastDivine->giftNum, lastDivine->rateNum},
                   lastDivine->message());

@@ -3,6 +3,7 @@
 #include "ads/rewards/fortune/divine_cool_time.h"
 #include "ads/rewards/fortune/prize_dialog.h"
 #include "runtime/component.h"
+#include "util/ui/dismiss_button.h"
 
 class AdmobVideoMediationManager;
 
@@ -52,7 +53,7 @@ private:
     Panel readyMark{*this, "divineReadyMark", hidden};
 
     Dialog screen{*this, "divineScreen", "rewards/FortuneScreen.qml", Layer::Sheet};
-    Button closeButton{screen, "CloseDivine", [this] { screen.hide(); }};
+    DismissButton closeButton{screen, "CloseDivine"};
     Button drawButton{screen, "DirectDivineButton", [this] { DirectDivineButton(); }};
     Panel videoButtonGuarud{screen, "videoButtonGuarud"};
     Label videoRestNumUILabel{screen, "videoRestNumUILabel"};
@@ -75,7 +76,7 @@ private:
     Dialog videoConfirmDialog{screen, "videoConfirmDialog"};
     Panel noVideoNotice{videoConfirmDialog, "noVideoNotice"};
     Button acceptVideo{videoConfirmDialog, "VideoShow", [this] { VideoShow(); }};
-    Button declineVideo{videoConfirmDialog, "Close", [this] { videoConfirmDialog.hide(); }};
+    DismissButton declineVideo{videoConfirmDialog};
 
     PrizeDialog videoResultDialog{screen, "videoResultDialog", "Video"};
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/rewards/fortune/divine.h"
-#include "runtime/ui/dialog.h"
+#include "util/ui/dismiss_button.h"
 
 /// Shows a prize of the fortune draw. The enclosing view binds it.
 class PrizeDialog : public Dialog {
@@ -24,5 +24,5 @@ private:
     Picture itemImage;
     Label itemNumText;
     Label messageText;
-    Button close{*this, "Close", [this] { hide(); }};
+    DismissButton close{*this};
 };

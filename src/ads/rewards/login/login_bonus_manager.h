@@ -6,8 +6,8 @@
 #include "runtime/component.h"
 #include "runtime/date_time.h"
 #include "runtime/preferences.h"
-#include "runtime/ui/dialog.h"
 #include "runtime/ui/list.h"
+#include "util/ui/dismiss_button.h"
 
 /// Grants one gift of a seven-day cycle on each day of the server's calendar. It asks once, when its screen starts.
 class LoginBonusManager : public Component {
@@ -58,5 +58,5 @@ private:
     Label continuousText{LoginBonusDialog, "continuousText"};
     Label coinGetText{LoginBonusDialog, "coinGetText"};
     List<LoginBonusIcon> bonusCoin{LoginBonusDialog, "bonusCoin"};
-    Button close{LoginBonusDialog, "Close", [this] { LoginBonusDialog.hide(); }};
+    DismissButton close{LoginBonusDialog};
 };

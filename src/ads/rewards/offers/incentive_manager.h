@@ -4,8 +4,8 @@
 
 #include "runtime/component.h"
 #include "runtime/preferences.h"
-#include "runtime/ui/dialog.h"
 #include "server/services/incentive_service.h"
+#include "util/ui/dismiss_button.h"
 
 /// The server's promotion offers: accepting one opens its address and earns an undo ticket.
 class IncentiveManager : public Component {
@@ -61,5 +61,5 @@ private:
     Label titleText{incentiveDialog, "titleText"};
     Label titleSubText{incentiveDialog, "titleSubText"};
     Button yesButton{incentiveDialog, "YesButton", [this] { YesButton(); }};
-    Button noButton{incentiveDialog, "NoButton", [this] { NoButton(); }};
+    DismissButton noButton{incentiveDialog, "NoButton", [this] { NoButton(); }};
 };

@@ -2,8 +2,8 @@
 
 #include "ads/rewards/presents/gift_index.h"
 #include "runtime/component.h"
-#include "runtime/ui/dialog.h"
 #include "runtime/ui/list.h"
+#include "util/ui/dismiss_button.h"
 
 /// The present box, with one tab for what waits and one for what has been claimed. It fetches the first when its
 /// screen starts, so that the button that opens it can carry a marker.
@@ -39,7 +39,7 @@ private:
     Panel newLabel{*this, "newLabel", hidden};
 
     Dialog window{*this, "giftWindow", "rewards/PresentBox.qml", Layer::Sheet};
-    Button closeButton{window, "CloseGifts", [this] { window.hide(); }};
+    DismissButton closeButton{window, "CloseGifts"};
     Button giftTab{window, "GetList", [this] { GetList(); }};
     Button recordTab{window, "GetHistory", [this] { GetHistory(); }};
     Panel newLabel2{window, "newLabel2", hidden};
