@@ -1,0 +1,35 @@
+#include "play/board/mate_reader.h"
+
+#include <algorithm>
+
+namespace {
+
+/// `Te::Print` tells the sides apart by colour markup. On paper, a hollow triangle is the light one.
+std::string withHollowMark(std::string text) {
+    constexpr std::string_view markupEnd = "</color>";
+    const auto end = text.find(markupEnd);
+    return end == std::string::npos ? text : text.replace(0, end + markupEnd.size(), "△");
+}
+
+void play(Te te, int side, Kyokumen& position, MateLine& line) {
+    const Pos lastPos = line.moves.empty() ? Pos{} : line.moves.back()._to;
+    line.texts.push_back(withHollowMark(te.Print(side, position.legalMoves(side), lastPos)));
+    te.capure = position.Move(side, te);
+    line.moves.push_back(te);
+}
+
+}  // namespace
+
+MateLine MateReader::GetCheckmate(Kyokumen position, int attacker, int depthMax) {
+    constexpr int shortestWithReply = 3;
+    MateLine line;
+    for (int depth = 0; depth < depthMax; depth += 2) {
+        const int length = checkmateExplorer.ComputeCheckmate(attacker, position, depthMax - depth);
+        if (length <= 0) break;
+        if (depth == 0) depthMax = std::min(depthMax, length);
+        play(checkmateExplorer.firstTe, attacker, position, line);
+        if (length < shortestWithReply) break;
+        play(checkmateExplorer.secondTe, 1 - attacker, position, line);
+    }
+    return line;
+}

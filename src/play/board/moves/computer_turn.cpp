@@ -1,0 +1,55 @@
+#include "play/board/moves/computer_turn.h"
+
+#include <algorithm>
+
+#include "runtime/random.h"
+
+namespace {
+
+constexpr int bookChoices = 2;
+constexpr int leastRateShown = 40;
+
+// How fast the meter rises, in whole meters a second.
+constexpr float searchingSpeed = 0.3f;
+constexpr float foundSpeed = 3;
+constexpr float bookSpeed = 4;
+
+}  // namespace
+
+RoutineOf<Te> ComputerTurn::chooseMove(AIBase& ai, Kyokumen position, int side, int fullGameTurn) {
+    setMeter(0);
+    std::vector<OpeningBookManager::BookLine> lines;
+    if (openingBookManager) lines = openingBookManager->GetOpeningBook(position, side, fullGameTurn);
+    if (lines.empty()) co_return co_await search(ai, position);
+
+    co_await fillMeter(bookSpeed);
+    co_return lines[Random::range(0, std::min(bookChoices, static_cast<int>(lines.size())))].front();
+}
+
+RoutineOf<Te> ComputerTurn::search(AIBase& ai, Kyokumen position) {
+    ai.Think(position);
+    for (int progress = 0; progress < AIBase::fullProgress;) {
+        co_await nextFrame();
+        progress = std::max(progress, ai.GetProgressRate());
+        UpdateProgressGauge(progress, leastRateShown);
+    }
+    co_await fillMeter(foundSpeed);
+    co_return ai.bestTe;
+}
+
+Routine ComputerTurn::fillMeter(float perSecond) {
+    while (thinkMeterImage && thinkMeterImage->fill() < 1) {
+        setMeter(thinkMeterImage->fill() + perSecond * Time::deltaTime);
+        co_await nextFrame();
+    }
+}
+
+void ComputerTurn::UpdateProgressGauge(int progressRate, int minRate) {
+    if (!thinkMeterImage) return;
+    const float target = static_cast<float>(std::max(progressRate, minRate)) / AIBase::fullProgress;
+    setMeter(std::min(target, thinkMeterImage->fill() + searchingSpeed * Time::deltaTime));
+}
+
+void ComputerTurn::setMeter(float fill) {
+    if (thinkMeterImage) thinkMeterImage->setFill(fill);
+}

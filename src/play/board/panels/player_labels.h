@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+
+#include "engine/ai/player_type.h"
+#include "runtime/ui/widgets.h"
+
+/// Says who sits on which side of the board.
+class PlayerLabels {
+public:
+    explicit PlayerLabels(Bindable& owner);
+
+    void write(const std::array<PlayerType, 2>& playerTypes);
+
+private:
+    Label upperSideText;
+    Label lowerSideText;
+    Label vsText;
+    Label vsLevelText;
+};

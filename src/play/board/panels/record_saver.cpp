@@ -1,0 +1,35 @@
+#include "play/board/panels/record_saver.h"
+
+#include "runtime/log.h"
+
+RecordSaver::Notice::Notice(Bindable& owner, std::string name)
+    : Dialog(owner, std::move(name), "dialogs/RecordSaveNotice.qml") {}
+
+RecordSaver::RecordSaver(Bindable& screen, Bindable& buttonOwner, Action check, Action saved)
+    : kifuResultButton(buttonOwner, "kifuResultButton", std::move(check)),
+      underButtons{Panel(buttonOwner, "unsavedButtons", hidden), Panel(buttonOwner, "savedButtons", hidden)},
+      saved_(std::move(saved)),
+      kifuResultDialog(screen, "kifuResultDialog", "dialogs/RecordSaveDialog.qml"),
+      kifuResultDialogInputNull(screen, "kifuResultDialogInputNull"),
+      kifuResultDialogFull(screen, "kifuResultDialogFull"),
+      kifuResultDialogSuccess(screen, "kifuResultDialogSuccess") {}
+
+void RecordSaver::UserKifuConfirmButton() {
+    if (!saveRecord) {
+        Debug::Log("棋譜データが空");
+    } else if (kifuTitleInputField.text->empty()) {
+        kifuResultDialogInputNull.show();
+    } else if (!saveRecord(kifuTitleInputField.text)) {
+        kifuResultDialogFull.show();
+    } else {
+        kifuResultDialogSuccess.show();
+        kifuResultDialog.hide();
+        kifuResultButton.hide();
+        saved_();
+    }
+}
+
+void RecordSaver::UnderButtonReposi() {
+    underButtons[0].setVisible(kifuResultButton.visible());
+    underButtons[1].setVisible(!kifuResultButton.visible());
+}

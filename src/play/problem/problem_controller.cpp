@@ -1,0 +1,130 @@
+#include "play/problem/problem_controller.h"
+
+#include "engine/core/modes.h"
+#include "runtime/entity.h"
+#include "runtime/log.h"
+
+ProblemController::ProblemController(AdScreen screen) : adScreen(screen) {
+    promoteRestriction = [this](const Te& te) { return OuteCheck(te); };
+}
+
+void ProblemController::onWake() {
+    ads = &BoardAdHooks::attach(entity(), adScreen, [this] { Matta(); });
+    answerExchange = &entity().add<DiamondExchangeManager>(DiamondExchangeManager::StageAnswer,
+                                                           [this] { return deliverBoughtAnswer(); });
+}
+
+void ProblemController::setUp() {
+    boardModes.tumeshogi = true;
+    GameMoveController::setUp();
+    reachProblemPosition();
+    AI_SetUp();
+    BoardRewrite();
+    TeBufUpdate();
+    NextTurnStart();
+    ads->AdSet();
+}
+
+void ProblemController::PlayerTypeInitialize() {
+    playerTypes = {PlayerType::Player, PlayerType::CheckmateCpu};
+}
+
+void ProblemController::onUpdate() {
+    if (awaitingPerson()) {
+        game_time += Time::deltaTime;
+        clockTicked();
+    }
+    GameMoveController::onUpdate();
+}
+
+void ProblemController::BoardRewrite() {
+    GameMoveController::BoardRewrite();
+    TurnTextUpdate();
+}
+
+void ProblemController::TeBufUpdate() {
+    if (attackerToMove()) {
+        lastTeBuf = gameProgram.kyokumen.MakeOute(sideToMove());
+    } else {
+        GameMoveController::TeBufUpdate();
+    }
+}
+
+void ProblemController::NextTurnStart() {
+    GameMoveController::NextTurnStart();
+    lastTumiTeList.clear();
+    if (checkmateDialog.visible()) AnswerShowStart();
+}
+
+void ProblemController::MoveFinish(const Te& te) {
+    if (judgedAtLimit && !gameEnd && movesLeft() <= 0) {
+        judge(te);
+    } else {
+        GameMoveController::MoveFinish(te);
+    }
+}
+
+void ProblemController::judge(const Te& lastMove) {
+    passTurn();
+    TeBufUpdate();
+    BoardRewrite();
+    board.markLastMove(lastMove);
+    const bool mated = lastTeBuf.empty();
+    Debug::Log(mated ? "詰将棋に成功" : "詰将棋に失敗");
+    // Only the defender can be mated, whichever side the limit leaves to move.
+    const int attacker = attackerToMove() ? sideToMove() : 1 - sideToMove();
+    GameEnd(mated && !attackerToMove() ? 1 - attacker : attacker, false, false);
+}
+
+int ProblemController::GameEnd(int result, bool resignation, bool sennchite) {
+    const int outcome = GameMoveController::GameEnd(result, resignation, sennchite);
+    if (outcome == alreadyEnded) return outcome;
+    CloseCheckMateStringDialog();
+    problemEnded(outcome);
+    return outcome;
+}
+
+void ProblemController::AnswerShowButton() {
+    if (!answerAvailable()) return;
+    if (answerUnlocked()) {
+        AnswerShowStart();
+    } else {
+        answerExchange->Open();
+    }
+}
+
+bool ProblemController::deliverBoughtAnswer() {
+    if (!answerAvailable()) return false;
+    answerUseFlg = true;
+    AnswerShowStart();
+    return true;
+}
+
+void ProblemController::AnswerShowStart() {
+    if (!answerAvailable()) return;
+    Debug::Log("!!!!!!!! 答えの検索範囲 " + std::to_string(movesLeft()));
+    startRoutine(AnswerShow(movesLeft()));
+}
+
+Routine ProblemController::AnswerShow(int restTeTume) {
+    constexpr double coverSeconds = 0.2;
+    answerThinkFilter.show();
+    co_await seconds(coverSeconds);
+    if (awaitingPerson()) readAnswer(restTeTume);
+    answerThinkFilter.hide();
+}
+
+std::vector<Te> ProblemController::GetCheckmateText(int depthMax) {
+    lastTumiTeList = GameMoveController::GetCheckmateText(depthMax);
+    HintMarkReset();
+    if (!lastTumiTeList.empty()) {
+        const Te& first = lastTumiTeList.front();
+        HintMarkSet(first._from, first._to, first);
+    }
+    return lastTumiTeList;
+}
+
+void ProblemController::CloseCheckMateStringDialog() {
+    checkmateDialog.hide();
+    HintMarkReset();
+}
