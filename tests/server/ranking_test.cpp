@@ -4,6 +4,7 @@
 #include "shell/localization.h"
 #include "shell/save_data.h"
 #include "tests/support/live_server_test.h"
+#include "tests/support/widget_path.h"
 
 using Quill::WebService::RankingService;
 using testing::ElementsAre;
@@ -55,21 +56,15 @@ protected:
 
     /// The widget at a path below the screen's panel.
     template <class T = Widget>
-    T& at(std::initializer_list<std::string_view> path) {
-        Widget* widget = ranking.widgets().front();
-        for (const std::string_view name : path) {
-            const auto found = std::ranges::find(widget->widgets(), name, &Widget::name);
-            if (found == widget->widgets().end()) throw std::out_of_range(std::string(name));
-            widget = *found;
-        }
-        return dynamic_cast<T&>(*widget);
+    T& at(const std::string& path) {
+        return widgetAt<T>(ranking, "ranking." + path);
     }
 
-    std::string text(std::string_view label) { return at<Label>({label}).text; }
+    std::string text(const std::string& label) { return at<Label>(label).text; }
 
-    std::vector<std::string> rows(std::string_view page) {
+    std::vector<std::string> rows(const std::string& page) {
         std::vector<std::string> lines;
-        for (const auto& row : at<RankingPage>({page}).rankingItemList) {
+        for (const auto& row : at<RankingPage>(page).rankingItemList) {
             lines.push_back(row->numberText.text.get() + " " + row->nameText.text.get() + " " +
                             row->scoreText.text.get());
         }
@@ -82,10 +77,10 @@ protected:
     }
 
     void submitName(const char* name) {
-        click(at({"NameChangeWindowOpen"}));
-        at({"renameDialog", "inputField"}).receive("edit", name);
+        click(at("NameChangeWindowOpen"));
+        at("renameDialog.inputField").receive("edit", name);
         step();
-        click(at({"renameDialog", "NameSetButton"}));
+        click(at("renameDialog.NameSetButton"));
     }
 
     RankingManager& ranking = World::add<RankingManager>();
@@ -102,8 +97,8 @@ TEST_F(RankingScreen, EachTabRanksItsOwnColumnAndTiesShareAPlace) {
     RankingManager::RankingDaily2 = 5;
     RankingManager::RankingWeek2 = 6;
     SaveData::RandomBestScore = 20;
-    const auto tab = [this](const char* page, const char* button) {
-        click(at({page, button}));
+    const auto tab = [this](const std::string& page, const char* button) {
+        click(at(page + "." + button));
         settle();
         return rows(page);
     };
@@ -147,9 +142,9 @@ TEST_F(RankingScreen, AReplyThatALaterChoiceHasSupersededIsDropped) {
     RankingManager::RankingWeek = 4;
     RankingManager::RankingDaily = 2;
     open();
-    click(at({"stagePage", "WeekButton"}));
+    click(at("stagePage.WeekButton"));
     auto slow = std::exchange(network.waiting, {});
-    click(at({"stagePage", "DailyButton"}));
+    click(at("stagePage.DailyButton"));
     settle();
     network.waiting = slow;
     settle();
@@ -159,7 +154,7 @@ TEST_F(RankingScreen, AReplyThatALaterChoiceHasSupersededIsDropped) {
 TEST_F(RankingScreen, ARenameStoresTheNameThatWasSentAndOnlyOnceItIsAccepted) {
     open();
     submitName("sent");
-    at<TextField>({"renameDialog", "inputField"}).text = "typed later";
+    at<TextField>("renameDialog.inputField").text = "typed later";
     settle();
     EXPECT_THAT(rows("stagePage"), ElementsAre("1st sent 0"));
     server.reset();
@@ -174,14 +169,14 @@ TEST_F(RankingScreen, OnlyAFailedStageListRaisesTheErrorDialog) {
     EXPECT_EQ(network.finished.size(), 2u) << "No list is asked for after a failed upload";
     ranking.NextPageButton();
     settle();
-    EXPECT_TRUE(at({"nowLoadingText"}).visible());
-    EXPECT_FALSE(at({"errorDialog"}).visible());
+    EXPECT_TRUE(at("nowLoadingText").visible());
+    EXPECT_FALSE(at("errorDialog").visible());
     ranking.BackPageButton();
     settle();
-    EXPECT_TRUE(at({"errorDialog"}).visible());
+    EXPECT_TRUE(at("errorDialog").visible());
 
     Http::serverAddress = address;
-    click(at({"errorDialog", "RelodeListData"}));
+    click(at("errorDialog.RelodeListData"));
     for (int round = 0; round < 2; ++round) {
         step(2);
         EXPECT_TRUE(network.deliver()) << "An empty list is asked for again";
@@ -189,8 +184,8 @@ TEST_F(RankingScreen, OnlyAFailedStageListRaisesTheErrorDialog) {
     server->execute("INSERT INTO stage_progress (generate_id, user_name) VALUES ('a', 'a')");
     settle();
     EXPECT_THAT(rows("stagePage"), ElementsAre("1st a 0"));
-    EXPECT_FALSE(at({"errorDialog"}).visible());
-    EXPECT_FALSE(at({"nowLoadingText"}).visible());
+    EXPECT_FALSE(at("errorDialog").visible());
+    EXPECT_FALSE(at("nowLoadingText").visible());
 }
 
 }  // namespace
