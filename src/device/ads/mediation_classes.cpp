@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "device/ads/ad_packages.h"
@@ -5,6 +7,7 @@
 #include "device/ads/full_screen_card.h"
 #include "device/ads/placed_card.h"
 #include "runtime/android_bridge.h"
+#include "runtime/host.h"
 #include "runtime/world.h"
 
 namespace Device {
@@ -65,10 +68,18 @@ private:
     bool loaded_ = false;
 };
 
+/// Views are laid out in the design, which is drawn as large as it fits in the middle of the screen.
+Rect inDesign(Rect pixels) {
+    const Vec2 screen = Host::current().screenSize();
+    const float scale = std::min(screen.x / designSize.x, screen.y / designSize.y);
+    const Vec2 corner = (screen - designSize * scale) * 0.5f;
+    return {(pixels.x - corner.x) / scale, (pixels.y - corner.y) / scale, pixels.width / scale, pixels.height / scale};
+}
+
 class PlacedAd : public MediatedAd {
     bool prepare(const Arguments& arguments) override {
         const float left = arguments.at(2), top = arguments.at(3), right = arguments.at(4), bottom = arguments.at(5);
-        area_ = {left, top, right - left, bottom - top};
+        area_ = inDesign({left, top, right - left, bottom - top});
         return false;
     }
 
@@ -106,14 +117,38 @@ class InterstitialAd : public MediatedAd {
     bool showing_ = false;
 };
 
-/// Borrows the phone's alert, whose buttons speak to their receivers themselves.
+/// Borrows the phone's alert. Its presses are led through a relay object, so that the ad learns of its close.
 class DialogAd : public MediatedAd {
+    /// Where each button's receiver stands among the alert's values; its method and its value follow.
+    static constexpr std::array<std::size_t, 3> receivers{4, 8, 12};
+
     bool display(const Arguments& arguments) override {
-        Arguments withoutExtras = arguments;
-        withoutExtras.emplace_back("");
+        static int dialogsShown = 0;
+        remove();
+        relay_ = &World::addNamed<Component>("DialogAd" + std::to_string(++dialogsShown));
+
+        Arguments relayed = arguments;
+        for (const std::size_t at : receivers) {
+            const std::string receiver = arguments.at(at), method = arguments.at(at + 1), button = std::to_string(at);
+            relay_->onMessage(button, [this, keepAlive = shared_from_this(), receiver, method](const std::string& value) {
+                World::postMessage(receiver, method, value);
+                reportClosed();
+                remove();
+            });
+            relayed[at] = relay_->entity().name;
+            relayed[at + 1] = button;
+        }
+        const std::string noExtras;
+        relayed.emplace_back(noExtras);
         const auto alert = AndroidBridge::Handle::newObject("com.quillbrook.utility.Dialog");
-        return alert && alert->invoke("show", withoutExtras);
+        return alert && alert->invoke("show", relayed);
     }
+
+    void remove() override {
+        if (relay_) relay_->entity().destroy();
+    }
+
+    Weak<Component> relay_;
 };
 
 class HouseDialogAd : public DialogAd {

@@ -2,24 +2,27 @@
 
 namespace Quill::Android {
 
-namespace {
-std::string joinExtras(const std::vector<AndroidBridge::Value>& values) {
+std::string AlertDialog::joinExtras(const std::vector<AndroidBridge::Value>& values) {
     std::string joined;
     for (const AndroidBridge::Value& value : values) {
-        if (value.is_null() || !joined.empty()) joined += AlertDialog::Split;
+        if (value.is_null() || !joined.empty()) joined += Split;
         if (!value.is_null()) joined += value.is_string() ? value.get<std::string>() : value.dump();
     }
     return joined;
 }
-}  // namespace
 
-void AlertDialog::Show(const std::optional<Paramater>& paramater) {
-    if (!paramater || !ExistAndroidJavaObject()) return;
-    AndroidBridge::Arguments arguments{static_cast<int>(paramater->icon), paramater->title, paramater->message};
-    for (const auto& given : {paramater->positiveButton, paramater->neutralButton, paramater->negativeButton}) {
+AndroidBridge::Arguments AlertDialog::contentsOf(const Paramater& paramater) {
+    AndroidBridge::Arguments arguments{static_cast<int>(paramater.icon), paramater.title, paramater.message};
+    for (const auto& given : {paramater.positiveButton, paramater.neutralButton, paramater.negativeButton}) {
         const Paramater::Button button = given.value_or(Paramater::Button());
         arguments.insert(arguments.end(), {button.text, nameOf(button.entity), button.method, button.value});
     }
+    return arguments;
+}
+
+void AlertDialog::Show(const std::optional<Paramater>& paramater) {
+    if (!paramater || !ExistAndroidJavaObject()) return;
+    AndroidBridge::Arguments arguments = contentsOf(*paramater);
     arguments.emplace_back(joinExtras(paramater->params));
     AJO()->invoke("show", arguments);
 }

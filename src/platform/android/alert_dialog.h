@@ -36,6 +36,11 @@ public:
                      Paramater::Button neutral, Paramater::Button negative,
                      std::vector<AndroidBridge::Value> params = {});
 
+    /// The icon, the title, the message, and for each button its text, receiver, method and value.
+    static AndroidBridge::Arguments contentsOf(const Paramater& paramater);
+    /// Extra values as the one text that the phone's classes take.
+    static std::string joinExtras(const std::vector<AndroidBridge::Value>& values);
+
     std::string ClassName() const override { return "com.quillbrook.utility.Dialog"; }
 };
 

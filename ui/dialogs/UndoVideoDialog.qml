@@ -1,0 +1,26 @@
+import QtQuick
+import "../controls"
+import "../theme"
+
+ModalDialog {
+    model: ui
+    title: texts.adUndoTitle
+    message: texts.adUndoOffer
+
+    Paragraph {
+        text: texts.adUndoLeft.arg(ui.videosLeft)
+        color: Theme.gold
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Paragraph {
+        model: ui.noVideoNotice
+        text: texts.adUndoNoVideo
+        color: Theme.warning
+        horizontalAlignment: Text.AlignHCenter
+    }
+    ButtonRow {
+        PlainButton { model: ui.Close; caption: texts.cancel }
+        PrimaryButton { model: ui.VideoShow; caption: texts.adUndoWatch }
+        PrimaryButton { model: ui.AppLovinShow; caption: texts.adUndoWatch }
+    }
+}
