@@ -85,7 +85,7 @@ void SystemDialogs::onUpdate() {
 }  // namespace
 
 void installSystemDialogs() {
-    auto& dialogs = World::add<SystemDialogs>();
+    auto& dialogs = World::addNamed<SystemDialogs>("SystemDialogs");
     dialogs.entity().keepAcrossScenes();
     const auto method = [&dialogs](void (SystemDialogs::*operation)(const Arguments&)) {
         return AndroidBridge::Method([target = Weak(&dialogs), operation](const Arguments& arguments) {

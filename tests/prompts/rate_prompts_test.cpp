@@ -1,0 +1,83 @@
+#include "prompts/rating/rate_prompts.h"
+
+#include <gmock/gmock.h>
+
+#include "server/settings/server_settings.h"
+#include "shell/handover.h"
+#include "shell/language.h"
+#include "shell/save_data.h"
+#include "tests/support/live_server_test.h"
+#include "tests/support/widget_path.h"
+
+namespace {
+
+constexpr int won = 0, lost = 1;
+
+class Rating : public LiveServerTest {
+protected:
+    /// Counts wins until a prompt opens, and gives their number; 0 when none opens.
+    int winsUntilAPrompt() {
+        for (int wins = 1; wins <= 30; ++wins) {
+            prompts.RateCheck(won);
+            if (Dialog::anyOpen()) return wins;
+        }
+        return 0;
+    }
+
+    Widget& second(const std::string& path) { return widgetAt(prompts.secondRateDialog, path); }
+
+    RatePrompts prompts{World::add<Component>()};
+};
+
+TEST_F(Rating, LaterAsksAgainAndRatingEndsBothPrompts) {
+    EXPECT_EQ(winsUntilAPrompt(), 3);
+    prompts.rateDialog.RateNeutral();
+    EXPECT_EQ(winsUntilAPrompt(), 3);
+    prompts.rateDialog.RatePositive();
+    EXPECT_EQ(winsUntilAPrompt(), 0);
+}
+
+TEST_F(Rating, AfterARefusalTheQuestionComesOnceAndOnlyAtAWin) {
+    winsUntilAPrompt();
+    prompts.rateDialog.RateNegative();
+    for (int result = 4; result <= 10; ++result) prompts.RateCheck(result < 10 ? won : lost);
+    EXPECT_FALSE(Dialog::anyOpen());
+    EXPECT_EQ(winsUntilAPrompt(), 1);
+
+    click(second("dialog1.DialogPositive1"));
+    EXPECT_TRUE(prompts.rateDialog.visible());
+    prompts.rateDialog.RateNegative();
+    EXPECT_EQ(winsUntilAPrompt(), 0);
+}
+
+TEST_F(Rating, AnExemptScreenCountsNothing) {
+    prompts.rateFlg = true;
+    EXPECT_EQ(winsUntilAPrompt(), 0);
+    EXPECT_EQ(SecondRateDialog::SecondAppRateCount, 0);
+}
+
+TEST_F(Rating, FeedbackNeedsATextAndGoesOutEvenWhenResultsDoNot) {
+    GameHandover::DataNotSend = true;
+    prompts.secondRateDialog.DialogDebugButton();
+    click(second("dialog1.Dialognegative1"));
+    click(second("dialog2.DialogPositive2"));
+    second("dialog2.inputField").receive("edit", "難しい");
+    click(second("dialog2.DialogPositive2"));
+    settle();
+    EXPECT_TRUE(second("dialog3").visible());
+    EXPECT_EQ(server->query("SELECT type, string03 FROM history").dump(), R"([{"string03":"難しい","type":2}])");
+}
+
+TEST_F(Rating, TheServersTextsReplaceAllButTheChinese) {
+    ServerSettings::RateDialogTitleUS = "Stars, please";
+    for (const auto& [language, title] : {std::pair{Language::Japanese, "レビューのお願い"},
+                                          {Language::English, "Stars, please"},
+                                          {Language::Chinese, "评论"}}) {
+        Language::NowLanguage = language;
+        prompts.rateDialog.show();
+        EXPECT_EQ(textAt(prompts.rateDialog, "titleText"), title);
+        prompts.rateDialog.hide();
+    }
+}
+
+}  // namespace

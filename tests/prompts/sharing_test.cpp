@@ -1,0 +1,55 @@
+#include <unistd.h>
+
+#include "prompts/sharing/screenshot.h"
+#include "prompts/sharing/share_button.h"
+#include "runtime/android_bridge.h"
+#include "runtime/files.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+struct CapturingHost : Host {
+    std::optional<std::string> captureScreen(Rect wanted) override {
+        area = wanted;
+        return "picture";
+    }
+    Rect area;
+};
+
+class Sharing : public WorldTest {
+protected:
+    Sharing() { Files::setDataFolder(folder); }
+    ~Sharing() override { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder = testing::TempDir() + "marrowgate-sharing-" + std::to_string(getpid());
+    CapturingHost screen;
+    Component& owner = World::add<Component>();
+    vGUIScreenshot screenshot{owner};
+};
+
+TEST_F(Sharing, TheMiddleOfTheScreenGoesWithTheServersText) {
+    screenshot.show();
+    step(2);
+    EXPECT_FALSE(screenshot.visible());
+    EXPECT_EQ(screen.area, (Rect{0, 88, 450, 624}));
+
+    AndroidBridge::Arguments shared;
+    AndroidBridge::define("SocialSharing", {{{"share", [&](const AndroidBridge::Arguments& all) { shared = all; }}}});
+    ShareButton button{owner};
+    button.te = 3;
+    ShareButton::MAIN_TEXT = "main";
+    ShareButton::APP_ANDROID_URL = "url";
+    ShareButton::HASH_TAG = "#tag";
+    click(button);
+    EXPECT_EQ(shared.at(0), "3手詰の問題です。\nmain\n\n\nAndroid版\nurl\n\n#tag");
+    EXPECT_EQ(Files::read(shared.at(2).get<std::string>()), "picture");
+}
+
+TEST_F(Sharing, ACaptureThatCannotBeWrittenIsGivenUp) {
+    std::filesystem::create_directories(vGUIScreenshot::imagePath());
+    screenshot.show();
+    step(2);
+    EXPECT_FALSE(screenshot.visible());
+}
+
+}  // namespace
