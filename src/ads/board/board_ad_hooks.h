@@ -4,6 +4,7 @@
 
 #include "runtime/component.h"
 #include "runtime/ui/dialog.h"
+#include "util/ui/dismiss_button.h"
 
 class AdmobVideoMediationManager;
 
@@ -72,5 +73,5 @@ private:
     Button videoButton{hintAdMobDialog, "VideoShow", [this] { VideoShow(); }};
     /// Takes the other's place when only the second network has a video.
     Button otherVideoButton{hintAdMobDialog, "AppLovinShow", [this] { AppLovinShow(); }};
-    Button closeButton{hintAdMobDialog, "Close", [this] { hintAdMobDialog.hide(); }};
+    DismissButton closeButton{hintAdMobDialog};
 };
