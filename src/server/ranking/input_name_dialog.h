@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/ui/dialog.h"
+#include "util/ui/dismiss_button.h"
 
 /// Asks for the player's ranking name. It brings its own view: a screen holds one and shows it.
 class InputNameDialog : public Dialog {
@@ -25,7 +26,7 @@ public:
     /// Raised when the dialog has closed with a name stored.
     Event<> onNamed;
     /// Closes the dialog without a name. Hide it where one must be given.
-    Button later{*this, "NameLater", [this] { hide(); }};
+    DismissButton later{*this, "NameLater"};
 
 private:
     void accept(Purpose purpose);

@@ -94,9 +94,7 @@ void RankingManager::Open() {
     }
 }
 
-void RankingManager::Back() {
-    if (renameDialog.visible()) return renameDialog.hide();
-    if (errorDialog.visible()) return errorDialog.hide();
+void RankingManager::Close() {
     registerNameDialog.hide();
     screen.hide();
 }

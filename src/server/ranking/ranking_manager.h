@@ -7,6 +7,7 @@
 #include "server/ranking/input_name_dialog.h"
 #include "server/ranking/ranking_counters.h"
 #include "server/ranking/ranking_page.h"
+#include "util/ui/dismiss_button.h"
 
 class LocalizationVGUICustom;
 
@@ -21,8 +22,7 @@ public:
     RankingManager();
 
     void Open();
-    /// Closes the topmost dialog, or else the screen.
-    void Back();
+    void Close();
     bool isOpen() const { return screen.visible(); }
 
     void NextPageButton() { turnPage(+1); }
@@ -65,8 +65,8 @@ private:
     template <class Callback>
     auto forThisList(Callback callback);
 
-    Overlay screen{*this, "ranking", "ranking/Ranking.qml", Layer::Sheet};
-    Button close{screen, "CloseRanking", [this] { Back(); }};
+    Dialog screen{*this, "ranking", "ranking/Ranking.qml", Layer::Sheet};
+    DismissButton close{screen, "CloseRanking"};
     Label titleText{screen, "titleText"};
     Button nextPage{screen, "NextPageButton", [this] { NextPageButton(); }};
     Button backPage{screen, "BackPageButton", [this] { BackPageButton(); }};
@@ -86,16 +86,16 @@ private:
     Dialog registerNameDialog{screen, "registerNameDialog"};
     TextField registerInputField{registerNameDialog, "registerInputField", InputNameDialog::maxNameLength};
     Button registerName{registerNameDialog, "NameRegistration", [this] { NameRegistration(); }};
-    Button registerLater{registerNameDialog, "Cancel", [this] { Back(); }};
+    DismissButton registerLater{registerNameDialog, "Cancel", [this] { Close(); }};
 
     Dialog renameDialog{screen, "renameDialog"};
     TextField inputField{renameDialog, "inputField", InputNameDialog::maxNameLength};
     Button setName{renameDialog, "NameSetButton", [this] { NameSetButton(); }};
-    Button keepName{renameDialog, "Cancel", [this] { Back(); }};
+    DismissButton keepName{renameDialog, "Cancel"};
 
     Dialog errorDialog{screen, "errorDialog"};
     Button reload{errorDialog, "RelodeListData", [this] { RelodeListData(); }};
-    Button giveUp{errorDialog, "Close", [this] { Back(); }};
+    DismissButton giveUp{errorDialog};
 
     Weak<LocalizationVGUICustom> title;
     RoutineHandle slide;
