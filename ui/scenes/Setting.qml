@@ -4,7 +4,7 @@ import "../settings"
 
 Page {
     title: texts.settings
-    back: ui.ReturnTitle
+    back: ui.Title
 
     SettingControls {
         settings: ui.settings

@@ -2,6 +2,7 @@
 
 #include "runtime/routine.h"
 #include "runtime/ui/dialog.h"
+#include "util/ui/dismiss_button.h"
 
 /// The feedback form: a category and the player's address, from which it opens a mail to the support.
 class FeedBackManager : public Dialog {
@@ -22,7 +23,7 @@ private:
     Panel desLabel{*this, "desLabel"};
     Label errorLabel{*this, "errorLabel", hidden};
     Button sendButton{*this, "OpenMailer", [this] { OpenMailer(); }};
-    Button cancelButton{*this, "closeFeedback", [this] { hide(); }};
+    DismissButton cancelButton{*this, "closeFeedback"};
 
     RoutineHandle hideError_;
 };

@@ -2,6 +2,7 @@
 
 #include "runtime/preferences.h"
 #include "runtime/ui/dialog.h"
+#include "util/ui/dismiss_button.h"
 
 /// The request for a store review.
 class RateDialog : public Dialog {
@@ -27,5 +28,5 @@ private:
     Label messageText{*this, "messageText"};
     Button rateButton{*this, "RatePositive", [this] { RatePositive(); }};
     Button noButton{*this, "RateNegative", [this] { RateNegative(); }};
-    Button laterButton{*this, "RateNeutral", [this] { RateNeutral(); }};
+    DismissButton laterButton{*this, "RateNeutral", [this] { RateNeutral(); }};
 };

@@ -3,6 +3,7 @@
 #include "runtime/preferences.h"
 #include "runtime/ui/dialog.h"
 #include "server/settings/steered_values.h"
+#include "util/ui/dismiss_button.h"
 
 /// Asks once whether the player enjoys the game: yes leads to the store review, no to a box for feedback.
 class SecondRateDialog : public Group, public SecondRateSettings {
@@ -39,8 +40,8 @@ private:
     Dialog dialog2{*this, "dialog2", "dialogs/rating/FeedbackBox.qml"};
     TextField inputField{dialog2, "inputField"};
     Button sendButton{dialog2, "DialogPositive2", [this] { DialogPositive2(); }};
-    Button cancelButton{dialog2, "Dialognegative2", [this] { Dialognegative2(); }};
+    DismissButton cancelButton{dialog2, "Dialognegative2", [this] { Dialognegative2(); }};
 
     Dialog dialog3{*this, "dialog3", "dialogs/rating/Thanks.qml"};
-    Button closeButton{dialog3, "DialogPositive3", [this] { DialogPositive3(); }};
+    DismissButton closeButton{dialog3, "DialogPositive3", [this] { DialogPositive3(); }};
 };
