@@ -35,6 +35,7 @@ public:
     virtual void InsertKoma(PanelNode& insertK);
     /// A person is to move, and nothing is under way.
     bool awaitingPerson() const;
+    bool computerThinking() const { return thinking; }
     bool OuteCheck(const Te& te) const;
 
     // Turns (game_move_controller.cpp)

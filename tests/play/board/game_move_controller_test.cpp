@@ -1,0 +1,244 @@
+#include <set>
+
+#include "shell/game_setting.h"
+#include "shell/save_data.h"
+#include "tests/play/board/board_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr auto person = PlayerType::Player;
+
+/// A screen with every optional part, which starts from any position.
+class AnyGame : public GameMoveController {
+public:
+    explicit AnyGame(std::string position) : sfen(std::move(position)) {
+        playerLabels.emplace(*this);
+        computer.thinkMeterImage.emplace(*this, "thinkMeterImage");
+        undoLabels.emplace(*this, Action(), Action());
+        addRecordSaver(*this);
+    }
+
+    int GameEnd(int result, bool resignation, bool sennchite) override {
+        if (!gameEnd) movesAtEnd = gameTurn();
+        return GameMoveController::GameEnd(result, resignation, sennchite);
+    }
+
+    using GameMoveController::computer;
+    using GameMoveController::maxTurn;
+    using GameMoveController::recordSaver;
+    int movesAtEnd = 0;
+
+protected:
+    void setUp() override {
+        GameMoveController::setUp();
+        if (!sfen.empty()) gameProgram.kyokumen = SfenUtil::Sfen2Kyokumen(sfen, gameProgram.gameSengo).value();
+        AI_SetUp();
+        BoardRewrite();
+        TeBufUpdate();
+        NextTurnStart();
+    }
+
+private:
+    std::string sfen;
+};
+
+class Game : public BoardTest<AnyGame> {
+protected:
+    void start(const std::string& position = {}, PlayerType first = person, PlayerType later = person) {
+        World::clear();
+        GameSetting::firstPlayer = first;
+        GameSetting::laterPlayer = later;
+        screen = &World::add<AnyGame>(position);
+        step();
+    }
+};
+
+TEST_F(Game, APieceShowsItsTargetsUntilItIsPutDown) {
+    start();
+    tap(28);
+    EXPECT_THAT(targets(), ElementsAre(18, 38, 48, 58, 68, 78));
+    tap(77);
+    EXPECT_THAT(targets(), ElementsAre(76));
+    EXPECT_FALSE(node(28).fly());
+    tap(77);
+    EXPECT_THAT(targets(), IsEmpty());
+    tap(77);
+    tap(33);
+    EXPECT_THAT(targets(), IsEmpty());
+    EXPECT_FALSE(node(33).fly());
+}
+
+TEST_F(Game, TapsAreIgnoredDuringASlideAndAfterTheEnd) {
+    start("4k4/9/9/9/9/9/4P4/9/4K4 b Gg");
+    tap(57);
+    tap(56);
+    click(screen->board.hand(0, KI));
+    EXPECT_THAT(targets(), IsEmpty());
+    wait(0.1);
+    EXPECT_EQ(sfen(), "4k4/9/9/9/9/4P4/9/9/4K4 w Gg");
+
+    screen->Resignation();
+    EXPECT_EQ(text("endDialog.endText"), "後手が投了しました");
+    drop(KI, 55);
+    move(51, 52);
+    screen->Matta();
+    wait(1);
+    EXPECT_EQ(screen->gameTurn(), 1);
+    EXPECT_EQ(screen->GameEnd(0, false, false), alreadyEnded);
+}
+
+TEST_F(Game, PromotionIsAskedOnlyWhereThereIsAChoice) {
+    start("k8/4P4/9/7S1/9/9/9/9/4K4 b -");
+    move(24, 23);
+    press("promateDialog.promateCancelButton");
+    EXPECT_THAT(targets(), IsEmpty());
+    move(52, 51);
+    EXPECT_EQ(node(51).komaInf(), TO);
+
+    for (const auto& [button, piece] : {std::pair{"promateYesButton", NG}, {"promateNoButton", GI}}) {
+        start("k8/9/9/7S1/9/9/9/9/4K4 b -");
+        move(24, 23);
+        press(std::string("promateDialog.") + button);
+        wait(0.1);
+        EXPECT_EQ(node(23).komaInf(), piece);
+    }
+}
+
+TEST_F(Game, TheEndClosesAnOpenPromotionQuestion) {
+    start("k8/9/9/7S1/9/9/9/9/4K4 b -");
+    move(24, 23);
+    ASSERT_TRUE(shows("promateDialog"));
+    screen->Move({});
+    EXPECT_FALSE(shows("promateDialog"));
+    EXPECT_EQ(text("endDialog.endText"), "後手の勝ちです");
+    EXPECT_EQ(screen->gameTurn(), 0);
+}
+
+TEST_F(Game, TheFourthOccurrenceDrawsUnlessItChecks) {
+    const auto repeat = [this](std::array<std::pair<int, int>, 4> cycle) {
+        for (int ply = 0; ply < 20 && !screen->gameEnd; ++ply) move(cycle[ply % 4].first, cycle[ply % 4].second);
+    };
+    start();
+    repeat({{{28, 38}, {82, 72}, {38, 28}, {72, 82}}});
+    EXPECT_EQ(screen->movesAtEnd, 13);
+    EXPECT_EQ(property(screen->endDialog, "result"), drawn);
+
+    start("4k4/9/9/9/5R3/9/9/9/K8 b -");
+    repeat({{{45, 55}, {51, 41}, {55, 45}, {41, 51}}});
+    EXPECT_EQ(text("endDialog.endText"), "四回同じ局面が現れたので千日手です\n先手は王手をかけていたので反則負けです");
+}
+
+TEST_F(Game, TheMoveAfterTheLimitDraws) {
+    start();
+    screen->maxTurn = 1;
+    move(77, 76);
+    EXPECT_FALSE(screen->gameEnd);
+    move(33, 34);
+    EXPECT_EQ(text("endDialog.endText"), "1手を超えたため、引き分けです");
+}
+
+TEST_F(Game, UndoTakesBackTheReplyAndTheOwnMove) {
+    start("4k4/9/9/4p4/4P4/9/9/9/4K4 b -", person, PlayerType::Cpu0);
+    const std::string before = sfen();
+    move(55, 54);
+    screen->Resignation();
+    EXPECT_FALSE(screen->gameEnd);
+    wait(2);
+    ASSERT_EQ(screen->gameTurn(), 2);
+    EXPECT_EQ(screen->computer.thinkMeterImage->fill(), 0);
+
+    screen->Matta();
+    wait(2);
+    EXPECT_EQ(sfen(), before);
+    for (const auto& [key, count] : screen->gameProgram.sennichiteCheckLog) EXPECT_EQ(count, 0);
+    EXPECT_TRUE(screen->awaitingPerson());
+}
+
+TEST_F(Game, CheckLinesFollowTheSettingAndComeBackAfterAnUndo) {
+    const auto lines = [this] { return property(screen->board, "lines").size(); };
+    start("4k4/9/9/9/5R3/9/9/9/K8 b -");
+    move(45, 55);
+    EXPECT_EQ(lines(), 1u);
+    move(51, 41);
+    EXPECT_EQ(lines(), 0u);
+    screen->Matta();
+    wait(1);
+    EXPECT_EQ(lines(), 1u);
+    GameSetting::outeLinePrint = false;
+    screen->OuteLine();
+    EXPECT_EQ(lines(), 0u);
+}
+
+TEST_F(Game, AComputerThatOpensTurnsTheBoardAndItsMoveCannotBeUndone) {
+    start({}, PlayerType::Cpu0, person);
+    EXPECT_TRUE(screen->board.turned);
+    EXPECT_EQ(text("upperSideText"), "先手");
+    EXPECT_EQ(text("vsText"), "対戦相手\nCPU");
+    wait(2);
+    screen->Matta();
+    wait(2);
+    EXPECT_EQ(screen->gameTurn(), 1);
+}
+
+TEST_F(Game, TheBookAnswersWithOneOfItsFirstTwoMoves) {
+    OpeningBookManager::bookDbDictionary[SfenUtil::Kyokumen2Sfen(Kyokumen::startPosition(), 0)] = {
+        "1g1f none", "9g9f none", "5g5f none"};
+    OpeningBookManager book;
+    std::set<std::string> openings;
+    for (int game = 0; game < 12; ++game) {
+        start({}, PlayerType::Cpu0, person);
+        screen->computer.openingBookManager = &book;
+        wait(0.8);
+        ASSERT_EQ(screen->gameTurn(), 1);
+        openings.insert(SfenUtil::moveText(screen->log[0]));
+    }
+    EXPECT_THAT(openings, ElementsAre("1g1f", "9g9f"));
+}
+
+TEST_F(Game, TheReadOutMarksTheSidesAndLeavesThePosition) {
+    start("8k/8g/8G/9/9/9/9/9/9 b GN");
+    const Kyokumen before = screen->gameProgram.kyokumen;
+    EXPECT_EQ(screen->MinAnswerList(99).size(), 3u);
+    EXPECT_THAT(text("checkmateDialog.checkmateText"), testing::MatchesRegex("▲23桂打  △[^ <]+  ▲[^ ]+金打  "));
+    EXPECT_EQ(screen->gameProgram.kyokumen, before);
+
+    EXPECT_THAT(screen->GetCheckmateText(1), IsEmpty());
+    EXPECT_EQ(text("checkmateDialog.checkmateText"), "詰みはありません");
+}
+
+TEST_F(Game, ARecordNeedsATitleAndAFreeSlot) {
+    start();
+    bool slotFree = false;
+    screen->recordSaver->saveRecord = [&](const std::string& title) { return slotFree && title == "mine"; };
+    press("kifuResultButton");
+    press("kifuResultDialog.UserKifuConfirmButton");
+    EXPECT_TRUE(shows("kifuResultDialogInputNull"));
+
+    widget("kifuResultDialog.kifuTitleInputField").receive("edit", "mine");
+    press("kifuResultDialog.UserKifuConfirmButton");
+    EXPECT_TRUE(shows("kifuResultDialogFull"));
+    EXPECT_TRUE(shows("kifuResultButton"));
+
+    slotFree = true;
+    press("kifuResultDialog.UserKifuConfirmButton");
+    EXPECT_TRUE(shows("kifuResultDialogSuccess"));
+    EXPECT_TRUE(shows("savedButtons"));
+    EXPECT_FALSE(shows("kifuResultButton"));
+}
+
+TEST_F(Game, TheUndoLabelsFollowTicketsAndVideos) {
+    start();
+    EXPECT_TRUE(shows("mattaButtonGuard"));
+    EXPECT_FALSE(shows("mattaHaveButton"));
+    SaveData::HitHaveKey = 2;
+    screen->mattaNum = 1;
+    move(77, 76);
+    EXPECT_EQ(text("mattaNumText"), "所持数 2");
+    EXPECT_FALSE(shows("mattaButtonGuard"));
+    EXPECT_TRUE(shows("mattaHaveButton"));
+}
+
+}  // namespace
