@@ -37,11 +37,11 @@ TEST_F(Languages, ASwitchRewritesTheLabelsAndPicturesThatAreLeft) {
     Label label{screen, "label"};
     Picture picture{screen, "picture"};
     World::add<LocalizationImage>(picture, std::vector<std::string>{"ja", "en"});
-    Localization::SetLocalizationText("titleHelp", label);
-    Localization::SetLocalizationText("titleSettings", label);
+    Localization::SetLocalizationText("help", label);
+    Localization::SetLocalizationText("settings", label);
     {
         Label gone{screen, "gone"};
-        Localization::SetLocalizationText("titleHelp", gone);
+        Localization::SetLocalizationText("help", gone);
     }
 
     Language::LanguageKey = Language::English;

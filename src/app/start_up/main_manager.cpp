@@ -1,0 +1,128 @@
+#include "app/start_up/main_manager.h"
+
+#include <stdexcept>
+
+#include "ads/install/install_referrer.h"
+#include "ads/mobile/app_open_ad_manager.h"
+#include "platform/analytics/continuous_measurement.h"
+#include "platform/analytics/firebase.h"
+#include "platform/packages/app_lovin.h"
+#include "server/services/service.h"
+#include "shell/handover.h"
+#include "shell/language.h"
+#include "shell/save_data.h"
+#include "shell/scene_changer.h"
+
+namespace {
+
+using Quill::WebService::Service;
+using Quill::WebService::User;
+
+constexpr int readinessTests = 5;
+constexpr double secondsBetweenTests = 1;
+constexpr int longAbsenceSeconds = 600;
+
+/// A second start counts as a return from 8 hours after the first, for one day.
+constexpr int returnAfterHours = 8;
+constexpr int returnPeriodHours = 24;
+
+bool carriesId(const User* reply) {
+    return reply && !reply->generateId.empty();
+}
+
+void sendCountryCode() {
+    Service::UpdateCountryCode(Utility::CountryCodeSimOrLanguage());
+}
+
+bool appOpenAdReady() {
+    return QB::Firebase::isInitialized && MainAds::appOpenAdManager && MainAds::appOpenAdManager->IsLoaded();
+}
+
+void storeRemoteConfiguration() {
+    try {
+        SaveData::AppOpenAdPercetage = static_cast<int>(QB::Firebase::RemoteConfigLong("marrowgat_show_app_open_ad"));
+    } catch (const std::runtime_error& error) {
+        Debug::LogError(std::string("FirebaseRemoteConfigError:") + error.what());
+    }
+}
+
+}  // namespace
+
+void Main::ToTitle() {
+    SceneChanger::SceneChangeStart(SceneName::Title);
+}
+
+void MainManager::Initialize() {
+    instanceS = this;
+    RegisterAndLogin();
+    Language::SetLanguage();
+    Language::SetKomaLanguage();
+    sendCountryCode();
+    AppLovin::InitializeSdk();
+    startRoutine(WaitInitializeAppOpenAd());
+}
+
+void MainManager::RegisterAndLogin() {
+    isFirstTime = GenerateIdKey.get().empty();
+    if (isFirstTime) {
+        registerPlayer();
+    } else {
+        logIn();
+    }
+    ContinuousMeasurement(returnAfterHours, returnPeriodHours, "Login_8_24").Measure();
+}
+
+void MainManager::registerPlayer() {
+    Service::UserRegister(guarded([this](const User* reply) {
+        if (!carriesId(reply)) return;
+        GenerateIdKey = reply->generateId;
+        Preferences::save();
+        logIn();
+    }));
+}
+
+void MainManager::logIn() {
+    Service::UserLogin(guarded([this](const User* reply) {
+        if (!carriesId(reply)) {
+            Debug::Log("!!!!! Loginできない : " + std::to_string(loginCount));
+            if (++loginCount < LoginLimit) logIn();
+            return;
+        }
+        Service::UpdateUserDailyHistory();
+        sendCountryCode();
+        QB::Firebase::Initialize(reply->generateId);
+        QB::InstallReferrer::Initialize(reply->generateId);
+    }));
+}
+
+Routine MainManager::WaitInitializeAppOpenAd() {
+    for (int count = 1; count < readinessTests && !appOpenAdReady(); ++count) co_await seconds(secondsBetweenTests);
+    CheckDisplayAppOpenAd();
+}
+
+void MainManager::CheckDisplayAppOpenAd() {
+    storeRemoteConfiguration();
+    if (!isFirstTime && appOpenAdReady()) showAppOpenAd();
+    firstCheckEnd = true;
+    Main::ToTitle();
+}
+
+void MainManager::onResume() {
+    if (!firstCheckEnd || ProblemHandover::IsAdPlayinTsumeShogi) return;
+    if (Clock::now() - leaveTime >= longAbsenceSeconds) showAppOpenAd();
+}
+
+void MainManager::showAppOpenAd() {
+    if (appOpenAdManager) appOpenAdManager->ShowAdIfAvailable();
+    leaveTime = Clock::now();
+}
+
+void MainManager::AdCheck(int aa) {
+    if (aa == 0) Check();
+}
+
+void MainManager::Check() {
+    Service::LoadMain([](const Quill::WebService::Main* table) {
+        if (table && !table->data.empty()) VantageAdsJudge = table->data.front().int02.value_or(VantageAdsJudge);
+    });
+}

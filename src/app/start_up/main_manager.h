@@ -1,0 +1,71 @@
+#pragma once
+
+#include <utility>
+
+#include "ads/mobile/main_ads.h"
+#include "platform/utility.h"
+#include "runtime/date_time.h"
+#include "runtime/singleton.h"
+
+struct Main {
+    static void ToTitle();
+};
+
+/// Lives for the whole run, and initialises itself in its first frame.
+class MainManagerBase : public Quill::SingletonDontDestroy<MainManagerBase> {
+protected:
+    virtual void Initialize() = 0;
+
+    void onUpdate() override {
+        if (std::exchange(init, false)) Initialize();
+    }
+
+private:
+    bool init = true;
+};
+
+/// Starts the app: signs the player in, starts advertising and measurement, and opens the title menu. Afterwards it
+/// shows the app-open ad to a player who comes back from a long absence.
+class MainManager : public MainManagerBase, public MainAds {
+public:
+    static constexpr int LoginLimit = 5;
+
+    static inline Weak<MainManager> instanceS;
+    /// The user id that the server issued; empty before registration.
+    static inline const Saved<std::string>& GenerateIdKey = Utility::GenerateIdKey;
+
+    /// `AdCheck(0)` is `Check`, which reads `VantageAdsJudge` from the server's settings table.
+    static void AdCheck(int aa);
+    static void Check();
+    static inline int VantageAdsJudge = 0;
+
+    void BannerActive() { bannerFlg = true; }
+    bool bannerFlg = false;
+
+    // Hooks for push notifications, which this app does not send.
+    void InitNotification(int /*kind*/) {}
+    void SetNotification() {}
+    void InitializeRegister() {}
+    void OnRegisterFinish(int /*result*/) {}
+
+protected:
+    void onStart() override { startMobileAds(); }
+    void Initialize() override;
+    void onPause() override { leaveTime = Clock::now(); }
+    void onResume() override;
+
+private:
+    void RegisterAndLogin();
+    void registerPlayer();
+    void logIn();
+
+    Routine WaitInitializeAppOpenAd();
+    void CheckDisplayAppOpenAd();
+    void showAppOpenAd();
+
+    int loginCount = 0;  ///< Failed attempts.
+    bool isFirstTime = false;
+    bool firstCheckEnd = false;
+    /// When the app last went to the background or showed its app-open ad.
+    DateTime leaveTime;
+};
