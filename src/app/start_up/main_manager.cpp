@@ -123,6 +123,7 @@ void MainManager::AdCheck(int aa) {
 
 void MainManager::Check() {
     Service::LoadMain([](const Quill::WebService::Main* table) {
-        if (table && !table->data.empty()) VantageAdsJudge = table->data.front().int02.value_or(VantageAdsJudge);
+        if (!table || table->data.empty()) return;
+        if (const auto& row = table->data.front(); row && row->int02) VantageAdsJudge = *row->int02;
     });
 }
