@@ -103,8 +103,8 @@ void World::allowActivation() {
     if (state.pending) state.pending->activation = Activation::NextFrame;
 }
 
-bool World::loadPending() {
-    return state.pending.has_value();
+const SceneDefinition* World::pendingScene() {
+    return state.pending ? &state.scenes[state.pending->index] : nullptr;
 }
 
 void World::step() {

@@ -76,7 +76,8 @@ public:
     static bool loadScene(int index, Activation activation = Activation::NextFrame);
     /// Lets a held scene come in at the next frame.
     static void allowActivation();
-    static bool loadPending();
+    static bool loadPending() { return pendingScene() != nullptr; }
+    static const SceneDefinition* pendingScene();
 
     // The loop
 

@@ -5,13 +5,24 @@
 #include "runtime/world.h"
 
 namespace {
+std::vector<Overlay*> overlays;
 std::vector<Dialog*> dialogs;
 std::vector<Dialog*> waiting;
 RoutineHandle nextLook;
 }  // namespace
 
 Overlay::Overlay(Bindable& owner, std::string name, std::string view, Layer layer)
-    : Panel(owner, std::move(name), hidden), view_(std::move(view)), layer_(layer) {}
+    : Panel(owner, std::move(name), hidden), view_(std::move(view)), layer_(layer) {
+    overlays.push_back(this);
+}
+
+Overlay::~Overlay() {
+    std::erase(overlays, this);
+}
+
+const std::vector<Overlay*>& Overlay::all() {
+    return overlays;
+}
 
 Dialog::Dialog(Bindable& owner, std::string name, std::string view, Layer layer)
     : Overlay(owner, std::move(name), std::move(view), layer) {
@@ -38,10 +49,7 @@ bool Dialog::awaitingTurn() const {
 }
 
 bool Dialog::anyOpen() {
-    return std::ranges::any_of(dialogs, [](const Widget* dialog) {
-        while (dialog && dialog->visible()) dialog = dialog->parent();
-        return dialog == nullptr;
-    });
+    return std::ranges::any_of(dialogs, &Widget::onScreen);
 }
 
 void Dialog::showNext() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/ui/widgets.h"
 
@@ -13,6 +14,10 @@ class Overlay : public Panel {
 public:
     /// `view` is relative to `ui/`. With an empty one, the enclosing view binds the panel like any other.
     Overlay(Bindable& owner, std::string name, std::string view, Layer layer);
+    ~Overlay() override;
+
+    /// In the order they were made.
+    static const std::vector<Overlay*>& all();
 
     const std::string& view() const { return view_; }
     Layer layer() const { return layer_; }

@@ -31,6 +31,14 @@ Widget* Widget::parent() const {
     return dynamic_cast<Widget*>(owner_);
 }
 
+bool Widget::attached() const {
+    return owner_ && owner_->alive() && (!parent() || parent()->attached());
+}
+
+bool Widget::onScreen() const {
+    return visible() && owner_ && owner_->alive() && (!parent() || parent()->onScreen());
+}
+
 void Widget::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;

@@ -20,8 +20,12 @@ public:
     /// Null for a widget that belongs to a component.
     Widget* parent() const;
 
+    /// False once it, or what it belongs to, has been removed or destroyed.
+    bool attached() const;
+
     /// This widget's own flag; it is on screen only if those it belongs to are visible as well.
     bool visible() const { return visible_; }
+    bool onScreen() const;
     void setVisible(bool visible);
     void show() { setVisible(true); }
     void hide() { setVisible(false); }

@@ -10,10 +10,7 @@ void Gauge::setFill(float fill) {
 }
 
 bool Control::usable() const {
-    for (const Widget* widget = this; widget; widget = widget->parent()) {
-        if (!widget->visible()) return false;
-    }
-    return enabled;
+    return enabled && onScreen();
 }
 
 void Control::announceUse() const {

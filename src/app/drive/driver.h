@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QAnimationDriver>
+#include <atomic>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "app/drive/inspector.h"
+#include "app/game.h"
+#include "runtime/date_time.h"
+#include "runtime/qt/window_host.h"
+
+/// The whole game without a display, on a stepped clock, worked by real pointer and key events.
+/// The game starts with the first action, so saved values and the clock can be set before it.
+/// What cannot be done throws std::runtime_error.
+class Driver {
+public:
+    /// `locale` is the simulated phone's, as `ja_JP`.
+    Driver(Game::Options options, std::string locale);
+
+    /// Which control is meant: a name or the end of a path, and for copies of a row, the row's number.
+    struct Target {
+        std::string name;
+        std::optional<int> index;
+    };
+
+    nlohmann::json look();
+    /// Scrolls to the control and describes it.
+    nlohmann::json read(const Target& target);
+    /// The middle of the control, once it has been scrolled to, and whether a tap there reaches it.
+    struct Place {
+        QPointF point;
+        bool reachable;
+    };
+    Place place(const Target& target);
+    /// The same for the control of that name whose properties hold these values.
+    Place place(const std::string& name, const nlohmann::json& properties);
+
+    void touch(QPointF point, double holdSeconds = 0);
+    void drag(QPointF from, QPointF by);
+    /// Replaces the text of the field that has the focus, and leaves the field.
+    void type(const std::string& text);
+    /// Taps a line of the drop-down list that is open.
+    void chooseOption(int index);
+    void back();
+    void pause();
+    void resume();
+
+    void wait(double duration);
+    void await(const std::string& scene);
+    void setClock(DateTime time);
+
+    void saveScreenshot(const std::string& file);
+    const nlohmann::json& requests() const { return host_.requests; }
+    const nlohmann::json& openedAddresses() const { return host_.addresses; }
+    const nlohmann::json& sounds() const { return host_.sounds; }
+
+    bool running() const { return !ended_; }
+    void quit();
+    /// QML warnings and widgets that no view binds.
+    const std::set<std::string>& faults() { return window_.views().faults(); }
+
+private:
+    class QuietHost : public WindowHost {
+    public:
+        QuietHost(GameWindow& window, std::string locale) : WindowHost(window), locale_(std::move(locale)) {}
+
+        void send(const std::shared_ptr<Http::Transfer>& transfer) override;
+        void playSound(const std::filesystem::path& clip) override { sounds.push_back(clip.stem()); }
+        void openAddress(const std::string& url) override { addresses.push_back(url); }
+        std::string locale() const override { return locale_; }
+
+        nlohmann::json requests = nlohmann::json::array();
+        nlohmann::json addresses = nlohmann::json::array();
+        nlohmann::json sounds = nlohmann::json::array();
+
+    private:
+        std::string locale_;
+    };
+
+    class SteppedAnimations : public QAnimationDriver {
+    public:
+        void step();
+        qint64 elapsed() const override;
+
+    private:
+        void start() override;
+
+        qint64 frames_ = 0;
+    };
+
+    Game::Options onOwnClock(Game::Options options);
+    BoundControl find(const Target& target);
+    void step(int frames = 1);
+    /// Starts the game if need be, and lays the screen out.
+    void present();
+
+    SteppedAnimations animations_;
+    GameWindow window_;
+    QuietHost host_;
+    Inspector inspector_{window_.stage()};
+    /// The game's clock, for the local server's threads.
+    std::atomic<std::int64_t> unixTime_ = 0;
+    Game game_;
+    bool ended_ = false;
+};

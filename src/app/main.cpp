@@ -1,0 +1,106 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <csignal>
+#include <iostream>
+#include <random>
+
+#include "app/command_line.h"
+#include "runtime/files.h"
+#include "runtime/qt/desktop_host.h"
+#include "runtime/random.h"
+#include "runtime/world.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+/// A user id belongs to one server, so each server has a folder of its own.
+std::filesystem::path defaultDataFolder(const std::string& server) {
+    const std::filesystem::path base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    return base / (server.empty() ? "local" : Http::escape(server));
+}
+
+/// Steps the game as many frames as real time asks for.
+class FramePacer {
+public:
+    FramePacer() { clock_.start(); }
+
+    int framesDue() {
+        // After a stall the game goes on from where it stood rather than racing to catch up.
+        constexpr qint64 mostAtOnce = 4;
+        const qint64 frame = clock_.elapsed() * Time::framesPerSecond / 1000;
+        return static_cast<int>(std::min(frame - std::exchange(frame_, frame), mostAtOnce));
+    }
+
+private:
+    QElapsedTimer clock_;
+    qint64 frame_ = 0;
+};
+
+void showFitted(GameWindow& window) {
+    constexpr qreal shareOfScreen = 0.9;
+    const qreal scale = window.screen()->availableSize().height() * shareOfScreen / window.height();
+    if (scale < 1) window.resize(window.size() * scale);
+    window.setIcon(QIcon(QString::fromStdString(Files::asset("art/app_icon.svg"))));
+    window.show();
+}
+
+int play(Game::Options options) {
+    if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder(options.server);
+    Random::seed(std::random_device{}());
+
+    GameWindow window;
+    DesktopHost host(window);
+    Game game(options);
+
+    QObject::connect(&window, &QWindow::windowStateChanged, [&host](Qt::WindowState state) {
+        const bool minimised = state == Qt::WindowMinimized;
+        host.setMuted(minimised);
+        minimised ? World::pause() : World::resume();
+    });
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+
+    FramePacer pacer;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([&] {
+        for (int due = pacer.framesDue(); due > 0 && !World::paused(); --due) game.step();
+        window.views().refresh();
+        if (World::quitRequested() || interrupted) QCoreApplication::exit();
+    });
+    frames.start(1000 / Time::framesPerSecond);
+
+    showFitted(window);
+    const int status = QCoreApplication::exec();
+    frames.stop();
+    window.hide();
+    game.quit();
+    host.finishTransfers(3s);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) try {
+    QCoreApplication::setApplicationName("marrowgate");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Marrowgate, a tsume-shogi game.");
+    addGameOptions(parser);
+    {
+        // Help and mistakes in the options need no display.
+        const QCoreApplication withoutDisplay(argc, argv);
+        parser.process(withoutDisplay);
+    }
+
+    // Flat colours and text need no graphics driver, and so look the same on every machine.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const QGuiApplication application(argc, argv);
+    return play(gameOptions(parser));
+} catch (const std::exception& error) {
+    std::cerr << "marrowgate: " << error.what() << '\n';
+    return 1;
+}

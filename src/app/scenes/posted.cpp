@@ -1,0 +1,5 @@
+#include "app/scenes/scenes.h"
+
+Scenes postedScenes() {
+    return {};
+}

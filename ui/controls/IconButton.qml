@@ -1,0 +1,7 @@
+import QtQuick
+import "../theme"
+
+TextButton {
+    implicitWidth: Theme.minimumTouch
+    ink: Theme.text
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    property QtObject model
+
+    visible: !model || model.visible
+}

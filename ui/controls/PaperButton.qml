@@ -1,0 +1,7 @@
+import QtQuick
+import "../theme"
+
+PlainButton {
+    fill: selected ? Theme.gold : Theme.paper
+    ink: Theme.ink
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import "../controls"
+
+Screen {
+    Logo { anchors.centerIn: parent }
+}

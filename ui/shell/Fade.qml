@@ -1,0 +1,7 @@
+import QtQuick
+import "../controls"
+
+Cover {
+    enabled: ui.swallowsTaps
+    color: ui.now
+}
