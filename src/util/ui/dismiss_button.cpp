@@ -4,22 +4,22 @@
 
 namespace {
 /// Those of the open dialogs, in the order of opening.
-std::vector<DismissButton*> onScreen;
+std::vector<DismissButton*> dismissible;
 }  // namespace
 
 DismissButton::DismissButton(Dialog& dialog, std::string name, Action action)
     : Button(
           dialog, std::move(name), action ? std::move(action) : [&dialog] { dialog.hide(); }) {
-    dialog.onShown += guarded([this] { onScreen.push_back(this); });
-    dialog.onHidden += guarded([this] { std::erase(onScreen, this); });
+    dialog.onShown += guarded([this] { dismissible.push_back(this); });
+    dialog.onHidden += guarded([this] { std::erase(dismissible, this); });
 }
 
 DismissButton::~DismissButton() {
-    std::erase(onScreen, this);
+    std::erase(dismissible, this);
 }
 
 bool DismissButton::takeBackKey() {
-    if (onScreen.empty()) return false;
-    if (onScreen.back()->usable()) onScreen.back()->onClick();
+    if (dismissible.empty()) return false;
+    if (dismissible.back()->usable()) dismissible.back()->onClick();
     return true;
 }
