@@ -1,5 +1,16 @@
 #include "app/scenes/scenes.h"
+#include "prompts/settings/setting_screen.h"
+#include "shell/title_returner.h"
+
+namespace {
+
+void buildSetting() {
+    World::add<SettingScreen>();
+    World::add<TitleReturner>();
+}
+
+}  // namespace
 
 Scenes settingScenes() {
-    return {};
+    return {{"Setting", "scenes/Setting.qml", buildSetting}};
 }
