@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import "../theme"
 
 // A screen with a header, whose contents are stacked inside the margins.
-Screen {
+Backdrop {
     property alias back: header.back
     property alias title: header.title
     property alias titleModel: header.titleModel

@@ -1,6 +1,6 @@
 import QtQuick
 import "../controls"
 
-Screen {
+Backdrop {
     Logo { anchors.centerIn: parent }
 }

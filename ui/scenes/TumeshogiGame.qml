@@ -4,7 +4,7 @@ import "../board"
 import "../controls"
 import "../theme"
 
-Screen {
+Backdrop {
     Header {
         back: ui.BackToList
         titleModel: ui.stageNumberText
