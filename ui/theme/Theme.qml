@@ -25,6 +25,15 @@ QtObject {
     readonly property color blue: "#6fa8e8"
     readonly property color warning: "#f08f7a"
 
+    // The board.
+    readonly property color lightWood: "#e6bf76"
+    readonly property color wood: "#d9a859"
+    readonly property color grain: "#5c3f17"
+    readonly property color lastMove: "#66fff3c4"
+    readonly property color pickedSquare: "#ffe9a6"
+    readonly property color hint: "#1f6fd0"
+    readonly property color check: "#e01e10"
+
     readonly property int margin: 20
     readonly property int gap: 12
     readonly property int radius: 10
@@ -41,6 +50,8 @@ QtObject {
     readonly property bool chinese: app.language === 2
     readonly property string sans: chinese ? "Noto Sans CJK SC" : "Noto Sans CJK JP"
     readonly property string serif: chinese ? "Noto Serif CJK SC" : "Noto Serif CJK JP"
+    // Pieces keep their Japanese glyphs in every language.
+    readonly property string pieceFont: "Noto Serif CJK JP"
 
     readonly property int quick: 120
     readonly property real disabledOpacity: 0.4

@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
+#include "play/problem/tumeshogi_game_controller.h"
 
 Scenes problemScenes() {
-    return {};
+    return {{"TumeshogiGame", "scenes/TumeshogiGame.qml", [] { World::add<TumeshogiGameController>(); }}};
 }
