@@ -4,6 +4,7 @@
 
 #include "app/scenes/scenes.h"
 #include "device/device.h"
+#include "prompts/account/account_deletion_manager.h"
 #include "runtime/files.h"
 #include "runtime/http.h"
 #include "runtime/log.h"
@@ -32,6 +33,7 @@ void openDataFolder(const std::filesystem::path& folder) {
 
 /// What has to be done before the first scene.
 void prepare() {
+    AccountDeletionManager::RuntimeInitializeOnLoad();
     Device::install();
     Language::SetLanguage();
     Language::SetKomaLanguage();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <stdexcept>
 
@@ -77,6 +79,16 @@ void Player::awaitShown(const std::string& name, double limitSeconds) {
 
 void Player::reachTitle() {
     await("Title");
+    // They come one after another, each as its reply arrives.
+    constexpr std::array greetings{"tutorialDialog.no", "LoginBonusDialog.Close", "incentiveDialog.NoButton"};
+    for (;;) {
+        const auto open = std::ranges::find_if(greetings, [this](const char* button) {
+            const Json answer = attempt(std::string("read ") + button);
+            return answer["ok"] == true && answer["reachable"] == true;
+        });
+        if (open == greetings.end()) return;
+        tap(*open);
+    }
 }
 
 void Player::quit() {

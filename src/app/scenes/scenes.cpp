@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
 
+#include "ads/rewards/login_timer.h"
 #include "server/requests/json_manager.h"
 #include "shell/font_manager.h"
 #include "util/escape_manager.h"
@@ -10,6 +11,7 @@ void addCommonComponents() {
     World::add<Quill::JsonManager>();
     World::add<EscapeManager>();
     World::add<FontManager>();
+    World::add<LoginTimer>();
 }
 
 }  // namespace

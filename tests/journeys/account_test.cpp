@@ -1,0 +1,66 @@
+#include "tests/journeys/journey.h"
+
+namespace {
+
+class AccountJourney : public Journey {
+protected:
+    AccountJourney() {
+        reachTitle();
+        save("StageClear", 12);
+        firstId = saved("GenerateIdKeySave");
+        quit();
+        startScene = "Setting";
+    }
+
+    void deleteAccount() {
+        await("Setting");
+        tap("OpenAccountDeletion");
+        tap("OnClickDeleteButton");
+    }
+
+    void expectAFreshPlayer() {
+        startScene.clear();
+        reachTitle();
+        EXPECT_EQ(saved("StageClear"), nullptr);
+        EXPECT_TRUE(saved("GenerateIdKeySave").is_string());
+        EXPECT_NE(saved("GenerateIdKeySave"), firstId);
+    }
+
+    Json firstId;
+};
+
+TEST_F(AccountJourney, DeletionLeavesOnlyQuittingAndThenAFreshPlayer) {
+    deleteAccount();
+    back();
+    pause();
+    resume();
+    wait(1);
+    EXPECT_EQ(scene(), "Setting");
+    EXPECT_TRUE(server.query("SELECT 1 FROM users").empty());
+    tap("OnClickQuitButton");
+    EXPECT_TRUE(hasQuit());
+    quit();
+    expectAFreshPlayer();
+}
+
+TEST_F(AccountJourney, WithTheServerDownTheDataStays) {
+    address = deadAddress;
+    deleteAccount();
+    tap("communicationErrorDialog.Close");
+    back();
+    EXPECT_TRUE(reachable("OpenAccountDeletion"));
+    kill();
+
+    await("Setting");
+    EXPECT_EQ(saved("StageClear"), 12);
+    EXPECT_EQ(saved("GenerateIdKeySave"), firstId);
+}
+
+TEST_F(AccountJourney, ADeletionThatWasCutShortIsCompletedAtTheNextStart) {
+    await("Setting");
+    save("AccountDeletionManager.IsRequested", 1);
+    quit();
+    expectAFreshPlayer();
+}
+
+}  // namespace
