@@ -80,7 +80,7 @@ void Player::awaitShown(const std::string& name, double limitSeconds) {
 void Player::reachTitle() {
     await("Title");
     // They come one after another, each as its reply arrives.
-    constexpr std::array greetings{"tutorialDialog.no", "LoginBonusDialog.Close", "incentiveDialog.NoButton"};
+    constexpr std::array greetings{"LoginBonusDialog.Close", "incentiveDialog.NoButton"};
     for (;;) {
         const auto open = std::ranges::find_if(greetings, [this](const char* button) {
             const Json answer = attempt(std::string("read ") + button);

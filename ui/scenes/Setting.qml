@@ -1,6 +1,7 @@
 import QtQuick
 import "../controls"
 import "../settings"
+import "../theme"
 
 Page {
     title: texts.settings
@@ -10,5 +11,6 @@ Page {
         settings: ui.settings
 
         OutlineButton { model: ui.openFeedback; caption: texts.feedbackTitle }
+        OutlineButton { model: ui.OpenAccountDeletion; caption: texts.accountDelete; ink: Theme.warning }
     }
 }

@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "prompts/account/account_deletion_manager.h"
 #include "prompts/settings/setting_screen.h"
 #include "shell/title_returner.h"
 
@@ -6,6 +7,7 @@ namespace {
 
 void buildSetting() {
     World::add<SettingScreen>();
+    World::add<AccountDeletionManager>();
     World::add<TitleReturner>();
 }
 
