@@ -1,18 +1,45 @@
+#include "ads/rewards/title_rewards.h"
+#include "ads/title_ads.h"
 #include "app/scenes/scenes.h"
+#include "app/start_up/main_manager.h"
+#include "app/title/title_manager.h"
+#include "catalogue/stage_list/stage_select_manager.h"
+#include "play/help/help_manager.h"
+#include "prompts/title/title_prompts.h"
+#include "server/ranking/ranking_manager.h"
+#include "server/settings/server_key_get.h"
 #include "shell/scene_changer.h"
 #include "shell/shogi_singleton.h"
 #include "shell/sound_manager.h"
+#include "shell/title_returner.h"
 
 namespace {
 
+/// These live for the whole run.
 void buildStart() {
     World::add<ShogiSingleton>();
     World::add<SoundManager>();
-    World::add<SceneChanger>().callAfter(0.1, [] { SceneChanger::SceneChangeStart(SceneName::Title); });
+    World::add<SceneChanger>();
+    World::add<MainManager>();
 }
 
 void buildTitle() {
     World::add<BGMCaller>();
+    World::add<ServerKeyGet>();
+    World::add<TitleManager>();
+    World::add<RankingManager>();
+    addTitleRewards();
+    addTitlePrompts();
+    addTitleAds();
+}
+
+void buildStageSelect() {
+    World::add<StageSelectManager>();
+}
+
+void buildHelp() {
+    World::add<HelpManager>(World::add<HelpGameController>());
+    World::add<TitleReturner>();
 }
 
 }  // namespace
@@ -21,5 +48,7 @@ Scenes menuScenes() {
     return {
         {"Main", "scenes/Start.qml", buildStart},
         {"Title", "scenes/Title.qml", buildTitle},
+        {"StageSelect", "scenes/StageSelect.qml", buildStageSelect},
+        {"Help", "scenes/Help.qml", buildHelp},
     };
 }
