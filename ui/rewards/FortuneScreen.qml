@@ -8,6 +8,7 @@ Page {
     title: texts.rewardsFortune
     back: ui.CloseDivine
 
+    Spacer {}
     FortuneStage { Layout.alignment: Qt.AlignHCenter }
     Spacer {}
     RowLayout {
