@@ -25,6 +25,8 @@ Item {
         model: 2
 
         HandStrip {
+            required property int index
+
             board: surface.model
             side: index
             x: 10

@@ -29,7 +29,7 @@ QtObject {
     readonly property color lightWood: "#e6bf76"
     readonly property color wood: "#d9a859"
     readonly property color grain: "#5c3f17"
-    readonly property color lastMove: "#66fff3c4"
+    readonly property color lastMove: "#8cec7d3c"
     readonly property color pickedSquare: "#ffe9a6"
     readonly property color hint: "#1f6fd0"
     readonly property color check: "#e01e10"

@@ -25,6 +25,8 @@ public:
         std::optional<int> index;
     };
 
+    /// Starts the game if need be, and lays the screen out.
+    void present();
     nlohmann::json look();
     /// Scrolls to the control and describes it.
     nlohmann::json read(const Target& target);
@@ -93,8 +95,6 @@ private:
     Game::Options onOwnClock(Game::Options options);
     BoundControl find(const Target& target);
     void step(int frames = 1);
-    /// Starts the game if need be, and lays the screen out.
-    void present();
 
     SteppedAnimations animations_;
     GameWindow window_;

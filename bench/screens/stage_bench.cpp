@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "app/drive/driver.h"
+#include "runtime/world.h"
+#include "shell/handover.h"
+#include "shell/scene_changer.h"
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+/// Steps through the fade-out. Answers the seconds from its end until the next scene has been built and drawn.
+double secondsAfterFade(Driver& game) {
+    const int serial = World::sceneSerial();
+    Stopwatch::time_point frameStart;
+    while (World::sceneSerial() == serial) {
+        frameStart = Stopwatch::now();
+        game.wait(Time::deltaTime);
+    }
+    game.present();
+    return std::chrono::duration<double>(Stopwatch::now() - frameStart).count();
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// From the stage list into a stage, in the whole game drawn offscreen. `first_ms` is the first stage of the run.
+void OpenStage(benchmark::State& state) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    const QTemporaryDir scratch;
+    qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
+    int argumentCount = 0;
+    const QGuiApplication application(argumentCount, nullptr);
+    Driver game({.dataFolder = scratch.filePath("data").toStdString()}, "ja_JP");
+    game.await("Title");
+    game.present();
+
+    int stage = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        SceneChanger::SceneChangeStart(SceneName::StageSelect);
+        game.await("StageSelect");
+        game.present();
+        ProblemHandover::openStage(++stage);
+        const double elapsed = secondsAfterFade(game);
+        state.SetIterationTime(elapsed);
+        if (stage == 1) state.counters["first_ms"] = 1000 * elapsed;
+        game.await("TumeshogiGame");
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+    game.quit();
+}
+BENCHMARK(OpenStage)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace
