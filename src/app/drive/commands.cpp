@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/drive/wanderer.h"
 #include "runtime/preferences.h"
 
 using nlohmann::json;
@@ -67,6 +68,20 @@ void setClock(Driver& driver, Words& words) {
     driver.setClock(*time);
 }
 
+void setNetwork(Driver& driver, Words& words) {
+    using enum DriveHost::Network;
+    const std::map<std::string, DriveHost::Network> states{
+        {"healthy", Healthy}, {"slow", Slow}, {"down", Down}, {"rubbish", Rubbish}};
+    const auto state = states.find(words.next());
+    if (state == states.end()) throw std::runtime_error("The network is healthy, slow, down or rubbish");
+    driver.host().network = state->second;
+}
+
+json wander(Driver& driver, Words& words) {
+    const int actions = words.next<int>();
+    return Wanderer(driver, words.next<unsigned>()).wander(actions);
+}
+
 void setSaved(Driver&, Words& words) {
     const std::string key = words.next();
     const json value = json::parse(words.rest());
@@ -123,13 +138,15 @@ const std::map<std::string, Command> commands{
     {"resume", plain([](Driver& driver, Words&) { driver.resume(); })},
     {"wait", plain([](Driver& driver, Words& words) { driver.wait(words.next<double>()); })},
     {"await", plain([](Driver& driver, Words& words) { driver.await(words.next()); })},
+    {"network", plain(setNetwork)},
+    {"wander", wander},
     {"clock", plain(setClock)},
     {"get", [](Driver&, Words& words) { return json{{"value", json::parse(Preferences::toJson(words.next()))}}; }},
     {"set", plain(setSaved)},
-    {"requests", [](Driver& driver, Words&) { return json{{"requests", driver.requests()}}; }},
+    {"requests", [](Driver& driver, Words&) { return json{{"requests", driver.host().requests}}; }},
     {"effects",
      [](Driver& driver, Words&) {
-         return json{{"sounds", driver.sounds()}, {"addresses", driver.openedAddresses()}, {"quit", !driver.running()}};
+         return json{{"sounds", driver.host().sounds}, {"addresses", driver.host().addresses}, {"quit", !driver.running()}};
      }},
     {"shot", plain([](Driver& driver, Words& words) { driver.saveScreenshot(words.rest()); })},
 };

@@ -1,23 +1,18 @@
 #include "app/drive/driver.h"
 
 #include <QTest>
-#include <stdexcept>
 
 #include "runtime/world.h"
 
-using namespace std::chrono_literals;
-
 namespace {
 
-/// After this long a request counts as stalled, and game time moves on without it.
-constexpr auto patience = 5s;
 constexpr int framesPerEvent = 2;
 constexpr int dragSteps = 8;
 constexpr int awaitSeconds = 30;
 
 int framesIn(double duration) {
     constexpr double longest = 7 * DateTime::secondsPerDay;
-    if (!(duration >= 0 && duration <= longest)) throw std::runtime_error("The time is out of range");
+    if (!(duration >= 0 && duration <= longest)) throw Driver::Refusal("The time is out of range");
     return static_cast<int>(std::lround(duration * Time::framesPerSecond));
 }
 
@@ -26,27 +21,7 @@ void runPostedEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-std::optional<std::string> boardPosition() {
-    std::vector<Bindable*> owners;
-    std::ranges::copy(World::components(), std::back_inserter(owners));
-    std::ranges::copy(widgetsOnScreen(), std::back_inserter(owners));
-    for (const Bindable* owner : owners) {
-        const auto sfen = std::ranges::find(owner->properties(), "sfen", &PropertyBase::name);
-        if (sfen != owner->properties().end()) return (*sfen)->toJson().get<std::string>();
-    }
-    return std::nullopt;
-}
-
 }  // namespace
-
-void Driver::QuietHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
-    nlohmann::json fields = nlohmann::json::array();
-    for (const Http::Field& field : transfer->form.value_or(Http::Form{})) {
-        fields.push_back(nlohmann::json::array({field.name, *field.value}));
-    }
-    requests.push_back({{"method", transfer->form ? "POST" : "GET"}, {"url", transfer->url}, {"fields", fields}});
-    WindowHost::send(transfer);
-}
 
 void Driver::SteppedAnimations::start() {
     frames_ = 0;
@@ -85,6 +60,11 @@ nlohmann::json Driver::look() {
     return screen;
 }
 
+const Inspector& Driver::inspector() {
+    present();
+    return inspector_;
+}
+
 nlohmann::json Driver::read(const Target& target) {
     return inspector_.describe(find(target));
 }
@@ -108,7 +88,7 @@ BoundControl Driver::find(const Target& target) {
         }
         found = candidates();
     }
-    if (found.empty()) throw std::runtime_error("No control named " + target.name + " is visible");
+    if (found.empty()) throw Refusal("No control named " + target.name + " is visible");
 
     std::ranges::stable_sort(found, {}, &BoundControl::index);
     const auto free = std::ranges::find_if(found, [this](const auto& each) { return inspector_.reachable(*each.item); });
@@ -133,7 +113,7 @@ Driver::Place Driver::place(const std::string& name, const nlohmann::json& prope
             return {inspector_.centre(*control.item), inspector_.reachable(*control.item)};
         }
     }
-    throw std::runtime_error("No such " + name + " is visible");
+    throw Refusal("No such " + name + " is visible");
 }
 
 void Driver::touch(QPointF point, double holdSeconds) {
@@ -162,7 +142,7 @@ void Driver::drag(QPointF from, QPointF by) {
 void Driver::type(const std::string& text) {
     QQuickItem* editor = window_.activeFocusItem();
     if (!editor || !editor->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) {
-        throw std::runtime_error("No text field took the focus");
+        throw Refusal("No text field took the focus");
     }
     const QPointer<QQuickItem> field = editor;
     QTest::keySequence(&window_, QKeySequence::SelectAll);
@@ -178,7 +158,7 @@ void Driver::type(const std::string& text) {
 void Driver::chooseOption(int index) {
     present();
     QQuickItem* option = inspector_.findItem("option", index);
-    if (!option) throw std::runtime_error("There is no such line to choose");
+    if (!option) throw Refusal("There is no such line to choose");
     inspector_.scrollTo(*option);
     touch(inspector_.centre(*option));
 }
@@ -192,7 +172,7 @@ void Driver::back() {
 void Driver::pause() {
     present();
     World::pause();
-    host_.finishTransfers(patience);
+    host_.settle();
 }
 
 void Driver::resume() {
@@ -209,7 +189,7 @@ void Driver::wait(double duration) {
 void Driver::await(const std::string& scene) {
     const auto arrived = [&] { return World::sceneName() == scene && !World::loadPending(); };
     for (int frame = 0; !arrived() && running() && frame < awaitSeconds * Time::framesPerSecond; ++frame) step();
-    if (!arrived()) throw std::runtime_error("The scene is " + World::sceneName() + ", not " + scene);
+    if (!arrived()) throw Refusal("The scene is " + World::sceneName() + ", not " + scene);
     // The fade-in, and the replies to what the scene asks for as it opens.
     wait(0.3);
 }
@@ -222,14 +202,14 @@ void Driver::setClock(DateTime time) {
 void Driver::saveScreenshot(const std::string& file) {
     present();
     if (!window_.grabWindow().save(QString::fromStdString(file), "PNG")) {
-        throw std::runtime_error("Could not write " + file);
+        throw Refusal("Could not write " + file);
     }
 }
 
 void Driver::quit() {
     if (std::exchange(ended_, true)) return;
     game_.quit();
-    host_.finishTransfers(patience);
+    host_.settle();
 }
 
 void Driver::step(int frames) {
@@ -240,13 +220,13 @@ void Driver::step(int frames) {
         window_.views().refresh();
         runPostedEvents();
         animations_.step();
-        host_.finishTransfers(patience);
+        host_.settle();
     }
 }
 
 void Driver::present() {
     if (Time::frame() == 0) step();
-    if (!running()) throw std::runtime_error("The game has quit");
+    if (!running()) throw Refusal("The game has quit");
     window_.views().refresh();
     QEvent redraw(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window_, &redraw);

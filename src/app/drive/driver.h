@@ -4,18 +4,23 @@
 #include <atomic>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "app/drive/drive_host.h"
 #include "app/drive/inspector.h"
 #include "app/game.h"
 #include "runtime/date_time.h"
-#include "runtime/qt/window_host.h"
 
 /// The whole game without a display, on a stepped clock, worked by real pointer and key events.
 /// The game starts with the first action, so saved values and the clock can be set before it.
-/// What cannot be done throws std::runtime_error.
 class Driver {
 public:
+    /// Thrown for what cannot be done.
+    struct Refusal : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     /// `locale` is the simulated phone's, as `ja_JP`.
     Driver(Game::Options options, std::string locale);
 
@@ -54,9 +59,9 @@ public:
     void setClock(DateTime time);
 
     void saveScreenshot(const std::string& file);
-    const nlohmann::json& requests() const { return host_.requests; }
-    const nlohmann::json& openedAddresses() const { return host_.addresses; }
-    const nlohmann::json& sounds() const { return host_.sounds; }
+    DriveHost& host() { return host_; }
+    /// Of the screen as it stands now.
+    const Inspector& inspector();
 
     bool running() const { return !ended_; }
     void quit();
@@ -64,23 +69,6 @@ public:
     const std::set<std::string>& faults() { return window_.views().faults(); }
 
 private:
-    class QuietHost : public WindowHost {
-    public:
-        QuietHost(GameWindow& window, std::string locale) : WindowHost(window), locale_(std::move(locale)) {}
-
-        void send(const std::shared_ptr<Http::Transfer>& transfer) override;
-        void playSound(const std::filesystem::path& clip) override { sounds.push_back(clip.stem()); }
-        void openAddress(const std::string& url) override { addresses.push_back(url); }
-        std::string locale() const override { return locale_; }
-
-        nlohmann::json requests = nlohmann::json::array();
-        nlohmann::json addresses = nlohmann::json::array();
-        nlohmann::json sounds = nlohmann::json::array();
-
-    private:
-        std::string locale_;
-    };
-
     class SteppedAnimations : public QAnimationDriver {
     public:
         void step();
@@ -98,7 +86,7 @@ private:
 
     SteppedAnimations animations_;
     GameWindow window_;
-    QuietHost host_;
+    DriveHost host_;
     Inspector inspector_{window_.stage()};
     /// The game's clock, for the local server's threads.
     std::atomic<std::int64_t> unixTime_ = 0;

@@ -203,6 +203,17 @@ std::vector<Widget*> widgetsOnScreen() {
     return found;
 }
 
+std::optional<std::string> boardPosition() {
+    std::vector<Bindable*> owners;
+    std::ranges::copy(World::components(), std::back_inserter(owners));
+    std::ranges::copy(widgetsOnScreen(), std::back_inserter(owners));
+    for (const Bindable* owner : owners) {
+        const auto sfen = std::ranges::find(owner->properties(), "sfen", &PropertyBase::name);
+        if (sfen != owner->properties().end()) return (*sfen)->toJson().get<std::string>();
+    }
+    return std::nullopt;
+}
+
 std::string pathOf(const Widget& widget) {
     return widget.parent() ? pathOf(*widget.parent()) + '.' + widget.name() : widget.name();
 }

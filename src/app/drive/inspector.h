@@ -49,6 +49,9 @@ private:
 /// Every widget of the world that is on screen.
 std::vector<Widget*> widgetsOnScreen();
 
+/// The position on the board as SFEN, on a screen that has one.
+std::optional<std::string> boardPosition();
+
 /// As `tutorialDialog.yes`.
 std::string pathOf(const Widget& widget);
 /// Whether `name` is the widget's name, or the end of its path.
