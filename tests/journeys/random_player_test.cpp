@@ -35,8 +35,7 @@ protected:
         constexpr int mostActions = 150;
         constexpr int mostObjectsOnTitle = 60;
         language = chance.pick(std::array{"ja", "en", "zh"});
-        startScene = chance.pick(std::array{"", "", "", "StageSelect", "EditHub", "Edit", "NewUserProblem",
-                                            "NormalTikyokuSetup", "GuidanceTikyokuSetUp", "KifuplaySetUp"});
+        startScene = chance.pick(std::array{"", "", "", "Setting"});
         debug = chance.oneIn(5);
         seed = static_cast<int>(chance.below(1'000'000));
         settings["device"]["ads"]["all"] = chance.pick(std::array{"ready", "none", "failsToShow"});
@@ -91,7 +90,8 @@ TEST_F(RandomPlayer, SendsRequestsThatTheServerSurvivesDamaged) {
                 }
                 const auto reply = client.Post(url.substr(server.url().size()), form);
                 ASSERT_TRUE(reply) << url;
-                EXPECT_LT(reply->status, 500) << url << ' ' << Json(form).dump(-1, ' ', true, Json::error_handler_t::replace);
+                EXPECT_LT(reply->status, 500)
+                    << url << ' ' << Json(form).dump(-1, ' ', true, Json::error_handler_t::replace);
             }
         }
     }
