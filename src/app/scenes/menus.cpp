@@ -4,6 +4,7 @@
 #include "app/start_up/main_manager.h"
 #include "app/title/title_manager.h"
 #include "catalogue/stage_list/stage_select_manager.h"
+#include "platform/android/android_manager.h"
 #include "play/help/help_manager.h"
 #include "prompts/title/title_prompts.h"
 #include "server/ranking/ranking_manager.h"
@@ -20,6 +21,7 @@ void buildStart() {
     World::add<ShogiSingleton>();
     World::add<SoundManager>();
     World::add<SceneChanger>();
+    World::add<Quill::Android::AndroidManager>();
     World::add<MainManager>();
 }
 
