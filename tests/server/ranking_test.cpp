@@ -188,4 +188,20 @@ TEST_F(RankingScreen, OnlyAFailedStageListRaisesTheErrorDialog) {
     EXPECT_FALSE(at("nowLoadingText").visible());
 }
 
+TEST_F(RankingScreen, TheNameDialogTakesOnlyAnAllowedNameAndSendsOnlyARename) {
+    using enum InputNameDialog::Purpose;
+    for (const auto purpose : {Register, Rename}) {
+        RankingManager::RankingUserName = "";
+        InputNameDialog dialog(ranking, "dialog", purpose);
+        dialog.show();
+        for (const std::string name : {"", "a/b", "ab"}) {
+            widgetAt(dialog, "inputField").receive("edit", name);
+            EXPECT_EQ(widgetAt(dialog, "missText").visible(), name == "a/b");
+            click(widgetAt(dialog, "InputName"));
+            EXPECT_EQ(RankingManager::RankingUserName.get(), name == "ab" ? name : "");
+        }
+        EXPECT_EQ(network.waiting.size(), purpose == Rename ? 3u : 0u);
+    }
+}
+
 }  // namespace
