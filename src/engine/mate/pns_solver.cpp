@@ -71,7 +71,8 @@ int PNSSolver::solveRoot() {
     Evaluate(rootIndex, true);
     SetProofAndDisproofNumbers(rootIndex);
 
-    const bool budgeted = boardModes.userProblem || boardModes.edit;
+    const bool composing = boardModes.edit || boardModes.editTest;
+    const bool budgeted = boardModes.userProblem || composing;
     int counter = 0;
     int current = rootIndex;
     while (nodes[rootIndex].proof != 0 && nodes[rootIndex].disproof != 0) {
@@ -80,7 +81,7 @@ int PNSSolver::solveRoot() {
         current = UpdateAncestors(leaf, rootIndex);
 
         // Each mode that has a budget charges the expansion once more.
-        counter += 1 + (boardModes.userProblem ? 1 : 0) + (boardModes.edit ? 1 : 0);
+        counter += 1 + (boardModes.userProblem ? 1 : 0) + (composing ? 1 : 0);
         if (budgeted && counter > nodeBudget) break;
     }
     for (; current != rootIndex; current = nodes[current].parent) Back(current);

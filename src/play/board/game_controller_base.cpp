@@ -109,24 +109,20 @@ void GameControllerBase::skipTo(std::span<const Te> kifu, int targetTurn) {
 }
 
 std::vector<Te> GameControllerBase::GetCheckmateText(int depthMax) {
-    const MateLine line = mateReader.GetCheckmate(gameProgram.kyokumen, sideToMove(), depthMax);
+    return showMate(mateReader.GetCheckmate(gameProgram.kyokumen, sideToMove(), depthMax));
+}
+
+std::vector<Te> GameControllerBase::MinAnswerList(int restTeTume) {
+    return showMate(mateReader.shortestMate(gameProgram.kyokumen, sideToMove(), restTeTume));
+}
+
+std::vector<Te> GameControllerBase::showMate(const MateLine& line) {
     std::string text;
     for (const std::string& move : line.texts) text += move + "  ";
     checkmateText.text = text.empty() ? BoardTexts::tuminasiString.str() : text;
     checkmateDialog.show();
     answerThinkFilter.hide();
     return line.moves;
-}
-
-std::vector<Te> GameControllerBase::MinAnswerList(int restTeTume) {
-    int bound = restTeTume;
-    std::vector<Te> line = GetCheckmateText(bound);
-    if (line.empty()) return line;
-    while (!line.empty()) {
-        bound = static_cast<int>(line.size());
-        line = GetCheckmateText(bound - 2);
-    }
-    return GetCheckmateText(bound);
 }
 
 void GameControllerBase::HintMarkSet(Pos fr, Pos to, const Te& te) {

@@ -85,6 +85,9 @@ protected:
     /// Makes `settingDialog` and the button "SettingDialogActive"; the back key works the panel too.
     virtual void addSettingPanel();
 
+    /// Writes a line into `checkmateDialog`, and answers its moves.
+    virtual std::vector<Te> showMate(const MateLine& line);
+
     /// Changes the position and the log, and nothing else. Answers the move as logged.
     Te record(const Te& te);
     /// Slides a board move if `moveAnimation` is on, and then calls `finish`; calls it at once otherwise.

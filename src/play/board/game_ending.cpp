@@ -18,6 +18,11 @@ void GameMoveController::SennchiteCheck() {
     }
 }
 
+void GameMoveController::uncountPosition() {
+        const auto seen = gameProgram.sennichiteCheckLog.find(positionKey());
+        if (seen != gameProgram.sennichiteCheckLog.end() && seen->second > 0) --seen->second;
+}
+
 bool GameMoveController::canUndo() const {
     return awaitingPerson() && gameTurn() > (isPerson(0) ? 0 : 1);
 }
@@ -37,8 +42,7 @@ Routine GameMoveController::MattaCyecle() {
     do {
         const Te te = log.back();
         passTurn();
-        const auto seen = gameProgram.sennichiteCheckLog.find(positionKey());
-        if (seen != gameProgram.sennichiteCheckLog.end() && seen->second > 0) --seen->second;
+        uncountPosition();
         gameProgram.kyokumen.Back(sideToMove(), te);
         co_await MoveAnimation(te, te._to, te._from, {});
         log.pop_back();

@@ -90,10 +90,16 @@ void GameMoveController::NextTurnStart() {
         putDown();
         if (!aiTable[sideToMove()]) AI_SetUp();
         aiTable[sideToMove()]->InitializeBestTe();
-        startRoutine(AI_Think(*aiTable[sideToMove()]));
+        computerTurn = startRoutine(AI_Think(*aiTable[sideToMove()]));
     }
     MattaTextSet();
     HintMarkReset();
+}
+
+void GameMoveController::cancelComputerTurn() {
+    computerTurn.stop();
+    computer.setMeter(0);
+    thinking = false;
 }
 
 Routine GameMoveController::AI_Think(AIBase& ai) {

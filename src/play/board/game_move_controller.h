@@ -83,6 +83,10 @@ protected:
     void showFinishedMove(const Te& te);
     /// Notes the checks that the side to move gives.
     void LastOuteUpdate();
+    /// Takes back what the last move added to the repetition count. Its side must be the side to move.
+    void uncountPosition();
+    /// Drops the computer's turn, if one is under way, before its move is played.
+    void cancelComputerTurn();
     /// Ends play without a result of its own.
     void stopPlay();
 
@@ -140,6 +144,7 @@ private:
     std::string endTextFor(int loser, bool resignation, bool sennchite) const;
 
     bool thinking = false;
+    RoutineHandle computerTurn;
     PromotionQuestion promateDialog{*this};
     Dialog touryouDialog{*this, "touryouDialog", "dialogs/ResignDialog.qml"};
     Button resign{touryouDialog, "Resignation", [this] { Resignation(); }};

@@ -18,6 +18,12 @@ void play(Te te, int side, Kyokumen& position, MateLine& line) {
     line.moves.push_back(te);
 }
 
+MateLine lineOf(const std::vector<Te>& moves, Kyokumen position, int attacker) {
+    MateLine line;
+    for (const Te& te : moves) play(te, line.moves.size() % 2 == 0 ? attacker : 1 - attacker, position, line);
+    return line;
+}
+
 }  // namespace
 
 MateLine MateReader::GetCheckmate(Kyokumen position, int attacker, int depthMax) {
@@ -32,4 +38,15 @@ MateLine MateReader::GetCheckmate(Kyokumen position, int attacker, int depthMax)
         play(checkmateExplorer.secondTe, 1 - attacker, position, line);
     }
     return line;
+}
+
+MateLine MateReader::shortestMate(Kyokumen position, int attacker, int depthMax) {
+    std::vector<Te> proof;
+    while (depthMax > 0 && checkmateExplorer.PNS(position, attacker, depthMax)) {
+        proof = checkmateExplorer.GetCheckmateProcedure();
+        depthMax = static_cast<int>(proof.size()) - 2;
+    }
+    // Read move by move, the line may run out of budget or follow a weaker defence. The proof's own does neither.
+    MateLine line = GetCheckmate(position, attacker, static_cast<int>(proof.size()));
+    return line.moves.size() == proof.size() ? line : lineOf(proof, position, attacker);
 }

@@ -17,6 +17,8 @@ class MateReader {
 public:
     /// The first mate that the solver proves within `depthMax` plies, which need not be the shortest.
     MateLine GetCheckmate(Kyokumen position, int attacker, int depthMax);
+    /// The shortest mate that it can prove.
+    MateLine shortestMate(Kyokumen position, int attacker, int depthMax);
 
 private:
     PNSSolver checkmateExplorer;

@@ -114,8 +114,8 @@ Routine ProblemController::AnswerShow(int restTeTume) {
     answerThinkFilter.hide();
 }
 
-std::vector<Te> ProblemController::GetCheckmateText(int depthMax) {
-    lastTumiTeList = GameMoveController::GetCheckmateText(depthMax);
+std::vector<Te> ProblemController::showMate(const MateLine& line) {
+    lastTumiTeList = GameMoveController::showMate(line);
     HintMarkReset();
     if (!lastTumiTeList.empty()) {
         const Te& first = lastTumiTeList.front();

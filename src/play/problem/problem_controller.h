@@ -19,14 +19,12 @@ public:
 
     // The answer
 
-    /// On the person's turn, with nothing under way and moves remaining.
-    bool answerAvailable() const { return awaitingPerson() && movesLeft() > 0; }
+    /// On the attacker's turn, with nothing under way and moves remaining.
+    bool answerAvailable() const { return awaitingPerson() && attackerToMove() && movesLeft() > 0; }
     /// Shows the answer if it is unlocked, and offers it for sale otherwise.
     void AnswerShowButton();
     /// Reads the answer out after a moment's cover. It is read again at each of the person's turns until closed.
     virtual void AnswerShowStart();
-    /// Marks the first move of the line as well.
-    std::vector<Te> GetCheckmateText(int depthMax) override;
     void CloseCheckMateStringDialog();
 
     /// The answer was bought on this visit.
@@ -45,6 +43,8 @@ protected:
     void TeBufUpdate() override;
     void NextTurnStart() override;
     void MoveFinish(const Te& te) override;
+    /// Marks the first move of the line as well.
+    std::vector<Te> showMate(const MateLine& line) override;
     bool settingsAvailable() const override { return !gameEnd; }
 
     /// The length of the log at which the problem's moves are used up.

@@ -94,7 +94,7 @@ void StageResult::UserProblemJudge() {
     if (SaveData::UserProblemJumpLoad() == 1) return;
     if (!promptDue(SaveData::UserProblemLater, SaveData::UserProblemShowCount)) return;
     screen.callAfter(delaySeconds, [this] {
-        if (userProblemDialog) userProblemDialog->showInTurn();
+        userProblemDialog.showInTurn();
     });
 }
 

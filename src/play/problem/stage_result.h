@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prompts/invitation/user_problem_jump_dialog.h"
 #include "prompts/rating/rate_prompts.h"
 #include "runtime/component.h"
 #include "util/ui/dismiss_button.h"
@@ -35,8 +36,7 @@ private:
     Label conductText{conductDialog, "conductText"};
     Button acceptConduct{conductDialog, "ConductButton", [this] { ConductButton(); }};
     DismissButton declineConduct{conductDialog};
-    /// The invitation to make problems, whose yes is `UserProblemJumpButton`.
-    Weak<Dialog> userProblemDialog;
+    UserProblemJumpDialog userProblemDialog{screen, "userProblemDialog", UserProblemJumpButton};
 };
 
 /// The number of stages in the table being played; 0 before one has been chosen.

@@ -1,6 +1,6 @@
 #include "play/problem/tutorial_guide.h"
 
-TutorialGuide::TutorialGuide(BoardView& view, TutorialTextDialog& dialog) : board(view), tutorialTextDialog(dialog) {
+TutorialGuide::TutorialGuide(BoardView& view, GuidanceDialog& dialog) : board(view), tutorialTextDialog(dialog) {
     board.alwaysSpotlight = true;
 }
 
@@ -13,7 +13,7 @@ void TutorialGuide::expect(const Te& te, int side) {
     release();
     tutorialMarkNode = &board.origin(te, side);
     tutorialMarkNode->raised = true;
-    destination = &board.square(te._to);
+    destination = te._to.onBoard() ? &board.square(te._to) : nullptr;
 }
 
 void TutorialGuide::release() {
@@ -34,5 +34,5 @@ void TutorialGuide::placePointer() {
     if (!tutorialMarkNode) return;
     const int marker = tutorialTextDialog.markerCount % markersPerMove;
     tutorialMarkNode->TutorialMarkChenge(board.tutorialFilter && marker == onPiece);
-    destination->TutorialMarkChenge(board.tutorialFilter && marker == onDestination);
+    if (destination) destination->TutorialMarkChenge(board.tutorialFilter && marker == onDestination);
 }

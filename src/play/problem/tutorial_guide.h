@@ -3,15 +3,15 @@
 #include "play/board/view/board_view.h"
 #include "prompts/help/tutorial_text_dialog.h"
 
-/// Leads through the tutorial problem: pages of text before each turn, and on the player's turns a dimmed board on
+/// Leads through a tutorial: pages of text before each turn, and on the player's turns a dimmed board on
 /// which only the right move stands out, under a pointer.
 class TutorialGuide {
 public:
-    TutorialGuide(BoardView& board, TutorialTextDialog& dialog);
+    TutorialGuide(BoardView& board, GuidanceDialog& dialog);
 
     /// Shows the next group of pages, and runs `then` when they have been read.
     void explain(Action then);
-    /// Lets only the piece of `te` be picked up, until `release`.
+    /// Lets only the piece of `te` be picked up, until `release`. A move to (0, 0) has no square to point at.
     void expect(const Te& te, int side);
     void dimBoard() { board.tutorialFilter = tutorialMarkNode != nullptr; }
     void release();
@@ -23,7 +23,7 @@ public:
 
 private:
     BoardView& board;
-    TutorialTextDialog& tutorialTextDialog;
+    GuidanceDialog& tutorialTextDialog;
     PanelNode* tutorialMarkNode = nullptr;
     PanelNode* destination = nullptr;
 };

@@ -1,0 +1,87 @@
+#include "userproblems/editor/mate_check.h"
+
+#include <algorithm>
+
+#include "engine/core/board_data.h"
+#include "play/board/board_texts.h"
+#include "play/board/mate_reader.h"
+#include "runtime/log.h"
+#include "userproblems/editor/composing/composing_rules.h"
+
+using Composing::attacker;
+
+namespace {
+
+/// As "00:00:01.2345678", with no fraction for whole seconds.
+std::string timeSpanText(std::chrono::nanoseconds span) {
+    using Ticks = std::chrono::duration<long, std::ratio<1, 10'000'000>>;
+    const std::chrono::hh_mm_ss time(std::chrono::floor<Ticks>(span));
+    const auto padded = [](long value, std::size_t digits) {
+        const std::string text = std::to_string(value);
+        return std::string(digits - std::min(digits, text.size()), '0') + text;
+    };
+    const std::string whole = padded(time.hours().count(), 2) + ':' + padded(time.minutes().count(), 2) + ':' +
+                              padded(time.seconds().count(), 2);
+    const long fraction = time.subseconds().count();
+    return fraction == 0 ? whole : whole + '.' + padded(fraction, time.fractional_width);
+}
+
+}  // namespace
+
+MateCheck::MateCheck(Component& screen, Widget& thinkingCover, Bindable& debugPanel)
+    : chackCompreteDialog(screen, "chackCompreteDialog", "editor/MateFound.qml"),
+      answerThinkFilter(thinkingCover),
+      screenshot(screen),
+      screenshotFilter(screen, "screenshotFilter", hidden),
+      outeDialog(screen, "outeDialog"),
+      chackFailureDialog(screen, "chackFailureDialog"),
+      chackFailureDialog2(screen, "chackFailureDialog2"),
+      DebugNodeTime(debugPanel, "DebugNodeTime") {}
+
+Routine MateCheck::AnswerShowUpIE(Kyokumen position) {
+    constexpr double coverSeconds = 0.2;
+    screenshotFilter.show();
+    screenshot.show();
+    do {
+        co_await nextFrame();
+    } while (screenshot.visible());
+    screenshotFilter.hide();
+
+    answerThinkFilter.show();
+    co_await seconds(coverSeconds);
+    check(position);
+    answerThinkFilter.hide();
+}
+
+void MateCheck::check(const Kyokumen& position) {
+    editSearchReport = {};
+    if (position.inCheck(Composing::defender)) {
+        Debug::Log("王手がある");
+        outeDialog.show();
+        return;
+    }
+
+    const MateLine line = MateReader().shortestMate(Composing::withoutSpareKing(position), attacker, nTetsume);
+    DebugNodeTime.text = std::to_string(EditNodeCount) + "ノード\n" + timeSpanText(EditTimeS);
+    if (line.moves.empty()) {
+        (EditCheckResult ? chackFailureDialog2 : chackFailureDialog).show();
+    } else {
+        accept(position, line.moves);
+    }
+}
+
+void MateCheck::accept(const Kyokumen& position, std::span<const Te> line) {
+    answerCount = static_cast<int>(line.size());
+    editBoardString = BoardData::write(Composing::withSpareKingInBox(position));
+    Debug::Log(editBoardString);
+    noUsedKomaMessege.setVisible(NoUsedHand(position, line));
+    chackCompreteTesuu.text = std::to_string(answerCount) + BoardTexts::tedumeString.str();
+    onMateFound();
+    chackCompreteDialog.show();
+}
+
+bool MateCheck::NoUsedHand(Kyokumen position, std::span<const Te> answerTeList) {
+    int sengo = attacker;
+    for (const Te& te : answerTeList) position.Move(std::exchange(sengo, 1 - sengo), te);
+    return std::ranges::max(position.Hand[attacker]) > 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/core/kyokumen.h"
+#include "engine/core/modes.h"
+#include "prompts/sharing/screenshot.h"
+#include "userproblems/editor/editor_notice.h"
+
+/// Searches a composed position for its shortest mate, and tells the composer what came of it. On the way it takes
+/// the picture that goes with a shared problem.
+class MateCheck {
+public:
+    /// The most plies that any search of the editor looks at.
+    static constexpr int nTetsume = 99;
+
+    // The solver's account of the last check.
+    static inline int& EditNodeCount = editSearchReport.nodeCount;
+    static inline std::chrono::nanoseconds& EditTimeS = editSearchReport.time;
+    static inline bool& EditCheckResult = editSearchReport.disproved;
+
+    /// `thinkingCover` lies over the board during the search. The figures for developers go into `debugPanel`.
+    MateCheck(Component& screen, Widget& thinkingCover, Bindable& debugPanel);
+
+    Routine AnswerShowUpIE(Kyokumen position);
+
+    /// Whether the attacker still holds a piece once the line has been played.
+    static bool NoUsedHand(Kyokumen position, std::span<const Te> answerTeList);
+
+    /// The position and the length of the last mate found. A check that fails leaves them as they were.
+    std::string editBoardString;
+    int answerCount = 0;
+    Event<> onMateFound;
+
+    Dialog chackCompreteDialog;
+
+private:
+    void check(const Kyokumen& position);
+    void accept(const Kyokumen& position, std::span<const Te> line);
+
+    Widget& answerThinkFilter;
+    vGUIScreenshot screenshot;
+    Panel screenshotFilter;
+
+    Label chackCompreteTesuu{chackCompreteDialog, "chackCompreteTesuu"};
+    Panel noUsedKomaMessege{chackCompreteDialog, "noUsedKomaMessege", hidden};
+    DismissButton closeResult{chackCompreteDialog};
+    EditorNotice outeDialog;
+    EditorNotice chackFailureDialog;   ///< The search ran out of budget.
+    EditorNotice chackFailureDialog2;  ///< There is no mate.
+    Label DebugNodeTime;
+};

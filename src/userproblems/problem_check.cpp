@@ -1,0 +1,14 @@
+#include "userproblems/problem_check.h"
+
+#include <algorithm>
+
+#include "engine/core/board_data.h"
+
+bool isWellFormed(const QB::UserProblemDto& problem) {
+    const bool unchecked = problem.active == QB::UserProblemDto::unfinished && problem.te == 0;
+    if (!unchecked && (problem.te <= 0 || problem.te % 2 == 0)) return false;
+
+    Kyokumen position;
+    return BoardData::read(problem.board_data, position) &&
+           std::ranges::count(allSquares, EOU, [&](Pos square) { return position.Board[square]; }) == 1;
+}
