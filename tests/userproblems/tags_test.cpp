@@ -1,4 +1,5 @@
-#include "tests/userproblems/widget_test.h"
+#include "tests/support/widget_path.h"
+#include "tests/support/world_test.h"
 #include "userproblems/editor/posting/post_form.h"
 #include "userproblems/handover.h"
 #include "userproblems/tags/default_list.h"
@@ -17,6 +18,14 @@ TEST(Tags, AreRankedByUseAndTiesByTheExchangeOrder) {
         EXPECT_EQ(TagText::join(tags), offered);
     }
 }
+
+class WidgetTest : public WorldTest {
+protected:
+    static void tap(const Bindable& owner, const std::string& name) { click(widgetAt(owner, name)); }
+    static void type(const Bindable& owner, const std::string& name, const std::string& text) {
+        widgetAt(owner, name).receive("edit", text);
+    }
+};
 
 class TagChooser : public WidgetTest {
 protected:
@@ -77,7 +86,7 @@ using PostFormTest = WidgetTest;
 TEST_F(PostFormTest, CanBeSentOnlyWhileAllFourConditionsHold) {
     Component screen;
     PostForm form(screen, {});
-    const Button& post = find(form, "EditDataSendButton");
+    const Button& post = widgetAt<Button>(form, "EditDataSendButton");
     form.fillFrom({.title = "頭金", .user_comment = "基本です", .tag = "a/b"});
     form.show();
     EXPECT_FALSE(post.enabled);

@@ -12,7 +12,9 @@ Item {
     property var headings: [texts.resultWon, texts.resultLost, texts.resultDrawn]
     property var seals: ["勝", "負", "分"]
     default property alias content: body.data
-    readonly property bool won: model.result === 0
+    // A label that stands in for `headings`.
+    property QtObject headingModel
+    property bool won: model.result === 0
     readonly property real tucked: model.travel * model.travel * (3 - 2 * model.travel)
     property real presence: 0
 
@@ -73,7 +75,9 @@ Item {
                 spacing: -3
 
                 Heading {
-                    text: panel.headings[panel.model.result] || ""
+                    property QtObject model: panel.headingModel
+
+                    text: model ? model.text : panel.headings[panel.model.result] || ""
                     color: panel.won ? Theme.gold : Theme.text
                     font.pixelSize: Theme.headingSize + 4
                     horizontalAlignment: Text.AlignLeft

@@ -1,6 +1,7 @@
 #include "userproblems/editor/test_play/edit_test_game_controller.h"
 
 #include "play/board/board_texts.h"
+#include "shell/game_setting.h"
 #include "shell/scene_changer.h"
 #include "shell/time_text.h"
 

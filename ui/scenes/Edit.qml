@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+import "../editor"
+import "../theme"
+
+Screen {
+    Header {
+        back: ui.EditHub
+        title: texts.editorTitle
+
+        TextButton { model: ui.Reset; caption: texts.editorReset }
+    }
+    EditorBoard {
+        height: 626
+        hint: ui.handButton.visible ? texts.editorHintPlace : texts.editorHintPick
+    }
+    ButtonBar {
+        model: ui.editButtons
+        visible: !ui.handButton.visible
+
+        ButtonRow {
+            spacing: 8
+
+            PlainButton { model: ui.editButtons.defaultPositions; caption: texts.editorDefaults }
+            PlainButton { model: ui.editButtons.EditTestScene; caption: texts.editorTest }
+            PlainButton { model: ui.editButtons.BreakDataSendButton; caption: texts.editorSaveDraft }
+            PlainButton { model: ui.SettingDialogActive; caption: texts.settings }
+        }
+        ButtonRow {
+            spacing: 8
+
+            PaperButton { model: ui.editButtons.answerButton; caption: texts.editorCheck }
+            PrimaryButton { model: ui.editButtons.EditPostOpenButton; caption: texts.editorPost }
+        }
+    }
+    ButtonBar {
+        Variants {}
+        HandButtons {}
+    }
+    DebugBar {
+        IconButton { model: ui.debugParent.DebugBackTurn; icon: "minus" }
+        IconButton { model: ui.debugParent.DebugNextTurn; icon: "plus" }
+        IconButton { model: ui.debugParent.DebugProblemDelete; icon: "close" }
+        Label { model: ui.debugParent.DebugNodeTime; font.pixelSize: 10 }
+    }
+    Cover { model: ui.screenshotFilter }
+}
