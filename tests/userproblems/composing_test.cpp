@@ -18,10 +18,10 @@ TEST(Composing, ARefusedPieceGoesToTheBoxAndNothingElseChanges) {
         const char* square;
         bool allowed;
     } cases[] = {
-        {FU, "94", false},  {FU, "84", true},   {EFU, "94", true},  {TO, "94", true},   {FU, "52", false},
-        {KY, "52", true},   {EFU, "18", false}, {FU, "18", true},   {FU, "31", false},  {KY, "31", false},
-        {KE, "32", false},  {KE, "33", true},   {NK, "31", true},   {EFU, "39", false}, {EKY, "39", false},
-        {EKE, "38", false}, {EKE, "37", true},  {ENK, "39", true},  {GI, "31", true},
+        {FU, "94", false},  {FU, "84", true},   {EFU, "94", true}, {TO, "94", true},   {FU, "52", false},
+        {KY, "52", true},   {EFU, "18", false}, {FU, "18", true},  {FU, "31", false},  {KY, "31", false},
+        {KE, "32", false},  {KE, "33", true},   {NK, "31", true},  {EFU, "39", false}, {EKY, "39", false},
+        {EKE, "38", false}, {EKE, "37", true},  {ENK, "39", true}, {GI, "31", true},
     };
     const Kyokumen before = composed("4k4/9/9/9/9/9/P+P7/9/8K b -");
     for (const auto& [koma, square, allowed] : cases) {
@@ -45,8 +45,8 @@ TEST(Composing, APostedPositionHasTheSpareKingInTheBoxOnly) {
 }
 
 TEST(DefaultPosition, KeepsWhatIsNearTheKingOrTakesPartInTheMate) {
-    // The rook can give check, so the pawn beside it stays too; the pawn on 41 is three files away.
-    const Kyokumen source = composed("5p2k/9/6s1G/9/9/9/9/PR7/4K4 b 2GP");
+    // The rook can give check, so the pawn beside it stays too; the pawn on 43 is three files away.
+    const Kyokumen source = composed("8k/9/5ps1G/9/9/9/9/PR7/4K4 b 2GP");
     const Te mate({}, at("12"), KI, false);
     EXPECT_EQ(DefaultPosition::trimmed(source, {&mate, 1}), composed("8k/9/6s1G/9/9/9/9/PR7/9 b G"));
     EXPECT_EQ(DefaultPosition::trimmed(source, {}), composed("8k/9/6s1G/9/9/9/9/PR7/9 b -"));
