@@ -21,7 +21,7 @@ const std::array<Article, 3> articles{{
     {"KifuExtension",
      "kifuExtension",
      {"保存枠を増やす", "More record slots", "增加保存位"},
-     {"小判を使って、棋譜の保存枠を10増やしますか？", "Spend gold on ten more slots for your game records?",
+     {"小判を使って、\n棋譜の保存枠を10増やしますか？", "Spend gold on ten more slots for your game records?",
       "要使用小金幣增加10个棋谱保存位吗？"}},
     {"Hint",
      "hintExchange",
@@ -29,9 +29,9 @@ const std::array<Article, 3> articles{{
      {"小判を使って、ヒントを見ますか？", "Spend gold to see a hint?", "要使用小金幣查看提示吗？"}},
 }};
 
-constexpr LocalizedText tooFewDiamonds{"小判が足りません。タイトルのおみくじや両替で手に入ります。",
+constexpr LocalizedText tooFewDiamonds{"小判が足りません。\nおみくじや両替で手に入ります。",
                                        "Not enough gold. Draw a fortune or exchange coins on the title screen.",
-                                       "小金幣不足。可在标题画面通过抽签或兑换获得。"};
+                                       "小金幣不足。\n可在标题画面通过抽签或兑换获得。"};
 constexpr LocalizedText allSlotsBought{"保存枠はこれ以上増やせません。", "You already have all the slots there are.",
                                        "保存位已达上限。"};
 
