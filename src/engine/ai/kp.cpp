@@ -20,22 +20,18 @@ bool readWeightFile(std::string_view text, KpTable& table) {
     return next == end;
 }
 
-struct ShippedWeights {
-    KpTable table{};
-
-    ShippedWeights() {
-        const auto file = Files::asset(KP::assetName);
-        if (readWeightFile(Files::read(file).value_or(""), table)) return;
-        table.fill(0);
-        SystemLog::write("Cannot read the evaluation weights in " + file.string(), SystemLog::Level::Error);
-    }
-};
-
 }  // namespace
 
+std::unique_ptr<KpTable> KP::read(const std::filesystem::path& file) {
+    auto table = std::make_unique<KpTable>();
+    if (readWeightFile(Files::read(file).value_or(""), *table)) return table;
+    SystemLog::write("Cannot read the evaluation weights in " + file.string(), SystemLog::Level::Error);
+    return nullptr;
+}
+
 const KpTable& KP::kp() {
-    static const ShippedWeights shipped;
-    return shipped.table;
+    static const std::unique_ptr<KpTable> shipped = read(Files::asset(assetName));
+    return shipped ? *shipped : zeros();
 }
 
 const KpTable& KP::zeros() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +31,9 @@ struct KP {
     static const KpTable& kp();
     /// With these a player counts material alone.
     static const KpTable& zeros();
+
+    /// The table of a weight file; null, with an error in the log, when the file is unusable.
+    static std::unique_ptr<KpTable> read(const std::filesystem::path& file);
 };
 
 /// A square's index as `side` sees the board.

@@ -2,9 +2,6 @@
 
 #include <string_view>
 
-#include "engine/book/sfen_util.h"
-#include "engine/core/kyokumen.h"
-
 /// Positions for the mate searchers' tests; side 0 attacks in all of them.
 namespace MatePositions {
 
@@ -19,10 +16,5 @@ inline constexpr std::string_view oneInterposition = "7lk/7p1/9/7N1/4R4/9/9/9/9 
 inline constexpr std::string_view twoInterpositions = "7lk/7p1/9/7N1/4R4/9/9/9/9 b 2p 1";
 /// Checks without end, which no search within the node budget decides.
 inline constexpr std::string_view endlessChecks = "9/9/9/9/4k4/9/9/9/9 b 2R2B4N4L4g4s18p 1";
-
-inline Kyokumen read(std::string_view sfen) {
-    int sengo = 0;
-    return SfenUtil::Sfen2Kyokumen(sfen, sengo).value();
-}
 
 }  // namespace MatePositions

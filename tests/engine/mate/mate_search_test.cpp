@@ -9,8 +9,9 @@
 #include "engine/mate/checkmate_explorer.h"
 #include "engine/mate/pns_solver.h"
 #include "runtime/log.h"
-#include "runtime/random.h"
 #include "tests/engine/mate/mate_positions.h"
+#include "tests/engine/positions.h"
+#include "tests/engine/test_files.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ protected:
     }
 
     static int search(CheckmateExplorer& searcher, std::string_view sfen, int bound) {
-        Kyokumen position = read(sfen);
+        Kyokumen position = positionOf(sfen);
         const int length = searcher.ComputeCheckmate(0, position, bound);
-        EXPECT_EQ(position, read(sfen)) << "the search changed " << sfen;
+        EXPECT_EQ(position, positionOf(sfen)) << "the search changed " << sfen;
         return length;
     }
 
@@ -72,11 +73,11 @@ TEST_F(MateSearch, FullWidthStopsAtTheFirstMateOnAProblemScreen) {
 }
 
 TEST_F(MateSearch, FullWidthFromTheDefendersTurnNamesTheDefence) {
-    Kyokumen doomed = read("7lk/7p1/9/7N1/8R/9/9/9/9 w 2p 1");
+    Kyokumen doomed = positionOf("7lk/7p1/9/7N1/8R/9/9/9/9 w 2p 1");
     EXPECT_EQ(explorer.ComputeCheckmate(1, doomed, 5, 1, true), 5);
     EXPECT_EQ(moveText(explorer.GetDefenseTe()), "P*1d");
 
-    Kyokumen escaping = read("4k4/4G4/9/9/9/9/9/9/9 w - 1");
+    Kyokumen escaping = positionOf("4k4/4G4/9/9/9/9/9/9/9 w - 1");
     EXPECT_EQ(explorer.ComputeCheckmate(1, escaping, 5, 1, true), 0);
     EXPECT_EQ(moveText(explorer.GetDefenseTe()), "5a5b");
     EXPECT_EQ(explorer.GetDefenseTe().capure, KI);
@@ -116,14 +117,12 @@ TEST_F(MateSearch, AUserProblemHasTheBudgetButNoReport) {
 
 TEST_F(MateSearch, TheSolverLogsItsTree) {
     search(solver, threeMatesInOne, 1);
-    std::vector<std::string> lines;
-    SystemLog::redirect([&](SystemLog::Level, std::string_view line) { lines.emplace_back(line); });
+    CapturedLog log;
     Debug::isDebugBuild = true;
     solver.PrintNodes();
     Debug::isDebugBuild = false;
-    SystemLog::redirect({});
 
-    EXPECT_THAT(lines, testing::Contains(testing::EndsWith(": 6352KI, parent: 0, depth: 1, (0, 100000000)")));
+    EXPECT_THAT(log.lines, testing::Contains(testing::EndsWith(": 6352KI, parent: 0, depth: 1, (0, 100000000)")));
 }
 
 bool endsInMate(Kyokumen position, int attacker, const std::vector<Te>& line) {
@@ -138,14 +137,13 @@ bool endsInMate(Kyokumen position, int attacker, const std::vector<Te>& line) {
 }
 
 TEST_F(MateSearch, TheSearchersAgreeOnRandomGames) {
-    Random::seed(7);
     int longMates = 0;
     for (int game = 0; game < 30; ++game) {
-        Kyokumen position = Kyokumen::startPosition();
-        for (int ply = 0; ply < 200; ++ply) {
-            const int sengo = ply % 2;
-            const int bound = ply % 3 == 0 ? 5 : 3;
-            SCOPED_TRACE(SfenUtil::Kyokumen2Sfen(position, sengo));
+        int ply = 0;
+        for (Turn& turn : randomGame(game, 200)) {
+            auto& [position, sengo] = turn;
+            const int bound = ply++ % 3 == 0 ? 5 : 3;
+            SCOPED_TRACE(turn.sfen());
             const int shortest = explorer.ComputeCheckmate(sengo, position, bound);
             const int proven = solver.ComputeCheckmate(sengo, position, bound);
             ASSERT_EQ(proven > 0, shortest > 0);
@@ -154,10 +152,6 @@ TEST_F(MateSearch, TheSearchersAgreeOnRandomGames) {
                 ASSERT_TRUE(endsInMate(position, sengo, solver.GetCheckmateProcedure()));
             }
             if (shortest > 1) ++longMates;
-
-            const std::vector<Te> moves = position.legalMoves(sengo);
-            if (moves.empty()) break;
-            position.Move(sengo, moves[Random::range(0, static_cast<int>(moves.size()))]);
         }
     }
     EXPECT_GT(longMates, 30);

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/ai/ai2.h"
+#include "engine/ai/ai3.h"
+#include "engine/ai/ai_factory.h"
+#include "engine/ai/pro_mimic_ai.h"
+#include "engine/ai/random_ai.h"
+#include "engine/mate/checkmate_ai.h"
+#include "tests/engine/positions.h"
+#include "tests/engine/test_files.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+const Kyokumen start = Kyokumen::startPosition();
+
+class Players : public WorldTest {
+protected:
+    /// The progress that a screen would read in each frame.
+    static std::vector<int> progressOf(AIBase& player, const Kyokumen& position) {
+        player.Think(position);
+        std::vector<int> progress{player.GetProgressRate()};
+        while (progress.back() < 100) {
+            step();
+            progress.push_back(player.GetProgressRate());
+        }
+        return progress;
+    }
+
+    static std::set<std::string> choicesOf(AIBase& player, const Kyokumen& position) {
+        std::set<std::string> moves;
+        for (int draw = 0; draw < 500; ++draw) moves.insert(SfenUtil::moveText(player.thinkNow(position)));
+        return moves;
+    }
+
+    static NeighborHolder& addGames(std::string games) {
+        World::add<ZobristHashKeyGen>();
+        return World::add<NeighborHolder>(std::move(games));
+    }
+
+    CapturedLog log;
+    AIFactory& factory = World::add<AIFactory>();
+};
+
+TEST_F(Players, EachStrengthHasItsSettings) {
+    const std::array<int, 5> rows[] = {
+        {1, 10, 1, 500, 1}, {2, 100, 1, 100, 1}, {3, 10, 3, 100, 1}, {4, 70, 3, 40, 3},  {5, 3, 7, 50, 3},
+        {6, 7, 5, 100, 5},  {7, 15, 5, 40, 5},   {8, 15, 5, 40, 5},  {13, 15, 5, 40, 5},
+    };
+    for (const auto& row : rows) {
+        const auto& player = dynamic_cast<AI2&>(*factory.Create(PlayerType{row[0]}, 1));
+        EXPECT_THAT(row, ElementsAre(player.aiLevel + 1, player.maxChildNum, player.depthMax, player.evaluationNoise,
+                                     player.checkmateDepthMax));
+    }
+}
+
+TEST_F(Players, ATypeWithoutAPlayerIsReportedAndMovesAtRandom) {
+    EXPECT_TRUE(dynamic_cast<CheckmateAI*>(factory.Create(PlayerType::CheckmateCpu, 1)));
+    EXPECT_TRUE(dynamic_cast<RandomAI*>(factory.Create(PlayerType::Cpu0, 0)));
+    EXPECT_EQ(choicesOf(*factory.Create(PlayerType{40}, 0), start).size(), 30U);
+    EXPECT_THAT(log.lines, ElementsAre("turn: 1, type: CheckmateCpu", "turn: 0, type: Cpu0", "turn: 0, type: 40",
+                                       "Error: AIレベルが範囲外"));
+}
+
+TEST_F(Players, SearchersTakeOneRootMoveAFrame) {
+    const Kyokumen threeMoves = positionOf("k8/9/9/9/9/9/9/9/8K b -");
+    EXPECT_THAT(progressOf(*factory.GetSituationAI(), threeMoves), ElementsAre(0, 34, 67, 100));
+    EXPECT_THAT(progressOf(*factory.Create(PlayerType::Cpu1, 0), threeMoves), ElementsAre(0, 34, 67, 67, 100));
+    EXPECT_THAT(progressOf(*factory.Create(PlayerType::Cpu0, 0), threeMoves), ElementsAre(100));
+}
+
+TEST_F(Players, ProgressReachesTheEndOnlyWithTheLastOfManyMoves) {
+    const Kyokumen manyMoves = positionOf("k8/9/9/9/9/9/9/9/8K b RBGS");
+    EXPECT_EQ(progressOf(*factory.GetSituationAI(), manyMoves).size(), manyMoves.legalMoves(0).size() + 1);
+}
+
+TEST_F(Players, TheDefenderEscapesOrHoldsOutLongest) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"4k4/4G4/9/9/9/9/9/9/9 w G", "5a5b"},
+        {"7lk/7p1/9/7N1/8R/9/9/9/9 w 2p", "P*1d"},
+        {"4k4/9/4R4/9/9/9/9/9/9 w -", "5a6b"},
+        {"4k4/4G4/4P4/9/9/9/9/9/9 w -", "none"},
+    };
+    AIBase& defender = *factory.Create(PlayerType::CheckmateCpu, 1);
+    for (const auto& [sfen, reply] : cases) {
+        defender.InitializeBestTe();
+        EXPECT_THAT(progressOf(defender, positionOf(sfen)), ElementsAre(100));
+        EXPECT_EQ(SfenUtil::moveText(defender.bestTe), reply) << sfen;
+    }
+}
+
+TEST_F(Players, TheNeighbourTableCountsMovesFromTheMoversView) {
+    NeighborHolder& table = addGames(
+        "2726FU3334FU2625FU\n"
+        "5756FU\n"
+        "7776FU8384FU\n"
+        "9999FU8384FU\n"
+        "7776FU3334FU\n"
+        "\n"
+        "1716FU8384FU\n");
+    table.GenerateHashMap();
+    EXPECT_EQ(textOf(table.legalNeighbors(start, 0)), "7g7f 2g2f");
+    EXPECT_EQ(textOf(table.legalNeighbors(start, 1)), "3c3d 8c8d");
+    EXPECT_EQ(table.GetNeighbors(start, 0).at(0).numAppearance, 2);
+
+    table.SetReferredHeight(3);
+    table.GenerateHashMap();
+    EXPECT_EQ(table.GetNeighbors(start, 0).at(0).numAppearance, 3);
+}
+
+TEST_F(Players, TheMimicPlaysOnlyRecordedMovesThatAreLegal) {
+    addGames("7776FU8384FU\n7776FU8384FU\n5958OU8384FU\n");
+    ProMimicAI& mimic = World::add<ProMimicAI>();
+    mimic.Init(0, 0);
+    EXPECT_THAT(choicesOf(mimic, start), ElementsAre("5i5h", "7g7f"));
+
+    Kyokumen blocked = start;
+    blocked.Board[Pos{4, 3}] = KI;
+    EXPECT_THAT(choicesOf(mimic, blocked), ElementsAre("5i5h"));
+    EXPECT_TRUE(log.lines.empty());
+
+    EXPECT_EQ(SfenUtil::moveText(mimic.thinkNow(positionOf("9/9/9/9/4P4/9/9/9/9 b -"))), "5e5d");
+    EXPECT_THAT(log.lines, ElementsAre("random----"));
+}
+
+TEST_F(Players, TheNeighbourSearcherLeavesItsGamesOnlyWhenTheyEnd) {
+    addGames("7776FU1112KY8822UM\n");
+    AI3& player = World::add<AI3>();
+    player.Init(3, 1);
+    Kyokumen position = start;
+    position.Move(0, moveOf(position, 0, "7g7f"));
+    EXPECT_EQ(SfenUtil::moveText(player.thinkNow(position)), "1a1b");
+
+    position.Move(0, moveOf(position, 0, "2g2f"));
+    EXPECT_EQ(player.thinkNow(position), factory.Create(PlayerType::Cpu4, 1)->thinkNow(position));
+}
+
+}  // namespace

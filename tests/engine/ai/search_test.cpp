@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/ai/ai2.h"
+#include "engine/book/opening_book_manager.h"
+#include "engine/devtools/self_play.h"
+#include "engine/mate/checkmate_explorer.h"
+#include "tests/engine/positions.h"
+
+namespace {
+
+constexpr int INFINITE = AIBase::INFINITE;
+
+/// Plain minimax that plays and scores every position in full, and prunes nothing.
+struct PlainSearch {
+    const AI1& judge;
+    /// With a width, moves are ordered by their score and only the first are searched.
+    std::optional<int> width;
+
+    static Kyokumen after(Kyokumen position, int sengo, const Te& te) {
+        position.Move(sengo, te);
+        return position;
+    }
+
+    std::vector<Te> candidates(const Kyokumen& position, int sengo) const {
+        std::vector<Te> moves = position.legalMoves(sengo);
+        if (!width) return moves;
+        std::multimap<int, Te> ranking;
+        for (const Te& te : moves) ranking.emplace(-judge.Evaluate(sengo, after(position, sengo, te)), te);
+        std::ranges::transform(ranking, moves.begin(), [](const auto& entry) { return entry.second; });
+        return moves;
+    }
+
+    std::pair<int, Te> best(const Kyokumen& position, int sengo, std::vector<Te> moves, int plies) const {
+        if (width && std::ssize(moves) > *width) moves.resize(*width);
+        std::pair<int, Te> result{-INFINITE, width && !moves.empty() ? moves.front() : Te()};
+        for (const Te& te : moves) {
+            Kyokumen next = after(position, sengo, te);
+            const int value = plies == 1 ? judge.Evaluate(sengo, next) + AI1::qSearch(4, next, position.playable(te))
+                                         : -best(next, 1 - sengo, candidates(next, 1 - sengo), plies - 1).first;
+            if (value > result.first) result = {value, te};
+        }
+        return result;
+    }
+};
+
+/// Every `stride`th position of a real game.
+std::vector<Turn> samplePositions(int stride) {
+    std::vector<Turn> turns;
+    Kyokumen position = Kyokumen::startPosition();
+    int ply = 0;
+    for (const Te& te : playGame({PlayerType::Cpu3}, {PlayerType::Cpu2}, 4, {.maxMoves = 120}).moves) {
+        if (ply % stride == 0) turns.push_back({position, ply % 2});
+        position.Move(ply++ % 2, te);
+    }
+    return turns;
+}
+
+TEST(AlphaBetaPlayer, ChoosesAsPlainMinimaxDoes) {
+    for (const auto& [level, stride] : {std::pair{0, 1}, {2, 7}, {4, 45}}) {
+        for (const auto& [position, sengo] : samplePositions(stride)) {
+            AI1 player;
+            player.Init(level, sengo);
+            const Te chosen = player.thinkNow(position);
+            ASSERT_EQ(std::pair(player.bestVal, chosen),
+                      PlainSearch{player}.best(position, sengo, position.legalMoves(sengo), player.GetDepthMax()));
+        }
+    }
+}
+
+TEST(WidthLimitedPlayer, ChoosesAsPlainMinimaxDoesAmongSafeMoves) {
+    CheckmateExplorer explorer;
+    for (const auto& [level, stride] : {std::pair{0, 1}, {1, 1}, {2, 3}, {4, 9}, {5, 25}}) {
+        for (Turn turn : samplePositions(stride)) {
+            AI2 player;
+            player.Init(level, turn.sengo);
+            if (explorer.ComputeCheckmate(turn.sengo, turn.position, player.checkmateDepthMax) > 0) continue;
+
+            const PlainSearch plain{player, player.maxChildNum};
+            std::vector<Te> safe = plain.candidates(turn.position, turn.sengo);
+            std::erase_if(safe, [&](const Te& te) {
+                Kyokumen next = PlainSearch::after(turn.position, turn.sengo, te);
+                return explorer.ComputeCheckmate(1 - turn.sengo, next, std::max(player.checkmateDepthMax - 2, 1)) > 0;
+            });
+            if (safe.empty()) continue;
+
+            const Te chosen = player.thinkNow(turn.position);
+            ASSERT_EQ(std::pair(player.bestVal, chosen), plain.best(turn.position, turn.sengo, safe, player.depthMax))
+                << turn.sfen() << " at level " << level;
+        }
+    }
+}
+
+TEST(WidthLimitedPlayer, MatesWhenItCanAndMovesWhenItIsLost) {
+    const struct {
+        std::string_view sfen;
+        std::string_view move;
+        int value;
+    } cases[] = {
+        {"7lk/7p1/9/7N1/4R4/9/9/9/K8 b p", "5e1e", INFINITE},
+        {"k8/9/9/9/9/9/1g7/9/K8 b 2g", "9i8i", -INFINITE},
+        {"k8/9/9/9/9/9/4p4/4g4/4K4 b -", "none", -INFINITE},
+    };
+    for (const auto& [sfen, move, value] : cases) {
+        AI2 player;
+        player.Init(3, 0);
+        EXPECT_EQ(SfenUtil::moveText(player.thinkNow(positionOf(sfen))), move) << sfen;
+        EXPECT_EQ(player.bestVal, value) << sfen;
+        EXPECT_EQ(player.GetProgressRate(), 100);
+    }
+}
+
+TEST(WidthLimitedPlayer, KeepsToTheBook) {
+    const Kyokumen start = Kyokumen::startPosition();
+    OpeningBookManager::loadNow({{{"sfen " + SfenUtil::Kyokumen2Sfen(start, 0), "1i1h 3c3d"}}});
+    const OpeningBookManager book;
+    AI2 player;
+    player.bookManager = &book;
+    player.Init(6, 0);
+    EXPECT_EQ(SfenUtil::moveText(player.thinkNow(start)), "1i1h");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "tools/commands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/engine/mate/mate_positions.h"
+#include "tests/engine/test_files.h"
+#include "tools/problems/fixed_problems.h"
+
+namespace {
+
+struct Call {
+    std::vector<std::string> words;
+    std::string input;
+};
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+Outcome run(const Call& call) {
+    std::istringstream in(call.input);
+    std::ostringstream out, errors;
+    const int status = runCommand(call.words, in, out, errors);
+    return {status, out.str(), errors.str()};
+}
+
+std::string lines(std::string_view first, std::string_view second) {
+    return std::string(first) + '\n' + std::string(second) + '\n';
+}
+
+TEST(Commands, AnswerInTheirFixedForms) {
+    using namespace MatePositions;
+    const std::string game = fixedProblems().front().problem.kifu;
+    const std::pair<Call, std::string> cases[] = {
+        {{{"perft", "0"}}, "1\n"},
+        {{{"perft", "3"}}, "25470\n"},
+        {{{"perft", "1", "R8/2K1S1SSk/4B4/9/9/9/9/9/1L1L1L3 b RBGSNLP3g3n17p 1"}}, "593\n"},
+        {{{"perft", "1", "4k4/9/9/9/9/9/9/9/9", "w", "-", "1"}}, "5\n"},
+        {{{"moves"}, lines("9/9/9/4P4/9/9/9/9/9 b - 1", "4k4/4G4/4P4/9/9/9/9/9/9 w - 1")}, "5d5c+ 5d5c\n\n"},
+        {{{"moves"}, "7lk/7p1/9/7N1/8R/9/9/9/9 w 12p 1"}, "P*1d P*1c P*1b\n"},
+        {{{"mate", "4"}, lines(oneInterposition, twoInterpositions)}, "3 3\n0 0\n"},
+        {{{"analyze-mates"}, lines(game, "7776FU")}, "1_82_3_2_86_1_3_80_1\nNone\n"},
+        {{{"filter-mates"}, lines(game + " 1_84_1", "7776FU 1_0_1")}, "84 1 3\nNone\n"},
+        {{{"match", "Cpu3", "Cpu0:material", "4"}}, "4 0 0\n"},
+    };
+    for (const auto& [call, out] : cases) EXPECT_THAT(run(call), testing::FieldsAre(0, out, "")) << call.words[0];
+}
+
+TEST(Commands, ReportBadInput) {
+    const ScratchFolder folder;
+    const Call calls[] = {
+        {},
+        {{"unknown"}},
+        {{"perft"}},
+        {{"perft", "-1"}},
+        {{"perft", "two"}},
+        {{"perft", "1", "9/9/9 b -"}},
+        {{"perft", "1", "9/9/9/9/9/9/9/9/9 x -"}},
+        {{"moves"}, "9/9/9/9/9/9/9/9/8 b -"},
+        {{"moves"}, "9/9/9/9/9/9/9/9/9 b"},
+        {{"mate", "3"}, "nonsense"},
+        {{"analyze-mates"}, "7775FU"},
+        {{"filter-mates"}, "7776FU 1_2"},
+        {{"match", "Cpu14", "Cpu1", "2"}},
+        {{"match", "Cpu1", "Cpu1", "0"}},
+        {{"mine-problems", folder.path / "problems.csv"}, "7776FU"},
+    };
+    for (const Call& call : calls) {
+        EXPECT_THAT(run(call), testing::FieldsAre(testing::Ne(0), testing::_, testing::Ne("")))
+            << testing::PrintToString(call.words) << call.input;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path));
+}
+
+TEST(Commands, TheSeedDecidesTheSourceGames) {
+    const std::string games = run({{"source-games", "3", "5"}}).out;
+    EXPECT_EQ(std::ranges::count(games, '\n'), 3);
+    EXPECT_EQ(run({{"source-games", "3", "5"}}).out, games);
+    EXPECT_NE(run({{"source-games", "3", "6"}}).out, games);
+}
+
+}  // namespace
