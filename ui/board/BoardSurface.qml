@@ -26,6 +26,36 @@ Rectangle {
         GradientStop { position: 1; color: Theme.wood }
     }
 
+    // Most squares are empty or hold a piece at rest. Making no more than that keeps the board quick to open.
+    Component {
+        id: plainPiece
+
+        Piece { koma: parent.parent.model.koma; turned: surface.turned; width: surface.cellWidth; height: surface.cellHeight }
+    }
+    Component {
+        id: markedSquare
+
+        Item {
+            id: face
+
+            readonly property Item square: parent.parent
+            readonly property QtObject node: square.model
+
+            width: surface.cellWidth
+            height: surface.cellHeight
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.leftMargin: 1
+                anchors.topMargin: 1
+                color: face.node.fly || face.square.containsPress ? Theme.pickedSquare
+                     : face.square.lit && surface.dimmed ? Theme.lightWood
+                     : face.node.lastMove ? Theme.lastMove : "transparent"
+            }
+            NodePiece { node: face.node; turned: surface.turned; width: face.width; height: face.height }
+            NodeMarks { node: face.node; width: face.width + 1; height: face.height + 1 }
+        }
+    }
     Item {
         id: grid
         x: Math.round((surface.width - width) / 2)
@@ -79,48 +109,27 @@ Rectangle {
             model: surface.model.squares.rows
 
             Pressable {
-                id: square
-
-                readonly property bool lit: entry.goAble || entry.fly || entry.raised
+                // A piece that has been picked up needs its animations to come down again.
+                property bool wasPressed: false
+                readonly property bool lit: entry.goAble || entry.fly || entry.raised || entry.tutorialMark
+                readonly property bool plain: !(lit || wasPressed || entry.lastMove || entry.hintMark || entry.vacated)
 
                 model: entry
                 x: surface.columnX(entry.file)
                 y: surface.rowY(entry.rank)
-                z: entry.tutorialMark ? 5 : entry.fly ? 4 : lit && surface.dimmed ? 3 : entry.koma ? 1 : 0
+                z: !lit ? 0 : entry.tutorialMark ? 5 : entry.fly ? 4 : 3
                 width: surface.cellWidth
                 height: surface.cellHeight
+                onContainsPressChanged: wasPressed = true
 
-                Rectangle {
-                    x: 1
-                    y: 1
-                    width: surface.cellWidth - 1
-                    height: surface.cellHeight - 1
-                    visible: square.lit && surface.dimmed || entry.fly || entry.lastMove || square.containsPress
-                    color: entry.fly || square.containsPress ? Theme.pickedSquare
-                         : square.lit && surface.dimmed ? Theme.lightWood : Theme.lastMove
-                }
-                Loader {
-                    active: entry.koma !== 0
-                    sourceComponent: Item {
-                        NodePiece {
-                            node: entry
-                            turned: surface.turned
-                            width: surface.cellWidth
-                            height: surface.cellHeight
-                        }
-                    }
-                }
-                Loader {
-                    active: entry.markStyle >= 0 || entry.hintMark || entry.tutorialMark
-                    sourceComponent: NodeMarks { node: entry; width: square.width + 1; height: square.height + 1 }
-                }
+                Loader { sourceComponent: !parent.plain ? markedSquare : entry.koma ? plainPiece : null }
             }
         }
-        // Under the pieces, so that they stay readable.
+        // Over the pieces, or a check from the next square would not show.
         Repeater {
             model: surface.model.lines
 
-            LineImage { z: 0.5; start: surface.centreOf(modelData.start); end: surface.centreOf(modelData.end) }
+            LineImage { z: 1; start: surface.centreOf(modelData.start); end: surface.centreOf(modelData.end) }
         }
         Rectangle {
             x: -grid.x

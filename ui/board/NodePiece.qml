@@ -6,26 +6,17 @@ Piece {
     id: piece
 
     required property QtObject node
-    readonly property bool landed: node.lastMove
     property real lift: node.fly ? 1 : 0
     property real breath: 0
     property real impact: 0
 
     koma: node.koma
-    visible: !node.vacated
+    visible: koma !== 0 && !node.vacated
     scale: 1 + lift * (0.14 + 0.05 * breath) + 0.16 * impact
     y: -4 * lift
-    onLandedChanged: if (landed) settle.restart()
 
     Behavior on lift { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
-    NumberAnimation {
-        id: settle
-        target: piece
-        property: "impact"
-        from: 1
-        to: 0
-        duration: Theme.quick
-    }
+    NumberAnimation on impact { running: piece.node.lastMove; from: 1; to: 0; duration: Theme.quick; alwaysRunToEnd: true }
     SequentialAnimation on breath {
         running: piece.node.fly
         loops: Animation.Infinite

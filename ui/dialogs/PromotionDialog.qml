@@ -7,7 +7,6 @@ import "../theme"
 ModalDialog {
     model: ui
     title: texts.promotionQuestion
-    cardWidth: 320
     color: Qt.alpha(Theme.night, 0.45)
 
     component Choice: PlainButton {

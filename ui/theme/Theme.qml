@@ -32,7 +32,7 @@ QtObject {
     readonly property color lastMove: "#8cec7d3c"
     readonly property color pickedSquare: "#ffe9a6"
     readonly property color hint: "#1f6fd0"
-    readonly property color check: "#e01e10"
+    readonly property color check: "#a6e01e10"
 
     readonly property int margin: 20
     readonly property int gap: 12

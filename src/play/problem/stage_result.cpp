@@ -47,7 +47,6 @@ int currentTableSize() {
 StageResult::StageResult(Component& owner, Action nextStage)
     : screen(owner), nextButton(owner, "NextStage", std::move(nextStage), hidden) {
     winRateText.text = "-";
-    conductText.text = conductString.str();
 }
 
 void StageResult::record(int stage, int result, float gameTime, bool answerUsed) {
@@ -86,6 +85,7 @@ void StageResult::keepBestTime(int stage, float gameTime) {
 void StageResult::ConductJudge() {
     constexpr double delaySeconds = 2.5;
     if (SaveData::ConductLoad() == 1 || !promptDue(SaveData::ConductLater, SaveData::ConductShowCount)) return;
+    conductText.text = conductString.str();
     screen.callAfter(delaySeconds, [this] { conductDialog.showInTurn(); });
 }
 
@@ -93,9 +93,7 @@ void StageResult::UserProblemJudge() {
     constexpr double delaySeconds = 3;
     if (SaveData::UserProblemJumpLoad() == 1) return;
     if (!promptDue(SaveData::UserProblemLater, SaveData::UserProblemShowCount)) return;
-    screen.callAfter(delaySeconds, [this] {
-        userProblemDialog.showInTurn();
-    });
+    screen.callAfter(delaySeconds, [this] { userProblemDialog.showInTurn(); });
 }
 
 void StageResult::ConductButton() {

@@ -70,7 +70,7 @@ void TumeshogiGameController::clockTicked() {
 
 void TumeshogiGameController::endRun() {
     stopPlay();
-    settingDialog->Close();
+    if (settingDialog->open()) settingDialog->Close();
     playButtons.hide();
     retry.hide();
     run->RandomModeResult(game_time);
