@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) try {
     }
 
     // Flat colours and text need no graphics driver, and so look the same on every machine.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     const QGuiApplication application(argc, argv);
     return play(gameOptions(parser));
 } catch (const std::exception& error) {

@@ -89,14 +89,14 @@ Rectangle {
             model: 10
 
             Item {
-                Rectangle { x: index * surface.cellWidth; width: 1; height: grid.height + 1; color: Theme.grain }
-                Rectangle { y: index * surface.cellHeight; width: grid.width; height: 1; color: Theme.grain }
+                Surface { x: index * surface.cellWidth; width: 1; height: grid.height + 1; color: Theme.grain }
+                Surface { y: index * surface.cellHeight; width: grid.width; height: 1; color: Theme.grain }
             }
         }
         Repeater {
             model: 4
 
-            Rectangle {
+            Surface {
                 x: (index % 2 ? 6 : 3) * surface.cellWidth - 2
                 y: (index < 2 ? 3 : 6) * surface.cellHeight - 2
                 width: 5
@@ -131,7 +131,7 @@ Rectangle {
 
             LineImage { z: 1; start: surface.centreOf(modelData.start); end: surface.centreOf(modelData.end) }
         }
-        Rectangle {
+        Surface {
             x: -grid.x
             y: -grid.y
             z: 2

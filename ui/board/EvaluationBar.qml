@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
+import "../controls"
 import "../theme"
 
 // Who is ahead, as a tug between two colours. `fill` is the share of the left one.
-Rectangle {
+Surface {
     id: bar
 
     required property QtObject model
@@ -18,6 +19,6 @@ Rectangle {
 
     Behavior on fill { NumberAnimation { duration: 2 * Theme.quick; easing.type: Easing.OutQuad } }
 
-    Rectangle { width: parent.width * bar.fill; height: parent.height; radius: parent.radius; color: bar.leftColor }
+    Surface { width: parent.width * bar.fill; height: parent.height; radius: parent.radius; color: bar.leftColor }
     Rectangle { anchors.centerIn: parent; width: 2; height: parent.height + 4; color: Theme.paper }
 }

@@ -4,7 +4,7 @@ import "../controls"
 import "../theme"
 
 // One number of a result under its caption. In a row, figures share the width evenly.
-Rectangle {
+Surface {
     id: figure
 
     property string caption

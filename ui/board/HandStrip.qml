@@ -3,7 +3,7 @@ import "../controls"
 import "../theme"
 
 // The pieces that one side holds, starting from that player's left.
-Rectangle {
+Surface {
     id: strip
 
     required property QtObject board
@@ -35,7 +35,7 @@ Rectangle {
                     anchors.fill: parent
                     active: entry.visible
                     sourceComponent: Item {
-                        Rectangle {
+                        Surface {
                             anchors.fill: parent
                             visible: entry.fly || slot.containsPress
                             radius: 6
@@ -51,7 +51,7 @@ Rectangle {
 
                             NodePiece { node: entry; turned: strip.board.turned; width: parent.width; height: parent.height }
                         }
-                        Rectangle {
+                        Surface {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             visible: entry.count > 1

@@ -1,8 +1,9 @@
 import QtQuick
+import "../controls"
 import "../theme"
 
 // A check line between two points.
-Rectangle {
+Surface {
     property point start
     property point end
 

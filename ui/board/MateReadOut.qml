@@ -3,7 +3,7 @@ import "../controls"
 import "../theme"
 
 // The mating line on a strip of paper at the foot of its parent. It leaves the board free, as play goes on.
-Rectangle {
+Surface {
     id: readOut
 
     required property QtObject model

@@ -9,7 +9,7 @@ Item {
     required property QtObject node
 
     // A dot on an empty square, a frame around a piece that can be taken.
-    Rectangle {
+    Surface {
         readonly property bool capture: marks.node.koma !== 0
 
         anchors.centerIn: parent
@@ -21,7 +21,7 @@ Item {
         border.color: Theme.vermilion
         border.width: capture ? 2 : 0
     }
-    Rectangle {
+    Surface {
         anchors.fill: parent
         visible: marks.node.hintMark
         radius: 4

@@ -31,7 +31,7 @@ Item {
         active: panel.visible && panel.won
         sourceComponent: Item { WinEffect {} }
     }
-    Rectangle {
+    Surface {
         x: -1
         width: parent.width + 2
         height: parent.height + radius
@@ -52,7 +52,7 @@ Item {
             id: headingRow
             spacing: Theme.gap
 
-            Rectangle {
+            Surface {
                 implicitWidth: 52
                 implicitHeight: 52
                 radius: 8

@@ -66,7 +66,7 @@ Item {
         Repeater {
             model: graph.dialog.tenList
 
-            Rectangle {
+            Surface {
                 x: modelData.x - radius
                 y: area.height / 2 - modelData.y - radius
                 width: 2 * radius

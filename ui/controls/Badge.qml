@@ -2,7 +2,7 @@ import QtQuick
 import "../theme"
 
 // A dot, or a short text, on the top right corner of its parent.
-Rectangle {
+Surface {
     property QtObject model
     property string text: model && model.text || ""
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import "../theme"
 
 // A raised surface that stacks its contents and is as high as they are.
-Rectangle {
+Surface {
     property QtObject model
     property int padding: Theme.gap
     property alias spacing: column.spacing

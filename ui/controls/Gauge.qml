@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../theme"
 
-Rectangle {
+Surface {
     property QtObject model
     property real fill: model ? model.fill : 0
     property alias barColor: bar.color
@@ -13,7 +13,7 @@ Rectangle {
     radius: height / 2
     color: Theme.night
 
-    Rectangle {
+    Surface {
         id: bar
         width: parent.width * parent.fill
         height: parent.height

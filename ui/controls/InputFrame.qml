@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import "../theme"
 
 // What the one-line and the many-line field share: the frame, the hint, and keeping `editor` and the model alike.
-Rectangle {
+Surface {
     id: frame
 
     property QtObject model

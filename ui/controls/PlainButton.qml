@@ -33,7 +33,7 @@ Pressable {
         font: mainLine.font
         text: button.shownCaption
     }
-    Rectangle {
+    Surface {
         anchors.fill: parent
         anchors.margins: button.down ? 1 : 0
         radius: Theme.radius

@@ -7,7 +7,7 @@ T.ScrollIndicator {
     implicitWidth: 4
     visible: size < 0.999
     minimumSize: 0.08
-    contentItem: Rectangle {
+    contentItem: Surface {
         radius: width / 2
         color: Theme.muted
         opacity: 0.5

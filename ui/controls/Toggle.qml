@@ -20,7 +20,7 @@ Pressable {
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
     }
-    Rectangle {
+    Surface {
         id: track
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
@@ -29,7 +29,7 @@ Pressable {
         radius: height / 2
         color: toggle.on ? Theme.gold : Theme.line
 
-        Rectangle {
+        Surface {
             x: toggle.on ? parent.width - width - y : y
             y: 3
             width: height + (toggle.down ? 5 : 0)

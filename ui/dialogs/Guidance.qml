@@ -20,7 +20,7 @@ Cover {
             Repeater {
                 model: ui.pageCount > 1 ? ui.pageCount : 0
 
-                Rectangle {
+                Surface {
                     implicitWidth: 8
                     implicitHeight: 8
                     radius: 4

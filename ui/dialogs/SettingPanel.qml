@@ -10,7 +10,7 @@ Cover {
     color: Qt.alpha(Theme.scrim, Theme.scrim.a * ui.position)
     onClicked: if (mouseY < sheet.y) ui.closeSettings.send("click")
 
-    Rectangle {
+    Surface {
         id: sheet
         y: parent.height - (height - radius) * ui.position
         width: parent.width

@@ -6,7 +6,7 @@ import "../theme"
 Cover {
     model: ui
 
-    Rectangle {
+    Surface {
         anchors.centerIn: parent
         width: words.width + 2 * Theme.margin
         height: Theme.controlHeight

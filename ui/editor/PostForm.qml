@@ -12,7 +12,7 @@ ModalDialog {
 
         spacing: 8
 
-        Rectangle {
+        Surface {
             implicitWidth: 20
             implicitHeight: 20
             radius: 10

@@ -35,7 +35,7 @@ Item {
     implicitWidth: board.width + (hand ? Theme.gap + cellWidth : 0)
     implicitHeight: board.height
 
-    Rectangle {
+    Surface {
         id: board
         width: diagram.side * diagram.cellWidth + 2 * diagram.rim
         height: diagram.side * diagram.cellHeight + 2 * diagram.rim
@@ -60,7 +60,7 @@ Item {
             }
         }
     }
-    Rectangle {
+    Surface {
         anchors { right: parent.right; bottom: parent.bottom; bottomMargin: diagram.rim }
         visible: diagram.hand !== ""
         width: diagram.cellWidth

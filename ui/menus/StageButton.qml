@@ -9,7 +9,7 @@ Pressable {
     readonly property bool locked: model.cover.visible
     readonly property bool cleared: model.starIcon.visible
 
-    Rectangle {
+    Surface {
         readonly property color fill: stage.locked ? Theme.raised : stage.cleared ? Theme.paper : Theme.gold
 
         anchors.fill: parent

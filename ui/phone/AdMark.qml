@@ -3,7 +3,7 @@ import "../controls"
 import "../theme"
 
 // The small framed word that tells an ad from the game.
-Rectangle {
+Surface {
     id: mark
 
     property color ink: Theme.faint

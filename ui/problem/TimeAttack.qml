@@ -16,7 +16,7 @@ Item {
             width: parent.width - 2 * Theme.margin
             spacing: Theme.margin
 
-            Rectangle {
+            Surface {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 168
                 height: width

@@ -34,7 +34,7 @@ Page {
                 Repeater {
                     model: 2
 
-                    Rectangle {
+                    Surface {
                         width: 7
                         height: width
                         radius: width / 2

@@ -16,7 +16,7 @@ Card {
     RowLayout {
         spacing: Theme.gap
 
-        Rectangle {
+        Surface {
             implicitWidth: 56
             implicitHeight: 34
             radius: height / 2

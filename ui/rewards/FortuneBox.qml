@@ -15,7 +15,7 @@ Item {
     height: 210
 
     Art { anchors.fill: parent; name: "fortune_box" }
-    Rectangle {
+    Surface {
         x: 56
         y: 22 - height
         width: 8
@@ -23,7 +23,7 @@ Item {
         radius: 2
         color: Theme.paper
 
-        Rectangle { width: parent.width; height: Math.min(12, parent.height); radius: 2; color: Theme.gold }
+        Surface { width: parent.width; height: Math.min(12, parent.height); radius: 2; color: Theme.gold }
     }
     Caption {
         x: 41

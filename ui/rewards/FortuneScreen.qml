@@ -47,7 +47,7 @@ Page {
         Cover {
             model: ui.videoButtonGuarud
 
-            Rectangle { anchors.fill: parent; anchors.margins: -1; radius: Theme.radius; color: Theme.raised }
+            Surface { anchors.fill: parent; anchors.margins: -1; radius: Theme.radius; color: Theme.raised }
         }
         Label {
             model: ui.videoRestNumUILabel

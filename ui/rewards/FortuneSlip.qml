@@ -14,7 +14,7 @@ Item {
     height: 290
     clip: true
 
-    Rectangle {
+    Surface {
         id: sheet
         anchors.centerIn: parent
         width: 170

@@ -22,7 +22,7 @@ ColumnLayout {
         duration: 450
         easing.type: Easing.OutBack
     }
-    Rectangle {
+    Surface {
         implicitWidth: 124
         implicitHeight: 124
         radius: width / 2

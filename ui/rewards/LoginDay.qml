@@ -3,7 +3,7 @@ import "../controls"
 import "../theme"
 
 // One day of the login bonus's cycle: still to come, just received, or past.
-Rectangle {
+Surface {
     id: day
 
     property QtObject model
@@ -40,7 +40,7 @@ Rectangle {
         font.pixelSize: Theme.smallSize
         font.bold: true
     }
-    Rectangle {
+    Surface {
         id: stamp
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: day.past ? 0 : 20

@@ -57,7 +57,7 @@ Backdrop {
             caption: texts.problemAnswer
 
             // Whether this stage's answer has still to be bought.
-            Rectangle {
+            Surface {
                 x: parent.width - width + 4
                 y: -8
                 width: 24

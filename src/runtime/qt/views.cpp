@@ -5,6 +5,7 @@
 #include "runtime/files.h"
 #include "runtime/log.h"
 #include "runtime/qt/art_provider.h"
+#include "runtime/qt/surface.h"
 #include "runtime/world.h"
 
 namespace {
@@ -16,6 +17,8 @@ Views::Views(QQuickItem& stage) : stage_(stage) {
     mirrors_.deliver = std::bind_front(&Views::deliver, this);
     mirrors_.report = std::bind_front(&Views::report, this);
 
+    qmlRegisterAnonymousType<SurfaceBorder>("Marrowgate", 1);
+    qmlRegisterType<Surface>("Marrowgate", 1, 0, "Surface");
     engine_.setOutputWarningsToStandardError(false);
     connect(&engine_, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings) report(warning.toString().toStdString());
