@@ -1,0 +1,115 @@
+// The engine's speed targets, each stated above its benchmark. All hold on one core of a release build.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/engine/step_times.h"
+#include "catalogue/stage_manager.h"
+#include "engine/ai/ai2.h"
+#include "engine/ai/player_type.h"
+#include "engine/book/opening_book_manager.h"
+#include "engine/core/modes.h"
+#include "engine/core/move_string.h"
+#include "engine/core/perft.h"
+#include "engine/mate/checkmate_ai.h"
+#include "engine/mate/pns_solver.h"
+#include "tools/commands.h"
+
+namespace {
+
+const StageManager& stages() {
+    static const StageManager shipped;
+    return shipped;
+}
+
+GivenPosition positionAfter(const TumeshogiData& row, int moves) {
+    const std::vector<Te> game = MoveString::StringToKifu(row.kifu).value();
+    Kyokumen position = Kyokumen::startPosition();
+    for (int ply = 0; ply < moves; ++ply) position.Move(ply % 2, game[ply]);
+    return {position, moves % 2};
+}
+
+/// Every third position from move 30 to the end of sixty of the problems' games.
+std::vector<GivenPosition> middleAndEndgames() {
+    std::vector<GivenPosition> positions;
+    for (int stage = 0; stage < 1200; stage += 20) {
+        const TumeshogiData& row = stages().stageDataHard[stage];
+        for (int moves = 30; moves <= row.startTurn; moves += 3) positions.push_back(positionAfter(row, moves));
+    }
+    return positions;
+}
+
+/// Within 300 ms.
+void Perft5(benchmark::State& state) {
+    Kyokumen position = Kyokumen::startPosition();
+    for (auto _ : state) benchmark::DoNotOptimize(perft(position, 0, 5));
+}
+BENCHMARK(Perft5)->Unit(benchmark::kMillisecond);
+
+/// 99% of the frame steps within 16 ms, and the median move within 50 ms.
+void StrongestPlayer(benchmark::State& state) {
+    const std::vector<GivenPosition> positions = middleAndEndgames();
+    StepTimes steps, moves;
+    AI2 player;
+    for (auto _ : state) {
+        for (const GivenPosition& given : positions) {
+            player.Init(searchLevelOf(PlayerType::Cpu7).value(), given.sengo);
+            double total = steps.measure([&] { player.Think(given.kyokumen); });
+            while (player.GetProgressRate() < AIBase::fullProgress) {
+                total += steps.measure([&] { player.stepRoutines(); });
+            }
+            moves.add(total);
+        }
+    }
+    steps.report(state, "step");
+    moves.report(state, "move");
+}
+BENCHMARK(StrongestPlayer)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Within 200 ms.
+void MateSearchToTheEditorsBudget(benchmark::State& state, std::string_view sfen) {
+    GivenPosition given = parsePosition(sfen);
+    boardModes.edit = true;
+    for (auto _ : state) {
+        if (PNSSolver().PNS(given.kyokumen, given.sengo, 99) || editSearchReport.disproved) {
+            state.SkipWithError("the search ended within its budget");
+        }
+    }
+    boardModes = {};
+}
+BENCHMARK_CAPTURE(MateSearchToTheEditorsBudget, bareKing, "9/9/9/9/4k4/9/9/9/9 b 2R2B4N4L4g4s18p")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MateSearchToTheEditorsBudget, fullHands, "9/9/9/9/4k4/9/9/9/9 b RB2G2S2N2L9Prb2g2s2n2l9p")
+    ->Unit(benchmark::kMillisecond);
+
+/// 99% of the answers within 16 ms.
+void ProblemAnswers(benchmark::State& state) {
+    StepTimes answers, defences;
+    PNSSolver solver;
+    CheckmateAI defender;
+    for (auto _ : state) {
+        for (const Difficulty difficulty : allDifficulties) {
+            for (const TumeshogiData& row : stages().GetStageDirect(difficulty)) {
+                GivenPosition given = positionAfter(row, row.startTurn);
+                answers.measure([&] { solver.ComputeCheckmate(given.sengo, given.kyokumen, row.te_num); });
+                given.kyokumen.Move(given.sengo, solver.firstTe);
+                defender.Init(0, 1 - given.sengo);
+                defences.measure([&] { defender.Think(given.kyokumen); });
+            }
+        }
+    }
+    answers.report(state, "answer");
+    defences.report(state, "defence");
+}
+BENCHMARK(ProblemAnswers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Within 50 ms.
+void LoadingTheShippedData(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(StageManager().stageDataEasy.size());
+        benchmark::DoNotOptimize(KP::read(Files::asset(KP::assetName)));
+        OpeningBookManager::loadNow(JousekiData::shipped());
+    }
+}
+BENCHMARK(LoadingTheShippedData)->Unit(benchmark::kMillisecond);
+
+}  // namespace
