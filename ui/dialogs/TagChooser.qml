@@ -15,25 +15,15 @@ ModalDialog {
     cardWidth: 420
     spacing: Theme.gap
 
-    ButtonRow {
+    RowGrid {
+        id: chips
         model: ui.decisionTagItemList
-        Layout.minimumHeight: Theme.minimumTouch
-        spacing: 6
-
-        Repeater {
-            model: ui.decisionTagItemList.rows
-
-            PaperButton {
-                model: entry
-                Layout.preferredWidth: implicitWidth
-                Layout.maximumWidth: implicitWidth
-                implicitHeight: Theme.minimumTouch
-                icon: "close"
-                iconSize: 14
-                fontSize: Theme.smallSize + 1
-            }
-        }
-        Note { text: ui.decisionTagItemList.rows.count === 0 ? texts.tagsNone : "" }
+        Layout.fillHeight: false
+        Layout.preferredHeight: 2 * rowHeight + Theme.gap
+        columns: ui.columns
+        rowHeight: Theme.minimumTouch
+        emptyText: texts.tagsNone
+        delegate: PaperButton { model: entry; width: chips.rowWidth; height: chips.rowHeight; icon: "close"; iconSize: 14 }
     }
     Divider {}
     Note { text: texts.tagsOffered }

@@ -8,9 +8,9 @@ Rectangle {
     property QtObject model: ui.debugParent
     default property alias content: row.data
 
-    x: 52
+    x: 48
     y: 4
-    width: 310
+    width: 330
     height: Theme.minimumTouch
     visible: model.visible
     color: Theme.indigo

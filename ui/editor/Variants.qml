@@ -15,6 +15,7 @@ ButtonRow {
 
         PlainButton {
             model: entry
+            icon: entry.koma === 0 ? "minus" : ""
 
             Piece { anchors.centerIn: parent; width: 40; height: 44; visible: entry.koma !== 0; koma: entry.koma }
         }

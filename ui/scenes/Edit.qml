@@ -4,7 +4,7 @@ import "../controls"
 import "../editor"
 import "../theme"
 
-Screen {
+Backdrop {
     Header {
         back: ui.EditHub
         title: texts.editorTitle
@@ -42,6 +42,7 @@ Screen {
         IconButton { model: ui.debugParent.DebugBackTurn; icon: "minus" }
         IconButton { model: ui.debugParent.DebugNextTurn; icon: "plus" }
         IconButton { model: ui.debugParent.DebugProblemDelete; icon: "close" }
+        IconButton { model: ui.debugParent.AnswerShowButton; icon: "coin" }
         Label { model: ui.debugParent.DebugNodeTime; font.pixelSize: 10 }
     }
     Cover { model: ui.screenshotFilter }

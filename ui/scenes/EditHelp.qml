@@ -2,7 +2,7 @@ import QtQuick
 import "../controls"
 import "../editor"
 
-Screen {
+Backdrop {
     Header {
         back: ui.EditHub
         title: texts.editorTutorialTitle

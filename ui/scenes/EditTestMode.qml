@@ -5,7 +5,7 @@ import "../controls"
 import "../editor"
 import "../theme"
 
-Screen {
+Backdrop {
     Header {
         back: ui.BackScene
         title: texts.editorTestTitle

@@ -35,6 +35,11 @@ EditGameController::EditGameController() {
 
 void EditGameController::onWake() {
     ads = &BoardAdHooks::attach(entity(), AdScreen::Editor, [this] { Matta(); });
+    answerExchange = &entity().add<DiamondExchangeManager>(DiamondExchangeManager::StageAnswer, [this] {
+        answerUseFlg = true;
+        AnswerShowUp();
+        return true;
+    });
     if (Tutorial) addTutorial();
 }
 
@@ -89,6 +94,14 @@ void EditGameController::AnswerShowUp() {
     CancelChangeKoma();
     gameProgram.gameSengo = Composing::attacker;
     startRoutine(mateCheck.AnswerShowUpIE(gameProgram.kyokumen));
+}
+
+void EditGameController::AnswerShowButton() {
+    if (answerUseFlg || SaveData::AnswerStageLoad(ProblemHandover::StageNumber) == 1) {
+        AnswerShowUp();
+    } else {
+        answerExchange->Open();
+    }
 }
 
 std::string EditGameController::CreateNowBoardData() const {

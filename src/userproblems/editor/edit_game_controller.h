@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/board/board_ad_hooks.h"
+#include "ads/rewards/currency/diamond_exchange_manager.h"
 #include "server/ranking/input_name_dialog.h"
 #include "userproblems/editor/composing/default_position_menu.h"
 #include "userproblems/editor/composing/piece_tools.h"
@@ -38,7 +39,11 @@ public:
 
     // Checking and sending
 
+    /// Runs the mate check.
     void AnswerShowUp();
+    /// The same at the price of an answer.
+    void AnswerShowButton();
+    /// The position as it is test-played and kept as a draft.
     std::string CreateNowBoardData() const;
     /// Starts over from that position, which also becomes the one to resume.
     void RecreateBoardData(std::string data);
@@ -61,6 +66,8 @@ protected:
     void setUp() override;
     void PlayerTypeInitialize() override;
     void TeBufUpdate() override;
+    /// Pieces go anywhere, so only the tutorial marks destinations.
+    void SelectEffect(const BoardView::Reach& jug) override;
     /// No computer ever moves here.
     void NextTurnStart() override;
     void AI_Start() override {}
@@ -88,6 +95,8 @@ private:
     ProblemSender sender{*this, EditHub};
     std::optional<EditorTutorial> tutorial;
     Weak<BoardAdHooks> ads;
+    Weak<DiamondExchangeManager> answerExchange;
+    bool answerUseFlg = false;
 
     Button leave{*this, "EditHub", EditHub};
     Button restart{*this, "Reset", [] { Tutorial ? ResetHelp() : Reset(); }};
@@ -108,6 +117,7 @@ private:
 
     Button debugNextTurn{debugParent, "DebugNextTurn", [this] { debugStep(true); }};
     Button debugBackTurn{debugParent, "DebugBackTurn", [this] { debugStep(false); }};
+    Button debugAnswer{debugParent, "AnswerShowButton", [this] { AnswerShowButton(); }};
     Button debugDelete{debugParent, "DebugProblemDelete", DebugProblemDelete};
     DebugStageButtons debugStages{debugParent};
 };

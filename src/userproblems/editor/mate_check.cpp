@@ -83,5 +83,9 @@ void MateCheck::accept(const Kyokumen& position, std::span<const Te> line) {
 bool MateCheck::NoUsedHand(Kyokumen position, std::span<const Te> answerTeList) {
     int sengo = attacker;
     for (const Te& te : answerTeList) position.Move(std::exchange(sengo, 1 - sengo), te);
-    return std::ranges::max(position.Hand[attacker]) > 0;
+    noUsedKomaImageParent.clear();
+    for (int kind = FU; kind <= OU; ++kind) {
+        if (const int count = position.Hand[attacker][kind]; count > 0) noUsedKomaImageParent.add(toKoma(kind), count);
+    }
+    return !noUsedKomaImageParent.empty();
 }

@@ -6,7 +6,20 @@
 #include "engine/core/kyokumen.h"
 #include "engine/core/modes.h"
 #include "prompts/sharing/screenshot.h"
+#include "runtime/ui/list.h"
 #include "userproblems/editor/editor_notice.h"
+
+/// A kind of piece that a mate leaves in the attacker's hand, and how many.
+class NoUsedKomaImage : public Label {
+public:
+    NoUsedKomaImage(Bindable& owner, KOMAINF kind, int count)
+        : Label(owner, "noUsedKomaImage"), koma(*this, "koma", kind) {
+        text = "×" + std::to_string(count);
+    }
+
+private:
+    Property<KOMAINF> koma;
+};
 
 /// Searches a composed position for its shortest mate, and tells the composer what came of it. On the way it takes
 /// the picture that goes with a shared problem.
@@ -25,9 +38,6 @@ public:
 
     Routine AnswerShowUpIE(Kyokumen position);
 
-    /// Whether the attacker still holds a piece once the line has been played.
-    static bool NoUsedHand(Kyokumen position, std::span<const Te> answerTeList);
-
     /// The position and the length of the last mate found. A check that fails leaves them as they were.
     std::string editBoardString;
     int answerCount = 0;
@@ -38,6 +48,8 @@ public:
 private:
     void check(const Kyokumen& position);
     void accept(const Kyokumen& position, std::span<const Te> line);
+    /// Lists what the attacker still holds once the line has been played, and answers whether there is anything.
+    bool NoUsedHand(Kyokumen position, std::span<const Te> answerTeList);
 
     Widget& answerThinkFilter;
     vGUIScreenshot screenshot;
@@ -45,6 +57,7 @@ private:
 
     Label chackCompreteTesuu{chackCompreteDialog, "chackCompreteTesuu"};
     Panel noUsedKomaMessege{chackCompreteDialog, "noUsedKomaMessege", hidden};
+    List<NoUsedKomaImage> noUsedKomaImageParent{noUsedKomaMessege, "noUsedKomaImageParent"};
     DismissButton closeResult{chackCompreteDialog};
     EditorNotice outeDialog;
     EditorNotice chackFailureDialog;   ///< The search ran out of budget.

@@ -78,6 +78,10 @@ void EditGameController::TeBufUpdate() {
     }
 }
 
+void EditGameController::SelectEffect(const BoardView::Reach& jug) {
+    if (tutorial) GameMoveControllerUP::SelectEffect(jug);
+}
+
 void EditGameController::NextTurnStart() {
     if (tutorial) tutorial->NextTurnStart();
 }
