@@ -1,7 +1,7 @@
 #include <numeric>
 
-#include "engine/book/sfen_util.h"
 #include "engine/core/board_data.h"
+#include "tests/engine/positions.h"
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -54,10 +54,7 @@ protected:
         give("KI");
     }
 
-    Kyokumen position() {
-        int sengo = 0;
-        return SfenUtil::Sfen2Kyokumen(sfen(), sengo).value();
-    }
+    Kyokumen position() { return positionOf(sfen()); }
     static int pieceCount(const Kyokumen& position) {
         int count = 0;
         for (const Pos square : allSquares) count += position.Board[square] != EMPTY ? 1 : 0;
@@ -220,10 +217,14 @@ TEST_F(EditorJourney, AProblemIsTestPlayedKeptAndPosted) {
     ASSERT_EQ(problems.size(), 2);
     EXPECT_EQ(problems[0]["active"], 2);
     EXPECT_EQ(problems[0]["title"], "中断中");
-    EXPECT_THAT(problems[0]["board_data"].get<std::string>(), HasSubstr(",0,_64,64,64,64,64,64,64,64,64,64,64,_64,23,"));
-    const Json posted{{"active", 1},        {"te", 3},
-                      {"title", "桂の一撃"}, {"user_comment", "初めて作りました"},
-                      {"tag", "3手詰め/初投稿"}, {"board_data", BoardData::write(composed)}};
+    EXPECT_THAT(problems[0]["board_data"].get<std::string>(),
+                HasSubstr(",0,_64,64,64,64,64,64,64,64,64,64,64,_64,23,"));
+    const Json posted{{"active", 1},
+                      {"te", 3},
+                      {"title", "桂の一撃"},
+                      {"user_comment", "初めて作りました"},
+                      {"tag", "3手詰め/初投稿"},
+                      {"board_data", BoardData::write(composed)}};
     for (const auto& [field, value] : posted.items()) EXPECT_EQ(problems[1][field], value) << field;
 }
 

@@ -38,7 +38,9 @@ protected:
         tap("userPostDialog.EditDataSendButton");
         settle();
     }
-    nlohmann::json stored() { return server->query("SELECT * FROM problems WHERE generate_id = ?", {Utility::GenerateId()}); }
+    nlohmann::json stored() {
+        return server->query("SELECT * FROM problems WHERE generate_id = ?", {Utility::GenerateId()});
+    }
 
     const Kyokumen mateInOne = composed("4k4/9/4G4/9/9/9/9/9/9 b G");
     EditGameController* editor = nullptr;
@@ -84,7 +86,7 @@ TEST_F(ReopenedProblem, ADamagedRecordLeadsBack) {
 TEST(ShortestMate, LooksPastTheFirstProofAndGivesUpWithinTheBudgetInTestPlay) {
     boardModes.editTest = true;
     const auto length = [](std::string_view sfen) {
-        return MateReader().shortestMate(MatePositions::read(sfen), 0, MateCheck::nTetsume).moves.size();
+        return MateReader().shortestMate(positionOf(sfen), 0, MateCheck::nTetsume).moves.size();
     };
     EXPECT_EQ(length(MatePositions::longerMateFirst), 1);
     EXPECT_EQ(length(MatePositions::twoInterpositions), 5);
@@ -95,7 +97,8 @@ using Invitation = WorldTest;
 
 TEST_F(Invitation, TakesTheServersTextsExceptInChinese) {
     UserProblemJumpDialog::userProblemJumpMeesageStringEN = "Make one?";
-    for (const auto& [language, text] : {std::pair{Language::English, "Make one?"}, {Language::Chinese, "你喜欢将棋吗"}}) {
+    for (const auto& [language, text] :
+         {std::pair{Language::English, "Make one?"}, {Language::Chinese, "你喜欢将棋吗"}}) {
         Language::NowLanguage = language;
         Component screen;
         UserProblemJumpDialog dialog(screen, "userProblemDialog", {});

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/book/sfen_util.h"
 #include "engine/core/kyokumen_util.h"
+#include "tests/engine/positions.h"
 
 /// A square by its file and rank, as "51".
 constexpr Pos at(std::string_view square) {
@@ -23,8 +23,7 @@ inline std::array<int, OU + 1> countPieces(const Kyokumen& position) {
 
 /// The position as the editor holds it: every piece that the text leaves out is in the box.
 inline Kyokumen composed(std::string_view sfen) {
-    int sengo = 0;
-    Kyokumen position = SfenUtil::Sfen2Kyokumen(sfen, sengo).value();
+    Kyokumen position = positionOf(sfen);
     const auto counts = countPieces(position);
     for (int kind = FU; kind <= OU; ++kind) position.Hand[1][kind] += piecesInSet[kind] - counts[kind];
     return position;
