@@ -287,4 +287,22 @@ TEST_F(EditorJourney, ATemplateIsCutFromABuiltInProblem) {
     }
 }
 
+using InvitationJourney = Journey;
+
+TEST_F(InvitationJourney, ASolverIsInvitedToCompose) {
+    save("StageSelectTutorialF", 1);
+    save("ConductSave", 1);
+    reachTitle();
+    tap("StageSelectTutorial");
+    await("StageSelect");
+    tap("stage", 0);
+    await("TumeshogiGame");
+    hand(attacker, "KA");
+    square(71);
+    awaitShown("userProblemDialog");
+    EXPECT_EQ(text("userProblemDialog.message"), "Do you enjoy shogi?");
+    tap("UserProblemJumpButton");
+    EXPECT_EQ(saved("UserProblemJumpSave"), 1);
+}
+
 }  // namespace

@@ -10,7 +10,7 @@ Rectangle {
 
     x: 48
     y: 4
-    width: 330
+    width: 310
     height: Theme.minimumTouch
     visible: model.visible
     color: Theme.indigo

@@ -43,7 +43,7 @@ Backdrop {
         IconButton { model: ui.debugParent.DebugNextTurn; icon: "plus" }
         IconButton { model: ui.debugParent.DebugProblemDelete; icon: "close" }
         IconButton { model: ui.debugParent.AnswerShowButton; icon: "coin" }
-        Label { model: ui.debugParent.DebugNodeTime; font.pixelSize: 10 }
     }
+    Label { model: ui.debugParent.DebugNodeTime; x: 270; y: 44; visible: ui.debugParent.visible; font.pixelSize: 10 }
     Cover { model: ui.screenshotFilter }
 }
