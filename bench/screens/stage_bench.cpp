@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <chrono>
+#include <ctime>
 
 #include "app/drive/driver.h"
 #include "runtime/world.h"
@@ -14,16 +15,25 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-/// Steps through the fade-out. Answers the seconds from its end until the next scene has been built and drawn.
-double secondsAfterFade(Driver& game) {
+struct Cost {
+    double seconds;
+    /// Less swayed by whatever else the machine is doing.
+    double processorSeconds;
+};
+
+/// Steps through the fade-out, and measures from its end until the next scene has been built and drawn.
+Cost costAfterFade(Driver& game) {
     const int serial = World::sceneSerial();
     Stopwatch::time_point frameStart;
+    std::clock_t processorStart = 0;
     while (World::sceneSerial() == serial) {
         frameStart = Stopwatch::now();
+        processorStart = std::clock();
         game.wait(Time::deltaTime);
     }
     game.present();
-    return std::chrono::duration<double>(Stopwatch::now() - frameStart).count();
+    return {std::chrono::duration<double>(Stopwatch::now() - frameStart).count(),
+            static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC};
 }
 
 double peakMegabytes() {
@@ -45,16 +55,19 @@ void OpenStage(benchmark::State& state) {
     game.present();
 
     int stage = 0;
+    double processorSeconds = 0;
     for ([[maybe_unused]] auto iteration : state) {
         SceneChanger::SceneChangeStart(SceneName::StageSelect);
         game.await("StageSelect");
         game.present();
         ProblemHandover::openStage(++stage);
-        const double elapsed = secondsAfterFade(game);
-        state.SetIterationTime(elapsed);
-        if (stage == 1) state.counters["first_ms"] = 1000 * elapsed;
+        const Cost cost = costAfterFade(game);
+        state.SetIterationTime(cost.seconds);
+        processorSeconds += cost.processorSeconds;
+        if (stage == 1) state.counters["first_ms"] = 1000 * cost.seconds;
         game.await("TumeshogiGame");
     }
+    state.counters["processor_ms"] = 1000 * processorSeconds / stage;
     state.counters["peak_MB"] = peakMegabytes();
     game.quit();
 }

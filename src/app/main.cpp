@@ -78,6 +78,7 @@ int play(Game::Options options) {
     const int status = QCoreApplication::exec();
     frames.stop();
     window.hide();
+    window.views().close();
     game.quit();
     host.finishTransfers(3s);
     return status;

@@ -91,7 +91,8 @@ BoundControl Driver::find(const Target& target) {
     if (found.empty()) throw Refusal("No control named " + target.name + " is visible");
 
     std::ranges::stable_sort(found, {}, &BoundControl::index);
-    const auto free = std::ranges::find_if(found, [this](const auto& each) { return inspector_.reachable(*each.item); });
+    const auto free =
+        std::ranges::find_if(found, [this](const auto& each) { return inspector_.reachable(*each.item); });
     if (free != found.end()) return *free;
     inspector_.scrollTo(*found.front().item);
     present();
@@ -208,6 +209,7 @@ void Driver::saveScreenshot(const std::string& file) {
 
 void Driver::quit() {
     if (std::exchange(ended_, true)) return;
+    window_.views().close();
     game_.quit();
     host_.settle();
 }

@@ -19,8 +19,8 @@ void GameMoveController::SennchiteCheck() {
 }
 
 void GameMoveController::uncountPosition() {
-        const auto seen = gameProgram.sennichiteCheckLog.find(positionKey());
-        if (seen != gameProgram.sennichiteCheckLog.end() && seen->second > 0) --seen->second;
+    const auto seen = gameProgram.sennichiteCheckLog.find(positionKey());
+    if (seen != gameProgram.sennichiteCheckLog.end() && seen->second > 0) --seen->second;
 }
 
 bool GameMoveController::canUndo() const {

@@ -37,6 +37,10 @@ Views::Views(QQuickItem& stage) : stage_(stage) {
 }
 
 Views::~Views() {
+    close();
+}
+
+void Views::close() {
     refreshing_ = true;
     overlays_.clear();
     scene_.reset();

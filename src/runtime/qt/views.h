@@ -21,6 +21,8 @@ public:
 
     /// Call it after every frame. It costs nothing while nothing has changed.
     void refresh();
+    /// Takes every view down for good. Do it before the game quits, or a list may ask for rows that have gone.
+    void close();
 
     /// QML errors and warnings, and names used twice. Each is also logged.
     const std::set<std::string>& faults() const { return faults_; }
