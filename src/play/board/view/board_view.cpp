@@ -25,6 +25,7 @@ BoardView::BoardView(Bindable& owner, std::string name) : Panel(owner, std::move
     for (const Pos pos : allSquares) adopt(squares_.add(pos));
     for (const int side : {0, 1}) {
         for (int kind = FU; kind <= OU; ++kind) adopt(hands_[side].add(side, toKoma(kind)));
+        hands_[side].hide();
     }
 }
 
@@ -56,6 +57,7 @@ void BoardView::draw(const Kyokumen& position, int sideToMove) {
 void BoardView::drawHands(const Kyokumen& position) {
     for (const int side : {0, 1}) {
         for (const auto& node : hands_[side]) node->setCount(position.Hand[side][node->komaInf()]);
+        hands_[side].setVisible(position.Hand[side] != Hands::value_type{});
     }
 }
 

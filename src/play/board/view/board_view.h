@@ -66,6 +66,7 @@ private:
     int markStyle() const;
 
     List<PanelNode> squares_{*this, "squares"};
+    /// An empty hand is hidden, so a diagram without hands need not draw them.
     std::array<List<PanelNode>, 2> hands_{List<PanelNode>{*this, "senteHand"}, List<PanelNode>{*this, "goteHand"}};
     std::vector<PanelNode*> nodes_;
 
