@@ -10,12 +10,13 @@ Cover {
 
     Card {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-        padding: Theme.gap + 4
+        padding: Theme.gap + 2
+        spacing: Theme.gap / 2
         color: Theme.paper
         border.color: Theme.gold
         border.width: 2
 
-        Paragraph { Layout.minimumHeight: 72; model: ui.mainText; color: Theme.ink }
+        Paragraph { Layout.minimumHeight: 48; model: ui.mainText; color: Theme.ink }
         RowLayout {
             Repeater {
                 model: ui.pageCount > 1 ? ui.pageCount : 0

@@ -87,9 +87,12 @@ Item {
         model: diagram.crosses.concat(diagram.fouls.map(foul => foul[1]))
 
         Icon {
-            x: diagram.centre(modelData).x - size / 2
-            y: diagram.centre(modelData).y - size / 2
-            size: 52
+            // On a piece it moves to the corner, clear of the letter.
+            readonly property bool onPiece: diagram.rows[modelData[1]][modelData[0]] !== "."
+
+            x: diagram.centre(modelData).x - (onPiece ? 0 : size / 2)
+            y: diagram.centre(modelData).y - (onPiece ? 0 : size / 2)
+            size: onPiece ? 40 : 52
             name: "close"
             tint: Theme.vermilion
         }

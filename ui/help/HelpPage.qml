@@ -9,7 +9,8 @@ Card {
 
     readonly property var parts: model.text.split("\n\n")
 
-    spacing: 4
+    padding: Theme.gap + 2
+    spacing: 6
 
     Heading { text: page.parts[0]; color: Theme.gold; font.pixelSize: Theme.largeSize }
     Paragraph { Layout.fillHeight: true; text: page.parts.slice(1).join("\n\n") }

@@ -54,7 +54,7 @@ Page {
         model: ui.stageNodeList
         rowHeight: 84
         emptyText: texts.stagesEmpty
-        delegate: StageButton { model: entry; width: stages.rowWidth; height: stages.rowHeight }
+        delegate: StageButton { node: entry; width: stages.rowWidth; height: stages.rowHeight }
     }
     Pager {
         previous: ui.leftButton

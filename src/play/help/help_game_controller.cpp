@@ -4,6 +4,11 @@ namespace {
 constexpr Pos centre{5, 5};
 }  // namespace
 
+void HelpGameController::Initialize() {
+    gameProgram = GameProgram();
+    board.hideHands();
+}
+
 void HelpGameController::SelectKoma(KOMAINF komaInf) {
     selectKomaType = komaInf;
     DisplayUpdate();

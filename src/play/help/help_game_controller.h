@@ -5,7 +5,7 @@
 /// The board of the help screen: one piece alone on the centre square, and every square it can move to.
 class HelpGameController : public GameControllerBase {
 public:
-    void Initialize() { gameProgram = GameProgram(); }
+    void Initialize();
     void SelectKoma(KOMAINF komaInf);
     void DisplayUpdate();
 

@@ -61,6 +61,10 @@ void BoardView::drawHands(const Kyokumen& position) {
     }
 }
 
+void BoardView::hideHands() {
+    for (List<PanelNode>& hand : hands_) hand.hide();
+}
+
 bool BoardView::markReachable(std::span<const Te> moves, int side, const Reach& reach) {
     const int style = markStyle();
     bool any = false;

@@ -35,6 +35,8 @@ public:
     /// Shows the pieces of a position, and leaves the marks as they are.
     void draw(const Kyokumen& position, int sideToMove);
     void drawHands(const Kyokumen& position);
+    /// For a view that is a bare `BoardSurface`.
+    void hideHands();
 
     /// Makes targets of the squares that `reach` accepts among the moves of `side`. Answers whether there is one.
     bool markReachable(std::span<const Te> moves, int side, const Reach& reach);
