@@ -6,7 +6,7 @@ import "../theme"
 Item {
     id: stage
 
-    required property QtObject node
+    property QtObject node
     readonly property bool locked: node.cover.visible
     readonly property color fill: locked ? Theme.raised : node.starIcon.visible ? Theme.paper : Theme.gold
     readonly property color ink: locked ? Theme.faint : Theme.ink
