@@ -96,6 +96,7 @@ TEST_F(StartUpJourney, OnlyOneNoticeIsShownAndAllAreMarkedReceived) {
         server.query("INSERT INTO notices (generate_id, message) VALUES (?, 'Be kind')", {saved("GenerateIdKeySave")});
     }
     quit();
+    await("Title");
     awaitShown("ngUserReserveDialog");
     EXPECT_EQ(text("ngUserReserveText"), "Be kind");
     tap("ngUserReserveDialog.Close");
