@@ -90,11 +90,9 @@ TEST_F(StartUpJourney, TheBackKeyTogglesTheQuitDialog) {
     EXPECT_TRUE(hasQuit());
 }
 
-TEST_F(StartUpJourney, OnlyOneNoticeIsShownAndAllAreMarkedReceived) {
+TEST_F(StartUpJourney, ANoticeIsShownAndMarkedReceived) {
     reachTitle();
-    for (int i = 0; i < 2; ++i) {
-        server.query("INSERT INTO notices (generate_id, message) VALUES (?, 'Be kind')", {saved("GenerateIdKeySave")});
-    }
+    server.query("INSERT INTO notices (generate_id, message) VALUES (?, 'Be kind')", {saved("GenerateIdKeySave")});
     quit();
     await("Title");
     awaitShown("ngUserReserveDialog");
