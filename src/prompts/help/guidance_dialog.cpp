@@ -32,8 +32,3 @@ void GuidanceDialog::NextStage() {
     onPageTurned();
     Debug::Log("tutorialCount " + std::to_string(tutorialCount));
 }
-
-void GuidanceDialog::MarkerObjectUpdate(int plus) {
-    markerCount += plus;
-    shownMarker = markerCount;
-}

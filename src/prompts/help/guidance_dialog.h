@@ -7,12 +7,10 @@
 #include "shell/language.h"
 
 /// The paged text of a tutorial. Its pages come in groups, and each opening shows the next group. It also counts
-/// which of the screen's markers points at the board; the scene's view draws that one from `ui.tutorialMarker`.
+/// which of the screen's markers points at the board; the screen places that one.
 class GuidanceDialog : public Component {
 public:
     using PageGroup = std::span<const LocalizedText>;
-
-    static constexpr int noMarker = -1;
 
     /// Does nothing once every group has been read.
     void Open();
@@ -23,8 +21,7 @@ public:
     void NextStage();
     void TextUpdate();
 
-    /// Moves `plus` markers on and shows that one.
-    void MarkerObjectUpdate(int plus);
+    void MarkerObjectUpdate(int plus) { markerCount += plus; }
 
     /// The screen sets it before each opening.
     Action finishAction;
@@ -48,7 +45,6 @@ private:
 
     std::span<const PageGroup> textData;
 
-    Property<int> shownMarker{*this, "tutorialMarker", noMarker};
     Dialog sheet{*this, "tutorialTextDialog", "dialogs/Guidance.qml"};
     Label mainText{sheet, "mainText"};
     Property<int> page{sheet, "page"};

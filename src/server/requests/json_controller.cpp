@@ -45,7 +45,7 @@ struct JsonRequest::State {
         const bool succeeded = status == Status::Success;
         if (const Action& callback = succeeded ? receiver.success : receiver.failure) callback();
         log = ToLog(status, *www);
-        (succeeded ? Debug::Log : Debug::LogError)(log);
+        succeeded ? Debug::Log(log) : Debug::LogError(log);
     }
 
     void OnTimeOut(const Receiver& receiver) {
