@@ -22,7 +22,6 @@ public:
     /// Call it after every frame. It costs nothing while nothing has changed.
     void refresh();
     /// Takes every view down for good. Do it before the game quits, or a list may ask for rows that have gone.
-    /// Takes every view down, before the widgets go: a list that is still drawn would ask for their rows.
     void close();
 
     /// QML errors and warnings, and names used twice. Each is also logged.
