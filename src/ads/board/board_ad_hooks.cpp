@@ -91,6 +91,7 @@ void BoardAdHooks::onAppLovinEventReceived(const std::string& ev) const {
 }
 
 void BoardAdHooks::GetItem() const {
+    if (undoPossible && !undoPossible()) return;
     if (matta_) matta_();
     if (SaveData::LifeWatchLimit > 0) SaveData::LifeWatchLimit -= 1;
 }

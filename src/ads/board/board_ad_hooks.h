@@ -51,6 +51,9 @@ public:
     /// The reward: one undo, counted against the day's allowance.
     void GetItem() const;
 
+    /// Where a screen sets it: while it answers false, `GetItem` does nothing and costs nothing.
+    std::function<bool()> undoPossible;
+
     /// Offers the video. The screen only has to show it.
     Dialog hintAdMobDialog{*this, "hintAdMobDialog", "dialogs/UndoVideoDialog.qml"};
 

@@ -5,6 +5,7 @@
 #include "app/title/title_manager.h"
 #include "catalogue/stage_list/stage_select_manager.h"
 #include "platform/android/android_manager.h"
+#include "play/game/log/resume_sequence.h"
 #include "play/help/help_manager.h"
 #include "prompts/title/title_prompts.h"
 #include "server/ranking/ranking_manager.h"
@@ -29,6 +30,7 @@ void buildTitle() {
     World::add<BGMCaller>();
     World::add<ServerKeyGet>();
     World::add<TitleManager>();
+    World::add<ResumeSequence>();
     World::add<RankingManager>();
     addTitleRewards();
     addTitlePrompts();

@@ -24,6 +24,7 @@ class GameControllerBase : public Component, public GameTurnSource {
 public:
     static constexpr int width = boardSize;
     static constexpr int height = boardSize;
+    static constexpr float usualTurnInterval = 0.5f;
 
     int gameTurn() const { return static_cast<int>(log.size()); }
     int GetFullGameTurn() const override { return gameTurn(); }
@@ -65,7 +66,7 @@ public:
     bool moveAnimation = true;
     bool animating = false;
     /// The pause before a computer's turn and between the steps of an undo, in seconds.
-    float turnInterbalTime = 0.5f;
+    float turnInterbalTime = usualTurnInterval;
 
 protected:
     using MoveHandler = std::function<void(const Te&)>;

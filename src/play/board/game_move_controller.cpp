@@ -128,6 +128,7 @@ void GameMoveController::OuteLine() {
 }
 
 void GameMoveController::SituationGaugeActiveSet() {
+    if (situationGaugeRoot) situationGaugeRoot->setVisible(GameSetting::situationGauge);
     if (situationGaugeImage) situationGaugeImage->setVisible(GameSetting::situationGauge);
 }
 

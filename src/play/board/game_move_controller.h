@@ -130,6 +130,8 @@ protected:
     ComputerTurn computer;
 
     std::optional<Gauge> situationGaugeImage;
+    /// Frames an evaluation bar that the play settings can hide.
+    std::optional<Panel> situationGaugeRoot;
     std::optional<RecordSaver> recordSaver;
     std::optional<UndoLabels> undoLabels;
     std::optional<HintBadges> hintBadges;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ai/player_type.h"
+#include "engine/core/kifu_data.h"
+#include "play/records/kifu_local_user_data.h"
+#include "server/services/server_send.h"
+
+/// The facts of a game, and the forms in which a record slot, the review and the server take them.
+struct GameSummary {
+    /// The values are saved and sent, so they are fixed.
+    enum Ending : int { unfinished = -1, playedOut, resignation, repetition };
+
+    int count() const { return static_cast<int>(moves.size()); }
+
+    KifuLocalUserData forSlot() const;
+    /// `shown` are the moves to step through.
+    KifuData forReview(std::vector<Te> shown) const;
+    Quill::WebService::KifuUpload forUpload() const;
+    void ResultDataSend() const;
+
+    std::array<PlayerType, 2> playerTypes{};
+    std::vector<Te> moves;
+    bool guidance = false;
+    bool undoUsed = false;
+    int outeCount = 0;
+    /// The move count at the start of each mate, and its depth. The deepest is first.
+    std::vector<std::pair<int, int>> checkmateList;
+    int result = 0;  ///< A `GameResult`.
+    int time = 0;    ///< Whole seconds.
+    Ending unique = unfinished;
+
+private:
+    /// The level chosen at set-up; -1 between two persons.
+    int level() const;
+    int playType() const { return guidance ? 0 : 1; }
+    /// The three deepest mates, as "1_37_5,2_12_3".
+    std::string checkmateText() const;
+};
