@@ -54,4 +54,11 @@ struct GameHandover {
 struct ReviewHandover {
     /// The game that the review screen is to show.
     static inline std::optional<KifuData> kifuData;
+    /// The move at which it opens.
+    static inline int kifuStartTurn = 0;
+    /// Side 0's evaluation after each move. What is missing reads as 0.
+    static inline std::vector<int> gameSituationLog;
+
+    /// A longer game is not offered for review.
+    static constexpr int kansouMaxTurn = 500;
 };

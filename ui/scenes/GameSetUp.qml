@@ -10,13 +10,17 @@ Page {
 
     readonly property bool guidance: ui.GuidanceGameStart.visible
 
+    component Option: PlainButton {
+        fill: selected ? Theme.gold : Theme.raised
+        ink: selected ? Theme.ink : Theme.text
+    }
     component Choice: ButtonRow {
         id: choice
 
         property var captions
 
-        PlainButton { model: choice.model.first; caption: choice.captions[0] }
-        PlainButton { model: choice.model.second; caption: choice.captions[1] }
+        Option { model: choice.model.first; caption: choice.captions[0] }
+        Option { model: choice.model.second; caption: choice.captions[1] }
     }
 
     title: guidance ? texts.titleGuidance : texts.titleGame
@@ -73,7 +77,7 @@ Page {
         font.pixelSize: Theme.smallSize
         horizontalAlignment: Text.AlignHCenter
     }
-    PaperButton {
+    PrimaryButton {
         model: page.guidance ? ui.GuidanceGameStart : ui.NormalGameStart
         caption: texts.gameStart
         implicitHeight: 64

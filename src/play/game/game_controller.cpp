@@ -21,7 +21,8 @@ GameController::GameController() {
     computer.thinkMeterImage.emplace(*this, "thinkMeterImage");
     situationGaugeRoot.emplace(*this, "situationGaugeRoot");
     situationManager_oldVer.emplace(*this);
-    undoLabels.emplace(*this, [this] { MattaDialogJudge(); }, [this] { MattaHaveUse(); });
+    undoLabels.emplace(
+        *this, [this] { MattaDialogJudge(); }, [this] { MattaHaveUse(); });
     addRecordSaver(endDialog);
     addSettingPanel();
     settingDialog->addAction("NormalTaikyoku", newGameCaption, SettingManager::NormalTaikyoku);
@@ -44,7 +45,6 @@ void GameController::setUp() {
     GameMoveController::setUp();
     AI_SetUp();
     SituationGaugeActiveSet();
-    SituationWrite();
     TeBufUpdate();
     if (SaveData::LifeWatchLimit >= 1) mattaNum = ServerSettings::ServerVideoCoolTimeBoost;
     ads->AdSet();
@@ -60,6 +60,12 @@ void GameController::onUpdate() {
     GameMoveController::onUpdate();
     turnText.text = BoardTexts::turnString.str() + ":" + std::to_string(gameTurn());
     lowerToMove = (sideToMove() == 1) == board.turned;
+}
+
+void GameController::NextTurnStart() {
+    // A move rewrites the bar itself; the start of the game and an undo do not.
+    SituationWrite();
+    GameMoveController::NextTurnStart();
 }
 
 void GameController::MattaDialogJudge() {

@@ -47,6 +47,7 @@ protected:
     void onWake() override;
     void setUp() override;
     void onUpdate() override;
+    void NextTurnStart() override;
     void onPause() override { GamePauseSet(); }
     void onResume() override;
     void onQuit() override { GamePauseSet(); }

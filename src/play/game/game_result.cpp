@@ -3,7 +3,7 @@
 #include "play/game/game_controller.h"
 #include "play/game/log/resume_sequence.h"
 #include "play/game/log/taikyoku_log_manager.h"
-#include "play/records/kifu_local_user_data_manager.h"
+#include "play/records/record_slots.h"
 #include "runtime/log.h"
 #include "runtime/world.h"
 #include "shell/scene_changer.h"
@@ -16,7 +16,8 @@ int GameController::GameEnd(int result, bool resignation, bool sennchite) {
     GameSummary game = summaryOf(std::span(log).first(log.size() - (sennchite ? 1 : 0)));
     game.result = outcome;
     game.time = secondsPlayed();
-    game.unique = sennchite ? GameSummary::repetition : resignation ? GameSummary::resignation : GameSummary::playedOut;
+    using enum KifuLocalUserData::Ending;
+    game.unique = sennchite ? repeated : resignation ? resigned : playedOut;
 
     if (!game.guidance) writeLog(result, game);
     ResumeSequence::GamePauseDelete();
@@ -62,7 +63,7 @@ void GameController::offerRecord(const GameSummary& game) {
         recordSaver->kifuResultButton.hide();
     } else {
         recordSaver->saveRecord = [record = game.forSlot()](const std::string& title) {
-            return KifuLocalUserDataManager::KifuSave(record, title);
+            return RecordSlots::KifuSave(record, title);
         };
         BoardGame::ServerSend::SendKifu(game.forUpload());
     }

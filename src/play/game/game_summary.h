@@ -12,8 +12,7 @@
 
 /// The facts of a game, and the forms in which a record slot, the review and the server take them.
 struct GameSummary {
-    /// The values are saved and sent, so they are fixed.
-    enum Ending : int { unfinished = -1, playedOut, resignation, repetition };
+    static constexpr int unfinished = -1;
 
     int count() const { return static_cast<int>(moves.size()); }
 
@@ -30,9 +29,9 @@ struct GameSummary {
     int outeCount = 0;
     /// The move count at the start of each mate, and its depth. The deepest is first.
     std::vector<std::pair<int, int>> checkmateList;
-    int result = 0;  ///< A `GameResult`.
-    int time = 0;    ///< Whole seconds.
-    Ending unique = unfinished;
+    int result = 0;           ///< A `GameResult`.
+    int time = 0;             ///< Whole seconds.
+    int unique = unfinished;  ///< Or a `KifuLocalUserData::Ending`.
 
 private:
     /// The level chosen at set-up; -1 between two persons.

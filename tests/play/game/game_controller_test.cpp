@@ -1,0 +1,99 @@
+#include "play/game/game_controller.h"
+
+#include "device/device.h"
+#include "play/game/log/taikyoku_log_manager.h"
+#include "server/requests/json_manager.h"
+#include "shell/game_setting.h"
+#include "shell/save_data.h"
+#include "tests/play/board/board_test.h"
+
+using testing::EndsWith;
+
+namespace {
+
+class WholeGame : public BoardTest<GameController> {
+protected:
+    WholeGame() {
+        Device::install();
+        World::add<Quill::JsonManager>();
+    }
+
+    void start(PlayerType first = PlayerType::Player, PlayerType later = PlayerType::Player) {
+        GameSetting::firstPlayer = first;
+        GameSetting::laterPlayer = later;
+        screen = &World::add<GameController>();
+        step();
+    }
+
+    /// Plays at random, but never a check, so that the game does not end by mate.
+    void playQuietMoves(int count) {
+        screen->moveAnimation = false;
+        while (count-- > 0) {
+            std::vector<Te> moves = screen->gameProgram.kyokumen.legalMoves(screen->sideToMove());
+            std::erase_if(moves, [this](const Te& te) { return screen->OuteCheck(te); });
+            ASSERT_FALSE(screen->gameEnd || moves.empty());
+            screen->Move(moves[Random::range(0, std::ssize(moves))]);
+        }
+    }
+};
+
+TEST_F(WholeGame, TheThousandAndFirstMoveIsLoggedAsADrawTooLongToReview) {
+    start();
+    playQuietMoves(1001);
+    EXPECT_EQ(text("endDialog.endText"), "1000手を超えたため、引き分けです");
+    EXPECT_THAT(TaikyokuLogManager::LogData.get(), EndsWith(",-1,0,-1_"));
+    EXPECT_FALSE(shows("endDialog.kansouButton"));
+}
+
+TEST_F(WholeGame, FiveHundredMovesCanStillBeReviewedAndASecondEndIsNotLogged) {
+    start();
+    playQuietMoves(500);
+    screen->Resignation();
+    EXPECT_EQ(screen->GameEnd(1, false, false), alreadyEnded);
+    EXPECT_EQ(TaikyokuLogManager::GetKyokumenLogData().size(), 1);
+
+    press("endDialog.kansouButton");
+    ASSERT_TRUE(ReviewHandover::kifuData);
+    EXPECT_EQ(ReviewHandover::kifuData->kifu.size(), 500);
+}
+
+TEST_F(WholeGame, NothingIsSpentOnAnUndoThatDoesNotStart) {
+    start();
+    SaveData::HitHaveKey = 1;
+    SaveData::LifeWatchLimit = 2;
+    screen->mattaNum = 3;
+    screen->MattaHaveUse();
+    World::find<BoardAdHooks>()->GetItem();
+    EXPECT_EQ(SaveData::HitHaveKey, 1);
+    EXPECT_EQ(SaveData::LifeWatchLimit, 2);
+    EXPECT_EQ(screen->mattaNum, 3);
+
+    SaveData::HitHaveKey = 0;
+    move(77, 76);
+    screen->MattaHaveUse();
+    wait(1);
+    EXPECT_EQ(screen->gameTurn(), 1);
+}
+
+TEST_F(WholeGame, TheDevelopersLevelButtonHandsASideOverAndBack) {
+    GameController::CPULevel2 = 0;
+    start();
+    move(77, 76);
+    screen->DebugAILevelChangeButton();
+    wait(2);
+    EXPECT_EQ(screen->gameTurn(), 2);
+
+    move(27, 26);
+    screen->DebugAILevelChangeButton();
+    wait(2);
+    EXPECT_EQ(screen->gameTurn(), 3);
+    EXPECT_TRUE(screen->awaitingPerson());
+}
+
+TEST(GameSummary, TheUploadListsTheThreeDeepestMates) {
+    const auto upload = GameSummary{.checkmateList = {{37, 5}, {12, 3}, {40, 1}, {50, 1}}}.forUpload();
+    EXPECT_EQ(upload.string02, "1_37_5,2_12_3,3_40_1");
+    EXPECT_EQ(upload.int02, 5);
+}
+
+}  // namespace
