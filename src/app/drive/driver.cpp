@@ -28,7 +28,7 @@ void Driver::SteppedAnimations::start() {
     QAnimationDriver::start();
 }
 
-void Driver::SteppedAnimations::step() {
+void Driver::SteppedAnimations::nextFrame() {
     ++frames_;
     if (isRunning()) advance();
 }
@@ -221,7 +221,7 @@ void Driver::step(int frames) {
         if (Time::frame() % Time::framesPerSecond == 0) unixTime_ = Clock::unixTime();
         window_.views().refresh();
         runPostedEvents();
-        animations_.step();
+        animations_.nextFrame();
         host_.settle();
     }
 }

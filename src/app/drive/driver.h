@@ -71,7 +71,7 @@ public:
 private:
     class SteppedAnimations : public QAnimationDriver {
     public:
-        void step();
+        void nextFrame();
         qint64 elapsed() const override;
 
     private:
