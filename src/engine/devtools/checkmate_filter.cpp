@@ -19,6 +19,9 @@ constexpr std::array comparedFields{
 constexpr int mostMovesLeft = 5;
 constexpr int earliestStart = 51;
 
+/// A record may list any depth, and the full-width search would never come back from a great one.
+constexpr int deepestSearch = 9;
+
 /// Of two entries for one position the later counts.
 std::optional<int> listedDepth(const KifuData& record, int start) {
     std::optional<int> depth;
@@ -57,7 +60,7 @@ std::vector<Info> CheckmateFilter::Extract(const KifuData& kifuData, bool usesBo
     for (int index = 0; index < moveCount; ++index) {
         const int sengo = index % 2;
         if (const std::optional<int> depth = listedDepth(kifuData, index)) {
-            if (solver.ComputeCheckmate(sengo, k, *depth) == 0) {
+            if (solver.ComputeCheckmate(sengo, k, std::min(*depth, deepestSearch)) == 0) {
                 Debug::Log("error !");
                 break;
             }

@@ -31,7 +31,7 @@ public:
     static const CheckmateInfo maxVal;
 
     /// At most one entry: the first confirmed mate that passes `FilterCheckmate`, else the first confirmed one.
-    /// The walk ends at a listed mate that is none, and at a move that does not fit its position.
+    /// The walk ends at a listed mate that is none within nine plies, and at a move that does not fit its position.
     static std::vector<CheckmateInfo> Extract(const KifuData& kifuData, bool usesBoundFilter);
 
     /// The mate lies near the end of a game that went past its middle and, if asked, between the bounds.
