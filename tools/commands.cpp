@@ -8,7 +8,7 @@
 
 #include "engine/book/sfen_util.h"
 #include "engine/core/move_string.h"
-#include "engine/core/text_fields.h"
+#include "runtime/text_fields.h"
 #include "tools/book/book_files.h"
 #include "tools/match.h"
 #include "tools/mate_commands.h"
@@ -60,7 +60,7 @@ bool namesEverySquare(std::string_view board) {
         return squares;
     };
     const auto rows = TextFields::split(board, '/');
-    return rows.size() == boardSize && std::ranges::all_of(rows, [&](auto row) { return width(row) == boardSize; });
+    return rows.size() == boardSize && std::ranges::all_of(rows, [&](const auto& row) { return width(row) == boardSize; });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/packages/phone_class.h"
 #include "runtime/preferences.h"
-#include "util/text_fields.h"
+#include "runtime/text_fields.h"
 
 namespace QB {
 namespace {
@@ -31,7 +31,7 @@ void LocalNotification::CancelAllLocalNotifications() {
 std::vector<int> LocalNotification::Ids() {
     std::vector<int> ids;
     for (const std::string& field : TextFields::split(Preferences::getString(IdsKey), ',')) {
-        if (const auto id = TextFields::toInteger(field)) ids.push_back(*id);
+        if (const auto id = TextFields::toInt(field)) ids.push_back(*id);
     }
     return ids;
 }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/book/sfen_util.h"
-#include "engine/core/text_fields.h"
+#include "runtime/text_fields.h"
 #include "runtime/files.h"
 #include "tools/commands.h"
 
@@ -20,13 +20,13 @@ std::vector<Opening> parseOpenings(std::string_view text) {
     };
 
     int lineNumber = 0;
-    for (const std::string_view line : TextFields::split(text, '\n')) {
+    for (const std::string& line : TextFields::split(text, '\n')) {
         ++lineNumber;
         if (line.empty() || line.starts_with('#')) {
             endOpening();
             continue;
         }
-        std::istringstream words{std::string(line)};
+        std::istringstream words{line};
         for (std::string word; words >> word;) {
             const int sengo = static_cast<int>(opening.size() % 2);
             const std::vector<Te> legal = position.legalMoves(sengo);

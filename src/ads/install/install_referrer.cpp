@@ -9,7 +9,7 @@
 #include "runtime/log.h"
 #include "server/requests/json_controller.h"
 #include "server/wire/url.h"
-#include "util/text_fields.h"
+#include "runtime/text_fields.h"
 
 namespace QB {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr PhoneClass phone("com.quillbrook.installreferrer.InstallReferrer");
 
 std::optional<std::int64_t> toTime(const std::string& text) {
-    return TextFields::toInteger<std::int64_t>(text);
+    return TextFields::toInt<std::int64_t>(text);
 }
 
 std::optional<Query> queryOf(const std::string& referrer) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "util/text_fields.h"
+#include "runtime/text_fields.h"
 
 namespace QB {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/utility.h"
 #include "runtime/random.h"
-#include "util/text_fields.h"
+#include "runtime/text_fields.h"
 
 namespace Quill {
 namespace {
@@ -63,7 +63,7 @@ std::optional<AdTable> AdTable::fromCacheText(const std::string& text) {
     AdTable table;
     for (auto field = fields.begin(); fields.end() - field >= fieldsPerRow;) {
         Row row;
-        for (const auto number : cachedNumbers) row.*number = TextFields::toInteger(*field++).value_or(0);
+        for (const auto number : cachedNumbers) row.*number = TextFields::toInt(*field++).value_or(0);
         for (const auto member : cachedTexts) row.*member = *field++;
         table.adList.emplace_back(std::move(row));
     }

@@ -1,6 +1,6 @@
 #include "engine/book/jouseki_data.h"
 
-#include "engine/core/text_fields.h"
+#include "runtime/text_fields.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
 
@@ -12,7 +12,7 @@ std::vector<JousekiData> JousekiData::shipped() {
         return {};
     }
     std::vector<JousekiData> assets(1);
-    for (const std::string_view line : TextFields::split(*text, '\n')) {
+    for (const std::string& line : TextFields::split(*text, '\n')) {
         if (!line.empty()) assets.front().bookDB.emplace_back(line);
     }
     return assets;

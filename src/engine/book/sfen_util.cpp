@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/kyokumen_util.h"
-#include "engine/core/text_fields.h"
+#include "runtime/text_fields.h"
 
 namespace SfenUtil {
 namespace {
@@ -104,7 +104,7 @@ std::optional<Kyokumen> Sfen2Kyokumen(std::string_view sfen, int& sengo) {
 std::optional<BoardGrid> Sfen2Board(std::string_view board) {
     BoardGrid grid = BoardGrid::startLayout();
     int dan = boardSize;
-    for (const std::string_view row : TextFields::split(board, '/')) {
+    for (const std::string& row : TextFields::split(board, '/')) {
         if (dan < 1 || !readRow(row, dan--, grid)) return std::nullopt;
     }
     return grid;

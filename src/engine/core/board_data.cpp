@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/text_fields.h"
+#include "runtime/text_fields.h"
 
 namespace BoardData {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/kifu_data.h"
 
-#include "engine/core/text_fields.h"
+#include "runtime/text_fields.h"
 
 std::optional<KifuData> KifuData::withCheckmates(std::string_view checkmate) const {
     KifuData record = *this;
@@ -8,7 +8,7 @@ std::optional<KifuData> KifuData::withCheckmates(std::string_view checkmate) con
     record.checkmateDepthIntList.clear();
     if (checkmate.empty()) return record;
 
-    for (const std::string_view entry : TextFields::split(checkmate, dataSplit)) {
+    for (const std::string& entry : TextFields::split(checkmate, dataSplit)) {
         const auto numbers = TextFields::split(entry, arraySplit);
         if (numbers.size() < 3) return std::nullopt;
         const std::optional<int> start = TextFields::toInt(numbers[1]);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "util/text_fields.h"
+#include "runtime/text_fields.h"
 
 std::vector<std::string> TagText::split(std::string_view text) {
     std::vector<std::string> tags = TextFields::split(text, separator);

@@ -13,9 +13,15 @@ namespace TextFields {
 std::vector<std::string> split(std::string_view text, char separator);
 std::string join(const std::vector<std::string>& fields, char separator);
 
-/// Nothing unless the whole field is a decimal number that fits.
+/// Without the white space around it.
+std::string_view trim(std::string_view field);
+
+/// A decimal number that fits, which may have a sign and white space around it; nothing for any other text.
 template <class Integer = int>
-std::optional<Integer> toInteger(std::string_view field) {
+std::optional<Integer> toInt(std::string_view field) {
+    field = trim(field);
+    if (field.starts_with('+') && !field.starts_with("+-")) field.remove_prefix(1);
+
     Integer value{};
     const char* end = field.data() + field.size();
     const auto [stop, error] = std::from_chars(field.data(), end, value);
