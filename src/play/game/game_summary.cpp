@@ -5,7 +5,7 @@
 #include "engine/core/move_string.h"
 #include "platform/utility.h"
 #include "play/game/taikyoku_set_up_manager.h"
-#include "util/text_fields.h"
+#include "runtime/text_fields.h"
 
 int GameSummary::level() const {
     const bool twoPersons = playerTypes[0] == PlayerType::Player && playerTypes[1] == PlayerType::Player;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "util/text_fields.h"
+#include "runtime/text_fields.h"
 
 namespace {
 
@@ -10,9 +10,9 @@ std::optional<TaikyokuLogData> readEntry(std::string_view text) {
     const auto fields = TextFields::split(text, TaikyokuLogData::dataSplit);
     if (fields.size() != 4) return {};
     const auto date = DateTime::parse(fields[0]);
-    const auto level = TextFields::toInteger(fields[1]);
-    const auto sente = TextFields::toInteger(fields[2]);
-    const auto result = TextFields::toInteger(fields[3]);
+    const auto level = TextFields::toInt(fields[1]);
+    const auto sente = TextFields::toInt(fields[2]);
+    const auto result = TextFields::toInt(fields[3]);
     if (!date || !level || !sente || !result) return {};
 
     const auto playerType = static_cast<PlayerType>(*level);
