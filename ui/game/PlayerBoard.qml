@@ -10,6 +10,8 @@ Board {
     // Which name is lit.
     property bool upperToMove
     property bool lowerToMove
+    // The thinking meter, on a screen that has one.
+    property QtObject meter
 
     component SideName: Surface {
         property alias label: name.model
@@ -46,7 +48,7 @@ Board {
         lit: board.lowerToMove
     }
     Gauge {
-        model: ui.thinkMeterImage
+        model: board.meter
         x: Theme.margin
         y: -height - 3
         width: parent.width - 2 * x

@@ -36,6 +36,7 @@ Backdrop {
     }
     PlayerBoard {
         y: 108
+        meter: ui.thinkMeterImage
         upperToMove: !ui.endDialog.visible && !ui.lowerToMove
         lowerToMove: !ui.endDialog.visible && ui.lowerToMove
     }

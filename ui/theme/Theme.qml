@@ -48,7 +48,8 @@ QtObject {
     readonly property int displaySize: 32
 
     readonly property bool chinese: app.language === 2
-    readonly property string sans: chinese ? "Noto Sans CJK SC" : "Noto Sans CJK JP"
+    readonly property string japaneseSans: "Noto Sans CJK JP"
+    readonly property string sans: chinese ? "Noto Sans CJK SC" : japaneseSans
     readonly property string serif: chinese ? "Noto Serif CJK SC" : "Noto Serif CJK JP"
     // Pieces keep their Japanese glyphs in every language.
     readonly property string pieceFont: "Noto Serif CJK JP"

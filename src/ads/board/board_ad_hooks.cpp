@@ -30,7 +30,7 @@ bool& BoardAdHooks::VideoFlg(AdScreen screen) {
     return flags[screen];
 }
 
-void BoardAdHooks::AdSet() const {
+void BoardAdHooks::AdSet() {
     MainAds::LoadInterstitial();
     if (!AppLovin::HasPreloadedInterstitial()) AppLovin::PreloadInterstitial();
     Debug::Log("PreloadInterstitial");

@@ -29,7 +29,7 @@ public:
     // The result
 
     /// At set-up: loads the interstitials while the player plays.
-    void AdSet() const;
+    static void AdSet();
     /// Runs `act` once the interstitial has closed, or at once when none is due or loaded.
     void ButtonInterstitial(Action act);
     void InterstitialShowReslt(bool result);

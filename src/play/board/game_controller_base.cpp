@@ -26,6 +26,7 @@ void GameControllerBase::onEnable() {
 
 void GameControllerBase::onStart() {
     if (settingDialog) settingDialog->toggleOnBackKey([this] { return settingsAvailable(); });
+    if (playerLabels) Language::whenChanged(*this, [this] { playerLabels->write(playerTypes); });
     setUp();
 }
 

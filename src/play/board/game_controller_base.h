@@ -117,6 +117,8 @@ protected:
     std::optional<SettingPanel> settingDialog;
 
 private:
+    friend class RecordStepper;
+
     /// Made on first use, as it has to read its weights.
     Weak<AI1> forSituationAI;
     std::optional<Button> settingButton;

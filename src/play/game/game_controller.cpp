@@ -2,7 +2,6 @@
 
 #include "play/game/game_controller.h"
 
-#include "play/board/board_texts.h"
 #include "play/game/log/resume_sequence.h"
 #include "play/game/log/taikyoku_log_data.h"
 #include "runtime/log.h"
@@ -17,28 +16,17 @@ constexpr LocalizedText newGameCaption{"対局設定へ", "New game", "对局设
 }  // namespace
 
 GameController::GameController() {
-    playerLabels.emplace(*this);
-    computer.thinkMeterImage.emplace(*this, "thinkMeterImage");
     situationGaugeRoot.emplace(*this, "situationGaugeRoot");
     situationManager_oldVer.emplace(*this);
     undoLabels.emplace(
         *this, [this] { MattaDialogJudge(); }, [this] { MattaHaveUse(); });
-    addRecordSaver(endDialog);
-    addSettingPanel();
     settingDialog->addAction("NormalTaikyoku", newGameCaption, SettingManager::NormalTaikyoku);
-}
-
-bool GameController::guidance() {
-    return ShogiSingleton::instance && ShogiSingleton::instance->gameSetting.shidouMode;
 }
 
 void GameController::onWake() {
     ads = &BoardAdHooks::attach(entity(), AdScreen::Game, [this] { undoForVideo(); });
     ads->undoPossible = [this] { return canUndo(); };
-    Language::whenChanged(*this, [this] {
-        playerLabels->write(playerTypes);
-        MattaTextSet();
-    });
+    Language::whenChanged(*this, [this] { MattaTextSet(); });
 }
 
 void GameController::setUp() {
@@ -47,19 +35,13 @@ void GameController::setUp() {
     SituationGaugeActiveSet();
     TeBufUpdate();
     if (SaveData::LifeWatchLimit >= 1) mattaNum = ServerSettings::ServerVideoCoolTimeBoost;
-    ads->AdSet();
+    BoardAdHooks::AdSet();
     if (DebugMode) {
         debugMyCPULevelText.text = "後手(手前)CPUレベル : " + std::to_string(CPULevel2);
         applySkipMode();
     }
     if (isPerson(0)) NextTurnStart();
     AI_Start();
-}
-
-void GameController::onUpdate() {
-    GameMoveController::onUpdate();
-    turnText.text = BoardTexts::turnString.str() + ":" + std::to_string(gameTurn());
-    lowerToMove = (sideToMove() == 1) == board.turned;
 }
 
 void GameController::NextTurnStart() {

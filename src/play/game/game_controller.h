@@ -1,17 +1,15 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "ads/board/board_ad_hooks.h"
-#include "play/board/game_move_controller.h"
-#include "play/game/game_summary.h"
+#include "play/game/full_game_controller.h"
 #include "prompts/rating/rate_prompts.h"
 #include "runtime/run_modes.h"
 #include "shell/handover.h"
 
 /// A whole game against the computer, or between two persons. Its end goes to the game log and to the server.
-class GameController : public GameMoveController {
+class GameController : public FullGameController {
 public:
     static inline bool& DataNotSend = GameHandover::DataNotSend;
     static inline bool& DebugMode = RunModes::debug;
@@ -46,20 +44,15 @@ public:
 protected:
     void onWake() override;
     void setUp() override;
-    void onUpdate() override;
     void NextTurnStart() override;
     void onPause() override { GamePauseSet(); }
     void onResume() override;
     void onQuit() override { GamePauseSet(); }
-    bool settingsAvailable() const override { return !gameEnd; }
 
 private:
-    static bool guidance();
     void undoForVideo();
     void applySkipMode();
 
-    int secondsPlayed() const;
-    GameSummary summaryOf(std::span<const Te> moves) const;
     void writeLog(int loser, const GameSummary& game) const;
     void offerRecord(const GameSummary& game);
 
@@ -68,8 +61,6 @@ private:
     /// Set once the game has ended.
     std::optional<KifuData> kansouKifuData;
 
-    Label turnText{*this, "turnText"};
-    Property<bool> lowerToMove{*this, "lowerToMove"};
     Button resignButton{*this, "TouryouDialogOpen", [this] { TouryouDialogOpen(); }};
     Button undoButton{*this, "MattaDialogJudge", [this] { MattaDialogJudge(); }};
     Panel resultGuard{*this, "resultGuard", hidden};

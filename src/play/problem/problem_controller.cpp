@@ -22,7 +22,7 @@ void ProblemController::setUp() {
     BoardRewrite();
     TeBufUpdate();
     NextTurnStart();
-    ads->AdSet();
+    BoardAdHooks::AdSet();
 }
 
 void ProblemController::PlayerTypeInitialize() {

@@ -63,7 +63,7 @@ void EditGameController::setUp() {
         openProblem();
     }
     loadBoard();
-    ads->AdSet();
+    BoardAdHooks::AdSet();
 }
 
 void EditGameController::openProblem() {

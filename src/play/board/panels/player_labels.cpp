@@ -5,15 +5,12 @@
 
 using namespace BoardTexts;
 
-namespace {
-
-std::string levelName(PlayerType type) {
+std::string PlayerLabels::playerName(PlayerType type) {
+    if (type == PlayerType::Player) return playerNameString.str();
     const auto names = ShogiSingleton::levelLabels();
     const int level = static_cast<int>(type);
     return level >= 0 && level < std::ssize(names) ? names[level] : "";
 }
-
-}  // namespace
 
 PlayerLabels::PlayerLabels(Bindable& owner)
     : upperSideText(owner, "upperSideText"),
@@ -29,5 +26,5 @@ void PlayerLabels::write(const std::array<PlayerType, 2>& playerTypes) {
     const PlayerType opponent = playerTypes[upperSide];
     const bool person = opponent == PlayerType::Player;
     vsText.text = aiteString.str() + (person ? "" : "\nCPU");
-    vsLevelText.text = person ? playerNameString.str() : levelName(opponent);
+    vsLevelText.text = playerName(opponent);
 }

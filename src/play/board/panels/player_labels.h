@@ -10,6 +10,9 @@ class PlayerLabels {
 public:
     explicit PlayerLabels(Bindable& owner);
 
+    /// The name of a computer's level, or "Player".
+    static std::string playerName(PlayerType type);
+
     void write(const std::array<PlayerType, 2>& playerTypes);
 
 private:
