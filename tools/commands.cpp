@@ -60,7 +60,8 @@ bool namesEverySquare(std::string_view board) {
         return squares;
     };
     const auto rows = TextFields::split(board, '/');
-    return rows.size() == boardSize && std::ranges::all_of(rows, [&](const auto& row) { return width(row) == boardSize; });
+    return rows.size() == boardSize &&
+           std::ranges::all_of(rows, [&](const auto& row) { return width(row) == boardSize; });
 }
 
 }  // namespace

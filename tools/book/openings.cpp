@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/book/sfen_util.h"
-#include "runtime/text_fields.h"
 #include "runtime/files.h"
+#include "runtime/text_fields.h"
 #include "tools/commands.h"
 
 std::vector<Opening> parseOpenings(std::string_view text) {

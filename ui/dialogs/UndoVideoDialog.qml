@@ -14,13 +14,13 @@ ModalDialog {
     }
     Paragraph {
         model: ui.noVideoNotice
-        text: texts.adUndoNoVideo
+        text: texts.adNoVideo
         color: Theme.warning
         horizontalAlignment: Text.AlignHCenter
     }
     ButtonRow {
         PlainButton { model: ui.Close; caption: texts.cancel }
-        PrimaryButton { model: ui.VideoShow; caption: texts.adUndoWatch }
-        PrimaryButton { model: ui.AppLovinShow; caption: texts.adUndoWatch }
+        PrimaryButton { model: ui.VideoShow; caption: texts.adWatch }
+        PrimaryButton { model: ui.AppLovinShow; caption: texts.adWatch }
     }
 }

@@ -78,13 +78,13 @@ Page {
 
             Paragraph {
                 model: ui.videoConfirmDialog.noVideoNotice
-                text: texts.rewardsVideoMissing
+                text: texts.adNoVideo
                 color: Theme.warning
                 horizontalAlignment: Text.AlignHCenter
             }
             ButtonRow {
                 PlainButton { model: ui.videoConfirmDialog.Close; caption: texts.cancel }
-                PrimaryButton { model: ui.videoConfirmDialog.VideoShow; caption: texts.rewardsVideoWatch }
+                PrimaryButton { model: ui.videoConfirmDialog.VideoShow; caption: texts.adWatch }
             }
         },
         ModalDialog {

@@ -7,9 +7,9 @@
 #include "platform/uuid.h"
 #include "runtime/host.h"
 #include "runtime/log.h"
+#include "runtime/text_fields.h"
 #include "server/requests/json_controller.h"
 #include "server/wire/url.h"
-#include "runtime/text_fields.h"
 
 namespace QB {
 namespace {

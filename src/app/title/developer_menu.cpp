@@ -1,8 +1,11 @@
 #include "app/title/developer_menu.h"
 
+#include "ads/rewards/login/login_bonus_manager.h"
+#include "ads/rewards/offers/incentive_manager.h"
 #include "catalogue/stage_data.h"
 #include "play/board/game_move_controller.h"
 #include "runtime/run_modes.h"
+#include "runtime/world.h"
 #include "shell/handover.h"
 #include "shell/save_data.h"
 #include "shell/scene_changer.h"
@@ -53,6 +56,14 @@ void DeveloperMenu::DiamonDebugButton() {
 
 void DeveloperMenu::SakinDebugButton() {
     SaveData::Sakin += freeSakin;
+}
+
+void DeveloperMenu::grantLoginBonus() {
+    if (auto* bonus = World::find<LoginBonusManager>()) bonus->LoginBonusDebug();
+}
+
+void DeveloperMenu::fetchOffers() {
+    if (auto* manager = World::find<IncentiveManager>()) manager->DebugOpenButton();
 }
 
 void DeveloperMenu::TumeshogiSetUp() {

@@ -19,12 +19,16 @@ public:
 
 private:
     void writeCpuMode();
+    static void grantLoginBonus();
+    static void fetchOffers();
 
     Button cpuText{*this, "CpuModeChange", [this] { CpuModeChange(); }};
     DropDown cpuLevelDd1{*this, "cpuLevelDd1", CPUlevelChenge1};
     DropDown cpuLevelDd2{*this, "cpuLevelDd2", CPUlevelChenge2};
     Button diamonds{*this, "DiamonDebugButton", DiamonDebugButton};
     Button sakin{*this, "SakinDebugButton", SakinDebugButton};
+    Button loginBonus{*this, "LoginBonusDebug", grantLoginBonus};
+    Button offers{*this, "DebugOpenButton", fetchOffers};
     Button problemFromRecord{*this, "TumeshogiSetUp", TumeshogiSetUp};
     Button recordTools{*this, "KifuPlaySetUpDevelopMode", KifuPlaySetUpDevelopMode};
     Button sampleReview{*this, "Debug_Kansousen", Debug_Kansousen};

@@ -43,6 +43,7 @@ void show(Ad& ad) {
                                             .closed = ad.reporter("onClosed")};
     if (showable && FullScreenCard::instance().open(listener)) {
         World::postMessage(ad.receiver, "onImpression");
+        World::postMessage(ad.receiver, "onPaid", "0 JPY");
     } else {
         World::postMessage(ad.receiver, "onFailedToOpen", "The ad cannot be shown.");
     }

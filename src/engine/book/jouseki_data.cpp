@@ -1,8 +1,8 @@
 #include "engine/book/jouseki_data.h"
 
-#include "runtime/text_fields.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
+#include "runtime/text_fields.h"
 
 std::vector<JousekiData> JousekiData::shipped() {
     const auto file = Files::asset(assetName);

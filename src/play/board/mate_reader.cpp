@@ -26,6 +26,10 @@ MateLine lineOf(const std::vector<Te>& moves, Kyokumen position, int attacker) {
 
 }  // namespace
 
+bool MateReader::canMate(Kyokumen position, int attacker, int depthMax) {
+    return checkmateExplorer.PNS(position, attacker, depthMax);
+}
+
 MateLine MateReader::GetCheckmate(Kyokumen position, int attacker, int depthMax) {
     constexpr int shortestWithReply = 3;
     MateLine line;

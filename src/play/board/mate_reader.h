@@ -15,6 +15,8 @@ struct MateLine {
 /// Reads a mate out move by move.
 class MateReader {
 public:
+    /// Whether the solver can prove any mate within `depthMax` plies.
+    bool canMate(Kyokumen position, int attacker, int depthMax);
     /// The first mate that the solver proves within `depthMax` plies, which need not be the shortest.
     MateLine GetCheckmate(Kyokumen position, int attacker, int depthMax);
     /// The shortest mate that it can prove.

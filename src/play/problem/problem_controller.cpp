@@ -94,7 +94,7 @@ void ProblemController::AnswerShowButton() {
 }
 
 bool ProblemController::deliverBoughtAnswer() {
-    if (!answerAvailable()) return false;
+    if (!answerAvailable() || !mateReader.canMate(gameProgram.kyokumen, sideToMove(), movesLeft())) return false;
     answerUseFlg = true;
     AnswerShowStart();
     return true;

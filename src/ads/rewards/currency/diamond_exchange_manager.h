@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "runtime/component.h"
+#include "shell/language.h"
 #include "util/ui/dismiss_button.h"
 
 /// Sells one thing for diamonds. It brings its own dialogs, so a screen only adds it and calls `Open`.
@@ -11,8 +12,8 @@ class DiamondExchangeManager : public Component {
 public:
     enum ExchangeType : int { StageAnswer, KifuExtension, Hint };
 
-    /// Hands over what is being bought, and answers false when it cannot: nothing is charged then.
-    /// For `KifuExtension` the new slots are already stored when it is called, and it may be empty.
+    /// Hands over what is being bought, and answers false when it cannot: nothing is charged then, and the offer
+    /// stays open to say why. For `KifuExtension` the new slots are already stored when it is called, and it may be empty.
     using Delivery = std::function<bool()>;
 
     /// By `ExchangeType`. The hint's entry follows the server's price whenever an exchange starts.
@@ -31,6 +32,7 @@ protected:
     void onStart() override;
 
 private:
+    void refuse(const LocalizedText& reason);
     bool soldOut() const;
     bool deliver() const;
 

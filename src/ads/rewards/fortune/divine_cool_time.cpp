@@ -1,5 +1,7 @@
 #include "ads/rewards/fortune/divine_cool_time.h"
 
+#include <algorithm>
+
 #include "runtime/date_time.h"
 #include "runtime/log.h"
 #include "server/settings/server_key_get.h"
@@ -27,7 +29,7 @@ std::optional<std::int64_t> DivineCoolTime::remaining() const {
     const std::int64_t elapsed = secondsSinceDraw();
     if (elapsed > length()) return std::nullopt;
     // The second of the draw has already begun, so ten minutes count down from 09:59.
-    return length() - (elapsed == 0 ? 1 : elapsed);
+    return std::max<std::int64_t>(length() - (elapsed == 0 ? 1 : elapsed), 0);
 }
 
 std::int64_t DivineCoolTime::length() const {
