@@ -232,6 +232,21 @@ TEST_F(GameJourney, ATicketAndThenTheDaysVideosBuyUndos) {
     EXPECT_FALSE(reachable("MattaDialogJudge"));
 }
 
+TEST_F(GameJourney, InterstitialsBeginWithTheResultThatTheServerNames) {
+    settings["device"]["ads"]["interstitial"] = "ready";
+    server.execute("UPDATE settings SET int01 = 2 WHERE id = 17");
+    startTwoPersons();
+    for (const bool due : {false, true, true}) {
+        resign();
+        tap("RetryButton");
+        wait(1);
+        ASSERT_EQ(shows("sampleAd"), due);
+        if (due) tap("closeAd");
+        wait(1);
+        EXPECT_FALSE(shows("endDialog"));
+    }
+}
+
 TEST_F(GameJourney, AGameKilledInTheBackgroundCountsAsOneLoss) {
     startAgainst(3, false);
     pause();

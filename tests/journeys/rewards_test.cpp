@@ -98,6 +98,26 @@ TEST_F(RewardsJourney, CoinsAreExchangedAndTheBalancesReachTheServer) {
     EXPECT_EQ(userOnServer()["int03"], 40);
 }
 
+TEST_F(RewardsJourney, RecordSlotsAreBoughtWhileTheGoldLasts) {
+    save("DiamondSave", 30);
+    reachTitle();
+    tap("KifuPlay");
+    awaitShown("KifuExtentionButton");
+    wait(1);
+    tap("KifuExtentionButton");
+    tap("DiamondExchange");
+    tap("kifuExtensionResultDialog.Close");
+    EXPECT_THAT(text("kifuDataNumText"), HasSubstr("20"));
+    EXPECT_EQ(saved("DiamondSave"), 5);
+    ASSERT_EQ(history(7).size(), 1U);
+    EXPECT_EQ(history(7)[0]["string02"], "KifuExtension");
+
+    tap("KifuExtentionButton");
+    EXPECT_THAT(text("obstacleText"), HasSubstr("Not enough gold"));
+    back();
+    EXPECT_TRUE(reachable("KifuExtentionButton"));
+}
+
 TEST_F(RewardsJourney, AFortunePaysAfterItsAnimationAndItsCoolTimeSurvivesAKill) {
     reachTitle();
     const int before = wealth();

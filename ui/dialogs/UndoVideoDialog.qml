@@ -8,6 +8,8 @@ ModalDialog {
     message: texts.adUndoOffer
 
     Paragraph {
+        // A game that began within the allowance keeps its undos when that runs out.
+        visible: ui.videosLeft > 0
         text: texts.adUndoLeft.arg(ui.videosLeft)
         color: Theme.gold
         horizontalAlignment: Text.AlignHCenter

@@ -11,7 +11,7 @@ GridLayout {
     visible: model.visible
     columns: 2
     columnSpacing: Theme.gap
-    rowSpacing: 2
+    rowSpacing: Theme.gap / 2
 
     DropDown { model: menu.model.cpuLevelDd1; title: texts.titleDevFirst }
     DropDown { model: menu.model.cpuLevelDd2; title: texts.titleDevSecond }
@@ -19,8 +19,12 @@ GridLayout {
     OutlineButton { model: menu.model.Debug_Kansousen; caption: texts.titleDevReview }
     OutlineButton { model: menu.model.TumeshogiSetUp; caption: texts.titleDevProblem }
     OutlineButton { model: menu.model.KifuPlaySetUpDevelopMode; caption: texts.titleDevRecords }
-    OutlineButton { model: menu.model.DiamonDebugButton; caption: texts.titleDevDiamonds }
-    OutlineButton { model: menu.model.SakinDebugButton; caption: texts.titleDevSakin }
-    OutlineButton { model: menu.model.LoginBonusDebug; caption: texts.rewardsLoginBonus }
-    OutlineButton { model: menu.model.DebugOpenButton; caption: texts.rewardsDevOffers }
+    ButtonRow {
+        Layout.columnSpan: 2
+
+        OutlineButton { model: menu.model.DiamonDebugButton; caption: texts.titleDevDiamonds }
+        OutlineButton { model: menu.model.SakinDebugButton; caption: texts.titleDevSakin }
+        OutlineButton { model: menu.model.LoginBonusDebug; caption: texts.rewardsLoginBonus }
+        OutlineButton { model: menu.model.DebugOpenButton; caption: texts.rewardsDevOffers }
+    }
 }

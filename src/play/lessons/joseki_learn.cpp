@@ -2,9 +2,9 @@
 
 #include "play/lessons/lesson_table.h"
 #include "runtime/input.h"
+#include "runtime/text_fields.h"
 #include "server/services/history.h"
 #include "shell/save_data.h"
-#include "util/text_fields.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "play/lessons/lesson_table.h"
 
-#include "util/text_fields.h"
+#include "runtime/text_fields.h"
 
 namespace {
 
@@ -12,8 +12,9 @@ const std::string silence(LessonTable::noMessage);
 
 KifuLocalUserData climbingSilver() {
     return {.id = 1,
-            .kifu = "2726FU8384FU2625FU8485FU6978KI4132KI2524FU2324FU2824HI0023FU2428HI8586FU8786FU8286HI0087FU8682HI"
-                    "3938GI7162GI3827GI6152KI2736GI5142OU3625GI1314FU0024FU2324FU2524GI0023FU2423NG3223KI2823RY",
+            .kifu =
+                "2726FU8384FU2625FU8485FU6978KI4132KI2524FU2324FU2824HI0023FU2428HI8586FU8786FU8286HI0087FU8682HI"
+                "3938GI7162GI3827GI6152KI2736GI5142OU3625GI1314FU0024FU2324FU2524GI0023FU2423NG3223KI2823RY",
             .playType = 1,
             .count = 31,
             .int01 = 16,

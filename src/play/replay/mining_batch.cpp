@@ -2,11 +2,11 @@
 
 #include "catalogue/stage_data.h"
 #include "engine/core/kifu_check.h"
-#include "engine/core/text_fields.h"
 #include "engine/devtools/checkmate_filter.h"
 #include "play/replay/record_set_up.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
+#include "runtime/text_fields.h"
 
 namespace {
 
@@ -21,8 +21,9 @@ std::string rowOf(const KifuData& game, IdColumn idColumn) {
     std::string row;
     for (const auto& mate : CheckmateFilter::Extract(game, false)) {
         if (idColumn == IdColumn::With) row += std::to_string(mate.gameID) + ", ";
-        for (const int value : {mate.checkmateCount, mate.checkmateDepth, mate.startMoveCount, mate.aiLevel,
-                                mate.playTime, mate.moveCount, mate.playerTurn, mate.playerResult, mate.handTypeCount}) {
+        for (const int value :
+             {mate.checkmateCount, mate.checkmateDepth, mate.startMoveCount, mate.aiLevel, mate.playTime,
+              mate.moveCount, mate.playerTurn, mate.playerResult, mate.handTypeCount}) {
             row += std::to_string(value) + ", ";
         }
     }

@@ -1,6 +1,6 @@
 #include "play/replay/record_set_up.h"
 
-#include "engine/core/text_fields.h"
+#include "runtime/text_fields.h"
 #include "server/services/server_send.h"
 #include "shell/language.h"
 #include "shell/scene_changer.h"

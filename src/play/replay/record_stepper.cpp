@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/text_fields.h"
 #include "runtime/log.h"
 #include "runtime/run_modes.h"
+#include "runtime/text_fields.h"
 #include "shell/sound_manager.h"
 
 std::array<PlayerType, 2> RecordStepper::playersOf(const KifuData& record) {

@@ -1,6 +1,6 @@
 #include "play/replay/tumeshogi_set_up_manager.h"
 
-#include "engine/core/text_fields.h"
+#include "runtime/text_fields.h"
 #include "shell/handover.h"
 
 namespace {

@@ -121,6 +121,17 @@ TEST_F(Problem, TheAnswerIsSoldOnlyOnThePersonsTurn) {
     EXPECT_EQ(SaveData::AnswerStageLoad(1), 1);
 }
 
+TEST_F(Problem, TheAnswerIsNotSoldWhereNoMateRemains) {
+    start(knightThenGold, 1);
+    auto& exchange = *World::find<DiamondExchangeManager>();
+    press("answerButton");
+    exchange.DiamondExchange();
+    wait(1);
+    EXPECT_EQ(SaveData::Diamond, 5);
+    EXPECT_EQ(SaveData::AnswerStageLoad(1), 0);
+    EXPECT_TRUE(exchange.isOpen()) << "to say why";
+}
+
 TEST_F(Problem, AnOpenAnswerFollowsThePlayAndAClosedOneStaysClosed) {
     SaveData::AnswerStageRecord(1, 1);
     for (const bool closed : {false, true}) {
