@@ -1,7 +1,7 @@
 #include "engine/book/sfen_util.h"
 #include "engine/core/kyokumen_util.h"
 #include "runtime/random.h"
-#include "tests/journeys/journey.h"
+#include "tests/journeys/playing_journey.h"
 
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -12,47 +12,8 @@ namespace {
 
 const std::string startPosition = "lnsgkgsnl/1r5b1/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL b -";
 
-class GameJourney : public Journey {
+class GameJourney : public PlayingJourney {
 protected:
-    void openSetUp() {
-        reachTitle();
-        tap("NormalTaikyoku");
-        await("NormalTikyokuSetup");
-    }
-
-    void startGame() {
-        tap("NormalGameStart");
-        await("NormalGame");
-    }
-
-    void startAgainst(int level, bool moveFirst = true) {
-        openSetUp();
-        choose("cpuLevelDd", level);
-        tap(moveFirst ? "senteType.first" : "senteType.second");
-        startGame();
-    }
-
-    void startTwoPersons() {
-        openSetUp();
-        tap("battleType.second");
-        startGame();
-    }
-
-    /// Each move as 7776.
-    void play(std::initializer_list<int> moves) {
-        for (const int move : moves) {
-            square(move / 100);
-            square(move % 100);
-            wait(0.2);
-        }
-    }
-
-    /// False when the game has ended instead.
-    bool awaitTurnOf(int side) {
-        while (sfen().find(side == 0 ? " b " : " w ") == std::string::npos && !shows("endDialog")) wait(1);
-        return !shows("endDialog");
-    }
-
     /// Mates if it can, and otherwise takes the most while leaving few replies. Chance keeps it from repeating.
     void playGreedily() {
         int side = 0;
@@ -74,12 +35,6 @@ protected:
         run("square " + KyokumenUtil::squareDigits(best._to));
         if (shows("promateDialog")) tap(best.promote ? "promateYesButton" : "promateNoButton");
         wait(0.2);
-    }
-
-    void resign() {
-        tap("TouryouDialogOpen");
-        tap("Resignation");
-        wait(0.5);
     }
 
     void openRecord() {

@@ -7,6 +7,7 @@ KifuPlay::KifuPlay() : RecordPlayer(kifuData, id, SceneName::KifuplaySetUp) {
 }
 
 void KifuPlay::open(const KifuData& record) {
-    titleText.text = record.title;
+    constexpr LocalizedText untitled{"棋譜再生", "Replay", "棋谱回放"};
+    titleText.text = record.title.empty() ? untitled.str() : record.title;
     stepper.open(record.kifu, 0, static_cast<int>(record.kifu.size()));
 }

@@ -1,0 +1,82 @@
+#include "catalogue/stage_data.h"
+#include "engine/core/move_string.h"
+#include "play/records/record_slots.h"
+#include "play/review/kansou_game_controller.h"
+#include "tests/play/board/board_test.h"
+
+namespace {
+
+struct Review : KansouGameController {
+    using KansouGameController::maxTurn;
+    using KansouGameController::recordSaver;
+};
+
+class PlayOn : public BoardTest<Review> {
+protected:
+    void review(int turn, int order = 0) {
+        ReviewHandover::kifuData = {.kifu = *MoveString::StringToKifu(StageData::sampleGame), .order = order};
+        ReviewHandover::kifuStartTurn = turn;
+        screen = &World::add<Review>();
+        step();
+    }
+
+    void startTwoPersons() {
+        press("kifuPlayContents.taikyokuStartButton");
+        press("playOnDialog.twoPersons");
+        press("playOnDialog.KansouRestart");
+    }
+};
+
+TEST_F(PlayOn, UndoStopsAtTheRecordAndTheSavedGameHoldsEveryMoveOnce) {
+    review(7, 1);
+    EXPECT_TRUE(screen->board.turned);
+    startTwoPersons();
+    EXPECT_FALSE(screen->board.turned);
+    const std::string branch = sfen();
+    move(13, 14);
+    for (int undo = 0; undo < 2; ++undo) {
+        screen->Matta();
+        wait(1);
+    }
+    EXPECT_EQ(sfen(), branch);
+    EXPECT_EQ(screen->GetFullGameTurn(), 7);
+
+    move(93, 94);
+    screen->Resignation();
+    ASSERT_TRUE(screen->recordSaver->saveRecord("title"));
+    const KifuLocalUserData record = RecordSlots::KifuLoadDirect(1).value();
+    EXPECT_EQ(record.kifu, std::string(StageData::sampleGame.substr(0, 7 * MoveString::moveLength)) + "9394FU");
+    EXPECT_EQ(record.count, 8);
+    EXPECT_EQ(record.level, -1);
+    EXPECT_EQ(record.unique, KifuLocalUserData::resigned);
+    EXPECT_EQ(record.int01, 1);
+}
+
+TEST_F(PlayOn, ItDoesNotStartDuringASlide) {
+    review(0);
+    screen->stepper.NextTurn();
+    screen->KansouRestart();
+    wait(1);
+    EXPECT_FALSE(shows("restartContents"));
+    EXPECT_EQ(text("kifuPlayContents.kifuPlayTurnText"), "1 / 133");
+}
+
+TEST_F(PlayOn, TheComputerOpensForAPersonWhoMovedSecond) {
+    review(0, 1);
+    screen->KansouRestart();
+    wait(5);
+    EXPECT_EQ(screen->GetFullGameTurn(), 1);
+    EXPECT_TRUE(screen->awaitingPerson());
+}
+
+TEST_F(PlayOn, TheMoveLimitCountsTheRecordsMoves) {
+    review(2);
+    screen->maxTurn = 3;
+    startTwoPersons();
+    move(17, 16);
+    EXPECT_FALSE(screen->gameEnd);
+    move(13, 14);
+    EXPECT_EQ(property(screen->endDialog, "result"), drawn);
+}
+
+}  // namespace
