@@ -67,7 +67,7 @@ INSERT INTO ads (id, active, state01) VALUES (1, 1, 100), (1001, 1, 100);
 
 ---- Gifts
 
-INSERT INTO presents (elementVolume, userMessage) VALUES (10, 'ようこそ！ Welcome!');
+INSERT INTO presents (elementVolume, userMessage) VALUES (10, 'ようこそ！ Welcome! 欢迎！');
 
 INSERT INTO offers (id, interval_type, interval_volume, url, title, title_en, message, message_en,
                     text_ok, text_ok_en, text_ng, text_ng_en) VALUES

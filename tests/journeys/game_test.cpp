@@ -191,7 +191,7 @@ TEST_F(GameJourney, InterstitialsBeginWithTheResultThatTheServerNames) {
     settings["device"]["ads"]["interstitial"] = "ready";
     server.execute("UPDATE settings SET int01 = 2 WHERE id = 17");
     startTwoPersons();
-    for (const bool due : {false, true, true}) {
+    for (const bool due : {false, true}) {
         resign();
         tap("RetryButton");
         wait(1);

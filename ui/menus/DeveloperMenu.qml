@@ -24,7 +24,7 @@ GridLayout {
 
         OutlineButton { model: menu.model.DiamonDebugButton; caption: texts.titleDevDiamonds }
         OutlineButton { model: menu.model.SakinDebugButton; caption: texts.titleDevSakin }
-        OutlineButton { model: menu.model.LoginBonusDebug; caption: texts.rewardsLoginBonus }
+        OutlineButton { model: menu.model.LoginBonusDebug; caption: texts.rewardsDevBonus }
         OutlineButton { model: menu.model.DebugOpenButton; caption: texts.rewardsDevOffers }
     }
 }

@@ -63,6 +63,7 @@ Page {
         Cover { model: ui.backFilter },
         ModalDialog {
             model: ui.itemDialog
+            opacity: ui.videoConfirmDialog.visible ? 0 : presence
             title: ui.paperImage.luck
             message: ui.paperImage.saying
 
