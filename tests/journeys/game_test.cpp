@@ -102,12 +102,7 @@ TEST_F(GameJourney, TwoPersonsPromoteDropResignAndSaveTheGame) {
     tap("battleType.second");
     EXPECT_FALSE(reachable("cpuLevelDd") || reachable("senteType.second"));
     startGame();
-    play({7776, 3334, 8822});
-    tap("promateYesButton");
-    wait(0.2);
-    play({3122});
-    hand(0, "KA");
-    square(45);
+    exchangeBishops();
     resign();
     EXPECT_EQ(text("endText"), "White resignation.");
     EXPECT_EQ(sentResults(), R"([{"normal":1, "result":0, "level":-1, "moves":5, "ending":1,

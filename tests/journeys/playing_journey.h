@@ -44,6 +44,16 @@ protected:
         return !shows("endDialog");
     }
 
+    /// Five moves by both sides, with a promotion and a drop.
+    void exchangeBishops() {
+        play({7776, 3334, 8822});
+        tap("promateYesButton");
+        wait(0.2);
+        play({3122});
+        hand(0, "KA");
+        square(45);
+    }
+
     void resign() {
         tap("TouryouDialogOpen");
         tap("Resignation");

@@ -10,7 +10,7 @@ using testing::StartsWith;
 
 namespace {
 
-/// The bishops are exchanged, with a promotion, and one is dropped.
+/// The record of `exchangeBishops`.
 const std::string exchange = "7776FU3334FU8822UM3122GI0045KA";
 
 class ReplayJourney : public PlayingJourney {
@@ -57,12 +57,7 @@ protected:
 
     void playExchangeAndResign() {
         startTwoPersons();
-        play({7776, 3334, 8822});
-        tap("promateYesButton");
-        wait(0.2);
-        play({3122});
-        hand(0, "KA");
-        square(45);
+        exchangeBishops();
         resign();
     }
 };
