@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../controls"
 import "../menus"
+import "../posted"
 import "../rewards"
 import "../theme"
 
@@ -46,7 +47,14 @@ Backdrop {
         }
         ButtonRow {
             ModeButton { model: ui.RandomModeButton; caption: texts.titleTimeAttack; detail: texts.titleTimeAttackNote }
-            ModeButton { model: ui.EditHubScane; caption: texts.titlePosted; detail: texts.titlePostedNote }
+            ModeButton {
+                model: ui.EditHubScane
+                caption: texts.titlePosted
+                detail: texts.titlePostedNote
+
+                Badge { model: ui.newMark; text: texts.postedNew }
+                GoodBadge { model: ui.goodIcon; x: -4 }
+            }
         }
         ButtonRow {
             MenuButton { model: ui.NormalTaikyoku; caption: texts.titleGame }

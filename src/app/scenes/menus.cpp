@@ -10,6 +10,7 @@
 #include "prompts/title/title_prompts.h"
 #include "server/ranking/ranking_manager.h"
 #include "server/settings/server_key_get.h"
+#include "userproblems/lists/entry.h"
 #include "shell/scene_changer.h"
 #include "shell/shogi_singleton.h"
 #include "shell/sound_manager.h"
@@ -32,6 +33,7 @@ void buildTitle() {
     World::add<TitleManager>();
     World::add<ResumeSequence>();
     World::add<RankingManager>();
+    addTitlePostedProblems();
     addTitleRewards();
     addTitlePrompts();
     addTitleAds();

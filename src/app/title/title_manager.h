@@ -43,7 +43,6 @@ protected:
 
 private:
     static void OpenRanking();
-    static void EditHubScane() { SceneChanger::SceneChangeStart(SceneName::EditHub); }
 
     void onBackKey();
     /// Shows the first of the messages that the server holds for this player.
@@ -51,7 +50,6 @@ private:
 
     Button stageList{*this, "StageSelectTutorial", [this] { StageSelectTutorial(); }};
     Button timeAttack{*this, "RandomModeButton", RandomModeButton};
-    Button postedProblems{*this, "EditHubScane", EditHubScane};
     Button game{*this, "NormalTaikyoku", NormalTaikyoku};
     Button guidanceGame{*this, "ShidouTaikyoku", ShidouTaikyoku};
     Button lessons{*this, "JosekiLearnSetUpButton", JosekiLearnSetUpButton};

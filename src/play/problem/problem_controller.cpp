@@ -128,3 +128,10 @@ void ProblemController::CloseCheckMateStringDialog() {
     checkmateDialog.hide();
     HintMarkReset();
 }
+
+void ProblemController::DebugBackTurn() {
+    if (gameEnd || animating || computerThinking() || !stepBack()) return;
+    putDown();
+    TeBufUpdate();
+    BoardRewrite();
+}

@@ -63,6 +63,9 @@ protected:
     /// The shortest mate, unless a screen knows that any within the limit will do.
     virtual void readAnswer(int restTeTume) { MinAnswerList(restTeTume); }
 
+    /// For developers: takes one move back, and does not start the defender.
+    void DebugBackTurn();
+
     int movesLeft() const { return turnLimit() - gameTurn(); }
 
     /// When false, play goes on past `turnLimit`, which then only bounds the answer.

@@ -79,10 +79,3 @@ void EditTestGameController::Reset() {
     End();
     SceneChanger::SceneChangeStart(SceneName::EditTestMode);
 }
-
-void EditTestGameController::DebugBackTurn() {
-    if (gameEnd || animating || computerThinking() || !stepBack()) return;
-    putDown();
-    TeBufUpdate();
-    BoardRewrite();
-}

@@ -33,7 +33,6 @@ protected:
 private:
     void chooseDefender(PlayerType defender);
     void writeLabels();
-    void DebugBackTurn();
 
     Label tsumeTurnText{*this, "tsumeTurnText"};
     Panel timeParent{*this, "timeParent"};

@@ -1,0 +1,23 @@
+#include "userproblems/lists/other_page_manager.h"
+
+OtherPageManager::OtherPageManager()
+    : ProblemScreen(SceneName::OtherPage, "BackButton", SceneName::EditHub),
+      postItemList(
+          *this, "postItemList",
+          [](auto success, auto failure) {
+              QB::UserProblemManager::GetUserProblemListMatchGenerateID(selectUserProblem.generate_id, success, failure);
+          },
+          [this](const auto& reply) { showPosts(reply.userProblemList); }) {}
+
+void OtherPageManager::onStart() {
+    ProblemScreen::onStart();
+    summary.userNameText.text = selectUserProblem.user_name;
+    startLoading(postItemList);
+}
+
+void OtherPageManager::showPosts(const Problems& problems) {
+    Problems published(problems.rbegin(), problems.rend());
+    std::erase_if(published, [](const auto& problem) { return problem.active != QB::UserProblemDto::published; });
+    for (const QB::UserProblemDto& problem : published) postItemList.add(problem, solving(problem));
+    summary.write(problems.size(), totalGoods(published));
+}

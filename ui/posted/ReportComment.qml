@@ -1,0 +1,8 @@
+import QtQuick
+
+ReportDialog {
+    title: texts.postedReportComment
+    quoted: ui.ngComment
+    consequence: texts.postedReportCommentText
+    confirm: ui.NGCommentLocalRegister
+}
