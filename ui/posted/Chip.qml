@@ -7,6 +7,7 @@ Rectangle {
     property alias text: caption.text
     property alias ink: caption.color
 
+    Layout.minimumWidth: Math.min(implicitWidth, 80)
     Layout.maximumWidth: implicitWidth
     implicitWidth: Math.ceil(caption.implicitWidth) + 14
     implicitHeight: 20

@@ -8,7 +8,7 @@
 #include "userproblems/lists/comment_bubbles.h"
 #include "userproblems/lists/edit_hub_manager.h"
 #include "userproblems/tags/tag_text.h"
-#include "util/text_fields.h"
+#include "runtime/text_fields.h"
 
 namespace {
 

@@ -39,6 +39,8 @@ protected:
     int turnLimit() const override { return nTetsume; }
     void problemEnded(int result) override;
     void TurnTextUpdate() override;
+    /// A record keeps the attacker's unused king in the defender's hand, where a solver has no use for it.
+    void reachProblemPosition() override { gameProgram.kyokumen.Hand[1][OU] = 0; }
     void clockTicked() override { timeParent.MoveComment(); }
 
 private:
