@@ -35,7 +35,9 @@ protected:
         constexpr int mostActions = 150;
         constexpr int mostObjectsOnTitle = 60;
         language = chance.pick(std::array{"ja", "en", "zh"});
-        startScene = chance.pick(std::array{"", "", "", "Setting"});
+        startScene =
+            chance.pick(std::array{"", "", "", "StageSelect", "Edit", "EditHub", "NewUserProblem", "NormalTikyokuSetup",
+                                   "GuidanceTikyokuSetUp", "KifuplaySetUp", "JosekiLearnSetUp"});
         debug = chance.oneIn(5);
         seed = static_cast<int>(chance.below(1'000'000));
         settings["device"]["ads"]["all"] = chance.pick(std::array{"ready", "none", "failsToShow"});
