@@ -17,6 +17,8 @@ Views::Views(QQuickItem& stage) : stage_(stage) {
     mirrors_.deliver = std::bind_front(&Views::deliver, this);
     mirrors_.report = std::bind_front(&Views::report, this);
 
+    // Qt's cache of compiled files keeps the old positions of aliased properties after a control has changed.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     qmlRegisterAnonymousType<SurfaceBorder>("Marrowgate", 1);
     qmlRegisterType<Surface>("Marrowgate", 1, 0, "Surface");
     engine_.setOutputWarningsToStandardError(false);
