@@ -3,12 +3,12 @@
 ---- Settings. A row's texts overwrite the game's built-in ones, so they repeat them.
 
 -- Advertising: interstitials and banners in Japan (0, 1) and elsewhere (2, 3).
--- A banner's int01 of 1 switches it off, because the table `ads` below fills the title's one strip.
+-- Rows 0 to 9 are those that the game falls back on without a server. An int01 of 1 switches a banner off.
 INSERT INTO settings (id, int01, int02, int03, int04) VALUES
     (0, 0, 1, 40, 0),
-    (1, 1, 0, 100, 0),
+    (1, 0, 0, 100, 0),
     (2, 0, 1, 40, 0),
-    (3, 1, 0, 100, 0);
+    (3, 0, 0, 100, 0);
 
 -- Review questions in Japan and elsewhere: their counts (4, 5), texts (6, 7) and links (8, 9).
 INSERT INTO settings (id, int01, int02, int03) VALUES (4, 0, 3, 5), (5, 0, 3, 5);

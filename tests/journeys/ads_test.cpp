@@ -125,7 +125,7 @@ TEST_F(AdsJourney, TheServerSwitchesTheBannerOffAndItsWordOutlastsTheNetwork) {
     startAgainWithoutAppOpenAd();
     awaitShown("mediationBanner");
 
-    server.execute("UPDATE ads SET active = 0");
+    server.execute("UPDATE ads SET active = 0; UPDATE settings SET int01 = 1 WHERE id IN (1, 3)");
     address = server.url();
     startAgainWithoutAppOpenAd();
     wait(2);

@@ -151,6 +151,19 @@ TEST_F(RankingScreen, AReplyThatALaterChoiceHasSupersededIsDropped) {
     EXPECT_THAT(rows("stagePage"), ElementsAre("1st me 2"));
 }
 
+TEST_F(RankingScreen, AnUploadThatFailsLateDoesNotCoverAListThatHasArrived) {
+    open();
+    ranking.Open();
+    auto slow = std::exchange(network.waiting, {});
+    ranking.WeekButton();
+    settle();
+    server.reset();
+    network.waiting = slow;
+    settle();
+    EXPECT_THAT(rows("stagePage"), ElementsAre("1st me 0"));
+    EXPECT_FALSE(at("nowLoadingText").visible());
+}
+
 TEST_F(RankingScreen, ARenameStoresTheNameThatWasSentAndOnlyOnceItIsAccepted) {
     open();
     submitName("sent");

@@ -38,6 +38,12 @@ TEST_F(ServerKeyGetTest, TheShippedTableRepeatsTheBuiltInTextsAndLeavesTheGamePl
     }
 }
 
+TEST_F(ServerKeyGetTest, TheShippedTableLeavesTheBannersOnAsTheFallbackDoes) {
+    fetch();
+    EXPECT_EQ(ServerKeyGet::ServerActiveBannerJP, 0);
+    EXPECT_EQ(ServerKeyGet::ServerActiveBannerNotJP, 0);
+}
+
 TEST_F(ServerKeyGetTest, EachFieldReachesItsSetting) {
     server->execute(R"(UPDATE settings SET int01 = id * 10 + 1, int02 = id * 10 + 2, int03 = id * 10 + 3,
         int04 = id * 10 + 4, string01 = id || 'a', string02 = id || 'b', string03 = id || 'c', string06 = id || 'f',

@@ -21,9 +21,9 @@ constexpr int stageTitleKey = 264;
 constexpr int timeAttackTitleKey = 69;
 constexpr float slideSeconds = 0.2f;
 
+constexpr const char* ownUnit = "勝";
 constexpr LocalizedText stageUnit{"ステージ", "stage", "关卡"};
 constexpr LocalizedText winUnit{"勝", "Wins", "勝"};
-constexpr LocalizedText ownUnit{"勝", " Wins", "勝"};
 constexpr LocalizedText loading{"読み込み中…", "Loading…", "加载中…"};
 constexpr LocalizedText failed{"通信できませんでした", "Could not reach the server", "无法连接服务器"};
 constexpr LocalizedText nobody{"まだ記録がありません", "No scores yet", "暂无记录"};
@@ -102,11 +102,11 @@ void RankingManager::Close() {
 void RankingManager::startUp() {
     clearLists();
     showNotice(loading);
-    const auto uploadStages = [this](Quill::JsonOperation*) {
-        QB::RankingServerManager::InsertRankingList(Utility::GenerateId(), Application::systemLanguage(),
-                                                    RankingUserName.get(), RankingTotal, RankingWeek, RankingDaily,
-                                                    guarded([this](const QB::RankingJson&) { RelodeListData(); }),
-                                                    forThisList([this] { showNotice(failed); }));
+    const auto refused = forThisList([this] { showNotice(failed); });
+    const auto uploadStages = [this, refused](Quill::JsonOperation*) {
+        QB::RankingServerManager::InsertRankingList(
+            Utility::GenerateId(), Application::systemLanguage(), RankingUserName.get(), RankingTotal, RankingWeek,
+            RankingDaily, guarded([this](const QB::RankingJson&) { RelodeListData(); }), refused);
     };
     InsertRanking({.finally = guarded(uploadStages)});
 }
@@ -131,7 +131,7 @@ void RankingManager::NameSetButton() {
     renameDialog.hide();
     showNotice(loading);
     sendName(name, {.success = guarded([this, name](Quill::JsonOperation*) { FinishNameSet(name); }),
-                    .failure = guarded([this](Quill::JsonOperation*) { showNotice(failed); })});
+                    .failure = forThisList([this](Quill::JsonOperation*) { showNotice(failed); })});
 }
 
 void RankingManager::FinishNameSet(const std::string& name) {
@@ -240,7 +240,7 @@ void RankingManager::requestTimeAttackList() {
 void RankingManager::showList(const Standings& standings, int ownValue) {
     (page == StageProgressPage ? stagePage : timeAttackPage).fill(standings);
     if (standings.ownPosition) userYourNumberText.text = ordinal(*standings.ownPosition);
-    userScoreText.text = std::to_string(ownValue) + ownUnit.str();
+    userScoreText.text = std::to_string(ownValue) + ownUnit;
     nowLoadingText.hide();
 }
 

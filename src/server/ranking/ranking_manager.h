@@ -29,8 +29,14 @@ public:
     void BackPageButton() { turnPage(-1); }
     void DogButton() { chooseType(RankingType::CPUWinScore); }
     void FishButton() { chooseType(RankingType::Fish); }
-    /// Builds the current list again in the next frame.
+    void DailyButton() { chooseTab(DayType::Daily); }
+    void WeekButton() { chooseTab(DayType::Week); }
+    void TotalButton() { chooseTab(DayType::Total); }
+
+    /// Each builds the current list again in the next frame. `Set` also serves as a request's callback.
     void RelodeListData() { generateFlg = true; }
+    void GatListData() { RelodeListData(); }
+    void Set(Quill::JsonOperation* = nullptr) { RelodeListData(); }
 
     void NameRegistration();
     void NameChangeWindowOpen();

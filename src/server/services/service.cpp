@@ -108,8 +108,12 @@ Request Service::UpdateInt(int index, const std::string& generateId, int value, 
                       std::move(callbacks));
 }
 
-Request Service::updateOwnInt(int index, int value, const Callbacks& callbacks) {
-    return UpdateInt(index, Utility::GenerateId(), value, callbacks);
+Request Service::Counter::operator()(int value, Callbacks callbacks) const {
+    return UpdateInt(index, Utility::GenerateId(), value, std::move(callbacks));
+}
+
+Request Service::Counter::operator()(const std::string& generateId, int value, Callbacks callbacks) const {
+    return UpdateInt(index, generateId, value, std::move(callbacks));
 }
 
 Request Service::InsertCommonHistory(const CommonHistory& event, Callbacks callbacks) {

@@ -48,19 +48,27 @@ struct Service {
     static Request UpdateCountryCode(const std::string& generateId, const Wire::Text& countryCode,
                                      const UserHandler& handler);
 
+    /// The operation that sets one counter, of this player or of the one named.
+    struct Counter {
+        int index;
+
+        Request operator()(int value, Callbacks callbacks = {}) const;
+        Request operator()(const std::string& generateId, int value, Callbacks callbacks = {}) const;
+    };
+
     /// Sets one of the player's counters, 1 to 10; another index does nothing. The game keeps the record slot last
     /// filled in 1, the stars in 2, the diamonds in 3 and the sakin in 4.
     static Request UpdateInt(int index, const std::string& generateId, int value, Callbacks callbacks = {});
-    static Request UpdateInt01(int value, Callbacks callbacks = {}) { return updateOwnInt(1, value, callbacks); }
-    static Request UpdateInt02(int value, Callbacks callbacks = {}) { return updateOwnInt(2, value, callbacks); }
-    static Request UpdateInt03(int value, Callbacks callbacks = {}) { return updateOwnInt(3, value, callbacks); }
-    static Request UpdateInt04(int value, Callbacks callbacks = {}) { return updateOwnInt(4, value, callbacks); }
-    static Request UpdateInt05(int value, Callbacks callbacks = {}) { return updateOwnInt(5, value, callbacks); }
-    static Request UpdateInt06(int value, Callbacks callbacks = {}) { return updateOwnInt(6, value, callbacks); }
-    static Request UpdateInt07(int value, Callbacks callbacks = {}) { return updateOwnInt(7, value, callbacks); }
-    static Request UpdateInt08(int value, Callbacks callbacks = {}) { return updateOwnInt(8, value, callbacks); }
-    static Request UpdateInt09(int value, Callbacks callbacks = {}) { return updateOwnInt(9, value, callbacks); }
-    static Request UpdateInt10(int value, Callbacks callbacks = {}) { return updateOwnInt(10, value, callbacks); }
+    static constexpr Counter UpdateInt01{1};
+    static constexpr Counter UpdateInt02{2};
+    static constexpr Counter UpdateInt03{3};
+    static constexpr Counter UpdateInt04{4};
+    static constexpr Counter UpdateInt05{5};
+    static constexpr Counter UpdateInt06{6};
+    static constexpr Counter UpdateInt07{7};
+    static constexpr Counter UpdateInt08{8};
+    static constexpr Counter UpdateInt09{9};
+    static constexpr Counter UpdateInt10{10};
 
     // History. Screens report their events through `History::send`.
 
@@ -69,9 +77,6 @@ struct Service {
     static Request UpdateUserDailyHistory(const std::string& generateId, Callbacks callbacks);
     static Request AddStageHistoryPlay(const StagePlay& play, Callbacks callbacks = {});
     static Request UpdateStageHistoryContinue(int stageId, int stageVer, Callbacks callbacks = {});
-
-private:
-    static Request updateOwnInt(int index, int value, const Callbacks& callbacks);
 };
 
 }  // namespace Quill::WebService
