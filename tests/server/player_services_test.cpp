@@ -164,7 +164,7 @@ TEST_F(PlayerServices, ARecordThatIsMissingOrCannotBePlayedFailsWithItsCode) {
         EXPECT_EQ(load(upload(game)), "failure 1") << *game.kifu;
     }
     std::string moves;
-    ServerSend::LoadKifuDataFromId(upload({.kifu = "7776F"}), [&](const std::string& text) { moves = text; });
+    ServerSend::loadMoveStringFromId(upload({.kifu = "7776F"}), [&](const std::string& text) { moves = text; });
     EXPECT_EQ(load(-5), "failure 0");
     EXPECT_EQ(moves, "7776F");
 

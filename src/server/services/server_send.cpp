@@ -58,7 +58,7 @@ void ServerSend::LoadKifuDataFromId(int id, std::function<void(const KifuData&)>
     loadRow(id, deliver, std::move(failure));
 }
 
-void ServerSend::LoadKifuDataFromId(int id, std::function<void(const std::string&)> success, Failure failure) {
+void ServerSend::loadMoveStringFromId(int id, std::function<void(const std::string&)> success, Failure failure) {
     const auto deliver = [success = std::move(success)](const KifuRow& row) {
         if (success) success(row.kifu);
     };

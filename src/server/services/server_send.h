@@ -25,8 +25,8 @@ struct ServerSend {
 
     /// A record that reaches `success` has at least one move, and its moves can be played from the start position.
     static void LoadKifuDataFromId(int id, std::function<void(const KifuData&)> success, Failure failure = {});
-    /// The record's move string alone, unchecked.
-    static void LoadKifuDataFromId(int id, std::function<void(const std::string&)> success, Failure failure = {});
+    /// The record's move string alone, unchecked. Not an overload: a `guarded` callback would fit both.
+    static void loadMoveStringFromId(int id, std::function<void(const std::string&)> success, Failure failure = {});
 };
 
 }  // namespace BoardGame
