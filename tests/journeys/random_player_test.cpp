@@ -32,8 +32,8 @@ protected:
 
     /// One start of the game, in a language and at a scene left to chance. Gives the number of actions.
     int visit(const std::string& network) {
-        constexpr int mostActions = 150;
-        constexpr int mostObjectsOnTitle = 60;
+        const int mostActions = std::clamp(actionBudget / 30, 150, 500);
+        constexpr int mostObjectsOnTitle = 80;
         language = chance.pick(std::array{"ja", "en", "zh"});
         startScene =
             chance.pick(std::array{"", "", "", "StageSelect", "Edit", "EditHub", "NewUserProblem", "NormalTikyokuSetup",

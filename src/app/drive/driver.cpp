@@ -212,6 +212,11 @@ void Driver::quit() {
     window_.views().close();
     game_.quit();
     host_.settle();
+
+    // The renderer frees the textures of cached drawings only in a frame, and the leak checker would report them.
+    runPostedEvents();
+    window_.releaseResources();
+    window_.grabWindow();
 }
 
 void Driver::step(int frames) {
