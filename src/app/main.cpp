@@ -7,8 +7,10 @@
 #include <random>
 
 #include "app/command_line.h"
+#include "runtime/application.h"
 #include "runtime/files.h"
 #include "runtime/qt/desktop_host.h"
+#include "runtime/qt/screen_keeper.h"
 #include "runtime/random.h"
 #include "runtime/world.h"
 
@@ -64,12 +66,14 @@ int play(Game::Options options) {
     });
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
 
+    ScreenKeeper screen;
     FramePacer pacer;
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
     frames.callOnTimeout([&] {
         for (int due = pacer.framesDue(); due > 0 && !World::paused(); --due) game.step();
         window.views().refresh();
+        screen.keepAwake(Application::sleepTimeout == Application::neverSleep && !World::paused());
         if (World::quitRequested() || interrupted) QCoreApplication::exit();
     });
     frames.start(1000 / Time::framesPerSecond);

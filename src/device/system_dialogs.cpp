@@ -4,6 +4,7 @@
 #include "device/dialogs/share_sheet.h"
 #include "runtime/android_bridge.h"
 #include "runtime/input.h"
+#include "runtime/text_fields.h"
 #include "runtime/world.h"
 
 namespace Device {
@@ -31,17 +32,6 @@ private:
     Label progressMessage{progress, "message"};
 };
 
-std::vector<std::string> split(const std::string& joined, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end = 0; !separator.empty() && (end = joined.find(separator, start)) != std::string::npos;) {
-        parts.push_back(joined.substr(start, end - start));
-        start = end + separator.size();
-    }
-    parts.push_back(joined.substr(start));
-    return parts;
-}
-
 void SystemDialogs::showAlert(const Arguments& arguments) {
     constexpr std::size_t firstButton = 3, valuesPerButton = 4, buttons = 3;
     ChoiceDialog::Question question{arguments.at(0) != 0, arguments.at(1), arguments.at(2), {}};
@@ -53,7 +43,9 @@ void SystemDialogs::showAlert(const Arguments& arguments) {
 }
 
 void SystemDialogs::showMenu(const Arguments& arguments) {
-    const auto column = [&arguments](std::size_t index) { return split(arguments.at(index), arguments.at(4)); };
+    const auto column = [&arguments](std::size_t index) {
+        return TextFields::split(arguments.at(index).get<std::string>(), arguments.at(4).get<std::string>());
+    };
     const auto texts = column(0), receivers = column(2), methods = column(3);
     ChoiceDialog::Question question;
     for (std::size_t i = 0; i < texts.size(); ++i) {

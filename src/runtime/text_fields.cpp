@@ -3,10 +3,14 @@
 namespace TextFields {
 
 std::vector<std::string> split(std::string_view text, char separator) {
+    return split(text, std::string_view(&separator, 1));
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> fields;
-    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+    for (auto end = text.find(separator); !separator.empty() && end != text.npos; end = text.find(separator)) {
         fields.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
+        text.remove_prefix(end + separator.size());
     }
     fields.emplace_back(text);
     return fields;

@@ -11,6 +11,8 @@ namespace TextFields {
 
 /// Keeps empty fields, so the empty text is one empty field.
 std::vector<std::string> split(std::string_view text, char separator);
+/// An empty separator separates nothing.
+std::vector<std::string> split(std::string_view text, std::string_view separator);
 std::string join(const std::vector<std::string>& fields, char separator);
 
 /// Without the white space around it.

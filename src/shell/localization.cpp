@@ -10,16 +10,9 @@
 #include "shell/font_manager.h"
 #include "shell/language.h"
 #include "shell/localized_components.h"
+#include "util/string_custom.h"
 
 namespace {
-
-std::string withLineBreaks(std::string text) {
-    constexpr std::string_view mark = "\\n";
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-        text.replace(at, mark.size(), "\n");
-    }
-    return text;
-}
 
 std::set<std::filesystem::path> tableFiles() {
     std::set<std::filesystem::path> files;
@@ -58,7 +51,8 @@ std::vector<Localization::KeyValue> Localization::parse(std::string_view source)
         // The added separator keeps a last text that is empty.
         std::istringstream cells(line + _split);
         std::getline(cells, entry.key, _split);
-        for (std::string cell; std::getline(cells, cell, _split);) entry.values.push_back(withLineBreaks(cell));
+        for (std::string cell; std::getline(cells, cell, _split);)
+            entry.values.push_back(Quill::StringCustom::WithLineBreaks(cell));
     }
     return entries;
 }

@@ -2,7 +2,7 @@
 
 #include "runtime/input.h"
 #include "runtime/run_modes.h"
-#include "util/ui/dismiss_button.h"
+#include "util/ui/back_key_claim.h"
 
 void EscapeManager::add(const Trackable& owner, Action handler) {
     if (instance && handler) instance->escapeAction += owner.guarded(std::move(handler));
@@ -10,5 +10,5 @@ void EscapeManager::add(const Trackable& owner, Action handler) {
 
 void EscapeManager::onUpdate() {
     if (!Input::backPressed || RunModes::accountDeleted) return;
-    if (!DismissButton::takeBackKey()) escapeAction();
+    if (!BackKeyClaim::takeBackKey()) escapeAction();
 }

@@ -11,7 +11,7 @@ public:
     /// Nothing happens in a scene without a dispatcher.
     static void add(const Trackable& owner, Action handler);
 
-    /// One press calls every handler, in the order they were added, unless a `DismissButton` takes it.
+    /// One press calls every handler, in the order they were added, unless a `BackKeyClaim` takes it.
     Event<> escapeAction;
 
 protected:

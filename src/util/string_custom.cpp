@@ -55,23 +55,16 @@ bool HasString(std::string_view target, std::string_view word) {
     return !word.empty() && target.find(word) != std::string_view::npos;
 }
 
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-    if (text.empty()) return {};
-    std::vector<std::string> parts;
-    for (auto end = text.find(separator); !separator.empty() && end != text.npos; end = text.find(separator)) {
-        parts.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + separator.size());
-    }
-    parts.emplace_back(text);
-    return parts;
-}
-
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) return text;
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
+}
+
+std::string WithLineBreaks(std::string text) {
+    return ReplaceAll(std::move(text), "\\n", "\n");
 }
 
 std::string OrderReplace(std::string before, const std::vector<std::string>& after) {

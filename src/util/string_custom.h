@@ -30,11 +30,10 @@ std::string SubstringMiddle(std::string_view target, std::size_t start, std::siz
 /// False when either is empty.
 bool HasString(std::string_view target, std::string_view word);
 
-/// The parts between the separators, empty ones too. An empty text has none.
-std::vector<std::string> Split(std::string_view text, std::string_view separator);
-
 /// Replaces from left to right; what is put in is not searched again.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// Turns each backslash that is followed by `n` into a line break.
+std::string WithLineBreaks(std::string text);
 
 /// Replaces every `#0` by `after[0]`, then every `#1` by `after[1]`, and so on. An empty entry leaves its placeholder.
 std::string OrderReplace(std::string before, const std::vector<std::string>& after);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -71,6 +73,27 @@ TEST_F(PromptsJourney, AnUpdateCanBePutOffUnlessItIsCompulsory) {
     tap("YesButton");
     EXPECT_THAT(openedAddresses(), ElementsAre(store));
     EXPECT_FALSE(reachable("Setting"));
+    back();
+    EXPECT_TRUE(shows("updateDialog"));
+    tap("GameEscalpe");
+    EXPECT_TRUE(hasQuit());
+}
+
+TEST_F(PromptsJourney, TheBackKeyClosesTheServersPromptsBeforeItAsksToQuit) {
+    publishDialog("id = 2, messageEn = 'Maintenance', leftTextEn = 'Quit', leftType = 2");
+    server.execute("UPDATE settings SET int01 = 1, int02 = 2 WHERE id = 19");
+    await("Title");
+    wait(1);
+
+    std::set<std::string> closed;
+    for (int press = 0; press < 6 && !shows("GameEscapeDialog"); ++press) {
+        const std::string open = shows("serverDialog") ? "serverDialog" : shows("updateDialog") ? "updateDialog" : "";
+        back();
+        wait(1);
+        if (!open.empty() && !shows(open)) closed.insert(open);
+    }
+    EXPECT_THAT(closed, ElementsAre("serverDialog", "updateDialog"));
+    EXPECT_FALSE(hasQuit());
 }
 
 TEST_F(PromptsJourney, TheTitleAndTheQuitDialogCarryTheServersLinks) {

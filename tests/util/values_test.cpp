@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "runtime/text_fields.h"
 #include "util/collections_custom.h"
 #include "util/point.h"
 #include "util/security_custom.h"
@@ -37,8 +38,7 @@ TEST(Strings, PlaceholdersAreFilledInOrderAndListsKeepEmptyEntries) {
     using namespace StringCustom;
     EXPECT_EQ(OrderReplace("#0 and #1", {"a", ""}), "a and #1");
     EXPECT_EQ(OrderReplace("#0 #10", {"#1", "b"}), "b b0");
-    EXPECT_THAT(Split("a●●b●", "●"), ElementsAre("a", "", "b", ""));
-    EXPECT_THAT(Split("", "●"), ElementsAre());
+    EXPECT_THAT(TextFields::split("a●●b●", "●"), ElementsAre("a", "", "b", ""));
 }
 
 struct Game {

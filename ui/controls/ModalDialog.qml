@@ -19,7 +19,9 @@ Cover {
     onOpenChanged: presence = open ? 1 : 0
     Component.onCompleted: presence = open ? 1 : 0
 
-    Behavior on presence { NumberAnimation { duration: Theme.quick } }
+    Behavior on presence {
+        NumberAnimation { duration: dialog.model && dialog.model.animationSeconds ? 1000 * dialog.model.animationSeconds : Theme.quick }
+    }
 
     Card {
         id: card

@@ -21,4 +21,5 @@ ButtonRow {
     Small { model: ui.debugParent.DebugAILevelChangeButton; caption: texts.gameDevLevel }
     Small { model: ui.debugParent.DebugSpeedChangeButton; caption: texts.gameDevSpeed }
     Small { model: ui.debugParent.DebugKifuSend; caption: texts.gameDevSend }
+    Small { model: ui.debugParent.DialogDebugButton; caption: texts.gameDevQuestion }
 }

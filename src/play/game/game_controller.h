@@ -76,4 +76,6 @@ private:
     Button debugLevel{debugParent, "DebugAILevelChangeButton", [this] { DebugAILevelChangeButton(); }};
     Button debugSpeed{debugParent, "DebugSpeedChangeButton", [this] { DebugSpeedChangeButton(); }};
     Button debugSend{debugParent, "DebugKifuSend", [this] { DebugKifuSend(); }};
+    Button debugQuestion{debugParent, "DialogDebugButton",
+                         [this] { ratePrompts.secondRateDialog.DialogDebugButton(); }};
 };

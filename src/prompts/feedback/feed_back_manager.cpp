@@ -2,6 +2,7 @@
 
 #include "prompts/feedback/feedback_mail.h"
 #include "runtime/host.h"
+#include "runtime/log.h"
 #include "runtime/settings.h"
 #include "runtime/world.h"
 #include "shell/language.h"
@@ -24,6 +25,7 @@ void FeedBackManager::prepare() {
     errorLabel.text = addressError.str();
     errorLabel.hide();
     dropdown.options = FeedbackMail::PopupList();
+    if (dropDownIndex >= 0 && dropDownIndex < std::ssize(dropdown.options.get())) dropdown.value = dropDownIndex;
 }
 
 void FeedBackManager::OpenMailer() {
@@ -40,4 +42,9 @@ void FeedBackManager::GmailError() {
     errorLabel.show();
     hideError_.stop();
     hideError_ = World::callAfter(errorSeconds, guarded([this] { errorLabel.hide(); }));
+}
+
+void FeedBackManager::OnValueChengeToggle(int index) {
+    Debug::Log(std::to_string(index));
+    nowSelectToggleIndex = index;
 }

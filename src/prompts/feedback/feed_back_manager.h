@@ -12,11 +12,18 @@ public:
     void OpenMailer();
     /// Shows the complaint about the address for a moment.
     void GmailError();
+    /// For a row of options on the form. The mail does not depend on it.
+    void OnValueChengeToggle(int index);
+
+    /// The chosen category, which stays chosen from one opening to the next.
+    int dropDownIndex = 0;
+    int nowSelectToggleIndex = 0;
 
 private:
     void prepare();
+    void DropDownChange() { dropDownIndex = dropdown.value; }
 
-    DropDown dropdown{*this, "dropdown"};
+    DropDown dropdown{*this, "dropdown", [this](int) { DropDownChange(); }};
     TextField gmailInputField{*this, "gmailInputField"};
     /// The field's placeholder.
     Property<std::string> defaultLabel{*this, "defaultLabel"};

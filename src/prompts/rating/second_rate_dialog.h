@@ -36,6 +36,7 @@ private:
     Label secondRateMeesageText{dialog1, "secondRateMeesageText"};
     Button yesButton{dialog1, "DialogPositive1", [this] { DialogPositive1(); }};
     Button noButton{dialog1, "Dialognegative1", [this] { Dialognegative1(); }};
+    BackKeyClaim leaveUnanswered{dialog1};
 
     Dialog dialog2{*this, "dialog2", "dialogs/rating/FeedbackBox.qml"};
     TextField inputField{dialog2, "inputField"};

@@ -1,7 +1,7 @@
 #include "prompts/server_dialogs/server_data_dialog_base.h"
 
+#include "platform/uuid.h"
 #include "runtime/host.h"
-#include "runtime/random.h"
 #include "server/services/service.h"
 
 namespace Quill::Android {
@@ -20,15 +20,6 @@ constexpr const char* rightMessage = "RightButtonListner";
 void storeCount(CountType count) {
     Preferences::setInt(ServerDataDialogBase::CountTypeKey, count);
     Preferences::save();
-}
-
-std::string newGuid() {
-    constexpr std::string_view digits = "0123456789abcdef";
-    std::string guid = "xxxxxxxx-xxxx-4xxx-8xxx-xxxxxxxxxxxx";
-    for (char& place : guid) {
-        if (place == 'x') place = digits[Random::bits() % digits.size()];
-    }
-    return guid;
 }
 
 }  // namespace
@@ -108,7 +99,7 @@ void ServerDataDialogBase::SetDialog(DialogId id, Built result) {
 
 AlertDialog::Paramater ServerDataDialogBase::buildAlert(const DialogDto& record) {
     using Button = AlertDialog::Paramater::Button;
-    const std::string alertId = newGuid();
+    const std::string alertId = newUuid();
     _keyValue.emplace(alertId, record);
 
     const bool japanese = Utility::Japanese();

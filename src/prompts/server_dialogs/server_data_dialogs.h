@@ -2,6 +2,7 @@
 
 #include "prompts/server_dialogs/server_data_dialog_base.h"
 #include "runtime/ui/dialog.h"
+#include "util/ui/back_key_claim.h"
 
 namespace Quill::Android {
 
@@ -38,6 +39,8 @@ private:
     Label message{root, "message"};
     Button leftButton{root, "OnLeftButton", [this] { OnLeftButton(); }};
     Button centerButton{root, "OnCenterButton", [this] { OnCenterButton(); }};
+    /// As with the phone's alert, the back key gives no answer.
+    BackKeyClaim backKey{root};
 };
 
 }  // namespace Quill::Android

@@ -2,19 +2,17 @@
 
 #include "runtime/host.h"
 #include "runtime/random.h"
+#include "runtime/text_fields.h"
 #include "shell/language.h"
 #include "util/string_custom.h"
 
 using Quill::StringCustom::ReplaceAll;
+using Quill::StringCustom::WithLineBreaks;
 
 namespace {
 
 std::vector<std::string> entries(const std::string& list) {
-    return Quill::StringCustom::Split(list, "●");
-}
-
-std::string withLineBreaks(const std::string& text) {
-    return ReplaceAll(text, "\\n", "\n");
+    return list.empty() ? std::vector<std::string>() : TextFields::split(list, "●");
 }
 
 }  // namespace
@@ -36,9 +34,9 @@ bool ExitDialog::drawPromotion() {
     if (links.empty() || japanese.size() != links.size() || others.size() != links.size()) return false;
 
     const int drawn = Random::range(0, static_cast<int>(links.size()));
-    ServerButtonTitleString = withLineBreaks(japanese[drawn]);
-    ServerButtonTitleStringEN = withLineBreaks(others[drawn]);
-    ServerButtonUrlString = withLineBreaks(ReplaceAll(ReplaceAll(links[drawn], "\\r\\n", ""), "\r\n", ""));
+    ServerButtonTitleString = WithLineBreaks(japanese[drawn]);
+    ServerButtonTitleStringEN = WithLineBreaks(others[drawn]);
+    ServerButtonUrlString = WithLineBreaks(ReplaceAll(ReplaceAll(links[drawn], "\\r\\n", ""), "\r\n", ""));
     return true;
 }
 

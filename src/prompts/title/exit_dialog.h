@@ -3,7 +3,7 @@
 #include "runtime/ui/dialog.h"
 #include "server/settings/steered_values.h"
 
-/// Asks whether to quit. Between its two answers it may offer a link, drawn anew from the server's list each time.
+/// Asks whether to quit. Above its two answers it may offer a link, drawn anew from the server's list each time.
 class ExitDialog : public Dialog, public ExitDialogSettings {
 public:
     ExitDialog(Bindable& owner, Action quit);

@@ -47,4 +47,5 @@ void MarketInduction::prepare() {
     SaveData::MarketUpdateFlg = true;
     titleSubText.text = ServerKeyGet::ServerAppMessage;
     closeButton.setVisible(ServerKeyGet::ServerAppForce == 0);
+    backKey.enabled = closeButton.visible();
 }

@@ -3,6 +3,7 @@
 #include "runtime/component.h"
 #include "runtime/date_time.h"
 #include "runtime/ui/dialog.h"
+#include "util/ui/back_key_claim.h"
 #include "util/ui/dialog_open_close.h"
 
 /// Asks the player, once a run, to update an app that the server calls outdated. The server can make it compulsory.
@@ -29,6 +30,8 @@ private:
     Label titleSubText{dialogObject, "titleSubText"};
     Button storeButton{dialogObject, "YesButton", YesButton};
     Button closeButton{dialogObject, "closeButton", [this] { NoButton(); }};
+    /// Past a compulsory prompt the key goes to the title menu, so that the player can still quit.
+    BackKeyClaim backKey{dialogObject, [this] { NoButton(); }};
 
     bool serverAnswered_ = false;
 };

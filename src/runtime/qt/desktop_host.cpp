@@ -48,7 +48,8 @@ void DesktopHost::openAddress(const std::string& url) {
     const QUrl address(QString::fromStdString(url));
     const bool allowed = QStringList{"http", "https", "mailto", "market"}.contains(address.scheme());
     if (!allowed || !QDesktopServices::openUrl(address)) {
-        SystemLog::write("Could not open " + url, SystemLog::Level::Warning);
+        // The query stays out of the log: that of a feedback mail holds the user id.
+        SystemLog::write("Could not open " + url.substr(0, url.find('?')), SystemLog::Level::Warning);
     }
 }
 

@@ -7,7 +7,8 @@
 /// Showing the dialog by any means starts over.
 class DialogOpenClose : public Trackable {
 public:
-    explicit DialogOpenClose(Dialog& dialog, bool playFast = false);
+    /// `fast` plays both animations at one and a half times their speed.
+    explicit DialogOpenClose(Dialog& dialog, bool fast = false);
 
     void Open() { dialog_.show(); }
     /// Sets `Dialog::closing` and hides the dialog when the animation has run. Further requests are ignored.
@@ -15,10 +16,9 @@ public:
     void Close() { End(); }
     void Tap() { End(); }
 
-    /// Plays both animations at one and a half times their speed. The view reads it from the dialog.
-    Property<bool> fast;
-
 private:
+    /// How long opening and closing take. The view reads it from the dialog.
+    Property<double> animationSeconds;
     Dialog& dialog_;
     RoutineHandle closeTimer;
 };
