@@ -265,6 +265,24 @@ TEST_F(EditorJourney, RunningOutOfChecksIsNoMate) {
     EXPECT_EQ(text("testResultTurnText"), "3move");
 }
 
+TEST_F(EditorJourney, TheComposedBoardNeverFollowsThePlayerToABuiltInProblem) {
+    openEditor();
+    tap("EditTestScene");
+    await("EditTestMode");
+    tap("SettingDialogActive");
+    wait(1);
+    tap("Title");
+    save("StageSelectTutorialF", 1);
+    reachTitle();
+    tap("StageSelectTutorial");
+    await("StageSelect");
+    tap("stage", 0);
+    await("TumeshogiGame");
+    hand(attacker, "KA");
+    square(71);
+    awaitShown("endDialog");
+}
+
 TEST_F(EditorJourney, ATemplateIsCutFromABuiltInProblem) {
     debug = true;
     openEditor();

@@ -76,6 +76,23 @@ TEST_F(ReopenedProblem, ARefusedPostIsReportedAndTheFormStays) {
     EXPECT_FALSE(shows("sendingObj"));
 }
 
+TEST_F(ReopenedProblem, EditsMadeAfterACheckSurviveTestPlay) {
+    open(QB::UserProblemDto::published, BoardData::write(mateInOne));
+    tap("editButtons.answerButton");
+    wait(1);
+    tap("chackCompreteDialog.Close");
+    editor->InsertKoma(editor->board.hand(1, HI));
+    editor->SelectNode(editor->board.square({5, 1}));
+    const Kyokumen edited = editor->gameProgram.kyokumen;
+    ASSERT_NE(edited, mateInOne);
+
+    editor->EditTestScene();
+    EXPECT_FALSE(EditorHandover::EditMode);
+    editor = &World::add<EditGameController>();
+    step();
+    EXPECT_EQ(editor->gameProgram.kyokumen, edited);
+}
+
 TEST_F(ReopenedProblem, ADamagedRecordLeadsBack) {
     open(QB::UserProblemDto::published, "0,_64");
     ASSERT_TRUE(shows("errorDialog"));

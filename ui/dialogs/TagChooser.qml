@@ -39,7 +39,7 @@ ModalDialog {
     ButtonRow {
         spacing: 8
 
-        TextField { model: ui.inputedText; placeholder: texts.tagsEntryHint }
+        TextField { model: ui.inputedText; placeholder: ui.outMassege.visible ? "" : texts.tagsEntryHint }
         PlainButton { model: ui.TextAddButton; caption: texts.tagsAdd; Layout.fillWidth: false; Layout.preferredWidth: 72 }
         PlainButton { model: ui.DeleteTagButton; caption: texts.tagsRemoveLast; Layout.fillWidth: false }
     }

@@ -42,8 +42,18 @@ Backdrop {
         IconButton { model: ui.debugParent.DebugBackTurn; icon: "minus" }
         IconButton { model: ui.debugParent.DebugNextTurn; icon: "plus" }
         IconButton { model: ui.debugParent.DebugProblemDelete; icon: "close" }
-        IconButton { model: ui.debugParent.AnswerShowButton; icon: "coin" }
+        IconButton { model: ui.debugParent.AnswerShowButton; icon: model.selected ? "check" : "coin" }
     }
     Label { model: ui.debugParent.DebugNodeTime; x: 270; y: 44; visible: ui.debugParent.visible; font.pixelSize: 10 }
+    Paragraph {
+        model: ui.debugParent.editDebugText
+        x: Theme.margin
+        y: 520
+        width: parent.width - 2 * x
+        visible: ui.debugParent.visible
+        color: Theme.ink
+        font.pixelSize: 10
+        wrapMode: Text.WrapAnywhere
+    }
     Cover { model: ui.screenshotFilter }
 }

@@ -2,6 +2,7 @@
 
 #include "userproblems/editor/edit_game_controller.h"
 
+#include "ads/board/board_ad_hooks.h"
 #include "engine/core/board_data.h"
 #include "runtime/entity.h"
 #include "runtime/log.h"
@@ -34,7 +35,7 @@ EditGameController::EditGameController() {
 }
 
 void EditGameController::onWake() {
-    ads = &BoardAdHooks::attach(entity(), AdScreen::Editor, [this] { Matta(); });
+    BoardAdHooks::attach(entity(), AdScreen::Editor, [this] { Matta(); });
     answerExchange = &entity().add<DiamondExchangeManager>(DiamondExchangeManager::StageAnswer, [this] {
         answerUseFlg = true;
         AnswerShowUp();
@@ -61,6 +62,7 @@ void EditGameController::setUp() {
         tutorial->begin();
     } else {
         openProblem();
+        AnswerdJudge();
     }
     loadBoard();
     BoardAdHooks::AdSet();
@@ -96,8 +98,14 @@ void EditGameController::AnswerShowUp() {
     startRoutine(mateCheck.AnswerShowUpIE(gameProgram.kyokumen));
 }
 
+bool EditGameController::AnswerdJudge() {
+    const bool answered = SaveData::AnswerStageLoad(ProblemHandover::StageNumber) == 1;
+    debugAnswer.selected = answered;
+    return answered;
+}
+
 void EditGameController::AnswerShowButton() {
-    if (answerUseFlg || SaveData::AnswerStageLoad(ProblemHandover::StageNumber) == 1) {
+    if (answerUseFlg || AnswerdJudge()) {
         AnswerShowUp();
     } else {
         answerExchange->Open();

@@ -3,12 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "ads/board/board_ad_hooks.h"
 #include "ads/rewards/currency/diamond_exchange_manager.h"
 #include "server/ranking/input_name_dialog.h"
+#include "userproblems/debug_stage_buttons.h"
 #include "userproblems/editor/composing/default_position_menu.h"
 #include "userproblems/editor/composing/piece_tools.h"
-#include "userproblems/debug_stage_buttons.h"
 #include "userproblems/editor/game_move_controller_up.h"
 #include "userproblems/editor/mate_check.h"
 #include "userproblems/editor/posting/post_form.h"
@@ -79,6 +78,8 @@ private:
 
     void addTutorial();
     void openProblem();
+    /// Whether the answer of the built-in problem last opened has been bought; marks the paid check accordingly.
+    bool AnswerdJudge();
     void loadBoard();
     void judgePlacement(Pos square);
     void refreshTools() { tools.offerFor(selectNode, !tutorial); }
@@ -94,7 +95,6 @@ private:
     PostForm userPostDialog{*this, [this] { EditDataSendButton(); }};
     ProblemSender sender{*this, EditHub};
     std::optional<EditorTutorial> tutorial;
-    Weak<BoardAdHooks> ads;
     Weak<DiamondExchangeManager> answerExchange;
     bool answerUseFlg = false;
 

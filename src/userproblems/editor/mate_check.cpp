@@ -36,7 +36,8 @@ MateCheck::MateCheck(Component& screen, Widget& thinkingCover, Bindable& debugPa
       outeDialog(screen, "outeDialog"),
       chackFailureDialog(screen, "chackFailureDialog"),
       chackFailureDialog2(screen, "chackFailureDialog2"),
-      DebugNodeTime(debugPanel, "DebugNodeTime") {}
+      DebugNodeTime(debugPanel, "DebugNodeTime"),
+      editDebugText(debugPanel, "editDebugText") {}
 
 Routine MateCheck::AnswerShowUpIE(Kyokumen position) {
     constexpr double coverSeconds = 0.2;
@@ -72,12 +73,17 @@ void MateCheck::check(const Kyokumen& position) {
 
 void MateCheck::accept(const Kyokumen& position, std::span<const Te> line) {
     answerCount = static_cast<int>(line.size());
-    editBoardString = BoardData::write(Composing::withSpareKingInBox(position));
-    Debug::Log(editBoardString);
+    EditDataChack(position);
     noUsedKomaMessege.setVisible(NoUsedHand(position, line));
     chackCompreteTesuu.text = std::to_string(answerCount) + BoardTexts::tedumeString.str();
     onMateFound();
     chackCompreteDialog.show();
+}
+
+void MateCheck::EditDataChack(const Kyokumen& position) {
+    editBoardString = BoardData::write(Composing::withSpareKingInBox(position));
+    editDebugText.text = editBoardString;
+    Debug::Log(editBoardString);
 }
 
 bool MateCheck::NoUsedHand(Kyokumen position, std::span<const Te> answerTeList) {

@@ -48,6 +48,8 @@ public:
 private:
     void check(const Kyokumen& position);
     void accept(const Kyokumen& position, std::span<const Te> line);
+    /// Takes the position that a post will send.
+    void EditDataChack(const Kyokumen& position);
     /// Lists what the attacker still holds once the line has been played, and answers whether there is anything.
     bool NoUsedHand(Kyokumen position, std::span<const Te> answerTeList);
 
@@ -63,4 +65,5 @@ private:
     EditorNotice chackFailureDialog;   ///< The search ran out of budget.
     EditorNotice chackFailureDialog2;  ///< There is no mate.
     Label DebugNodeTime;
+    Label editDebugText;
 };

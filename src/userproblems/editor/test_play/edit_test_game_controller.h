@@ -21,6 +21,19 @@ public:
     static void Reset();
     static void End() { EditTestMode = false; }
 
+    /// A composed position has no source game, no next stage and no poster, so these have nothing to act on.
+    static void DebugNextTurn() {}
+    static void RandomNext() {}
+    static void StageSelect() {}
+    static void NextStage() {}
+    static void GoodButton() {}
+    static void CommentButton() {}
+    static void CommentTextChange(int /*count*/) {}
+    static void OtherPageScene() {}
+
+    /// For developers: takes moves back until `targetTurn` are left, with no redraw.
+    void SkipToTurn(int targetTurn) { skipTo({}, targetTurn); }
+
 protected:
     void onDestroy() override { End(); }
     void setUp() override;

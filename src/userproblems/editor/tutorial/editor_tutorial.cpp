@@ -6,6 +6,7 @@
 
 #include "engine/book/sfen_util.h"
 #include "engine/core/board_data.h"
+#include "runtime/log.h"
 #include "userproblems/editor/composing/composing_rules.h"
 #include "userproblems/handover.h"
 
@@ -76,6 +77,7 @@ void EditorTutorial::advance() {
 void EditorTutorial::enterStep() {
     const Task* task = std::get_if<Task>(&steps[ansCount]);
     if (!task) {
+        Debug::Log("答えがない　または取得してない");
         chooseBoard(std::get<std::string_view>(steps[ansCount]));
         onBoard();
         tutorialNextButton.show();
