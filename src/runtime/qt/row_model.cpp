@@ -9,15 +9,14 @@ RowModel::RowModel(MirrorContext& context, Widget& list) : context_(context), li
 void RowModel::refresh() {
     const int countBefore = rowCount();
     dropRemovedRows();
-    for (const Row& row : rows_) {
-        if (row.mirror) row.mirror->refresh();
-    }
+    for (const auto& row : rows_) row->refresh();
 
     // A list only ever grows at its end.
     const std::vector<Widget*>& widgets = list_->widgets();
     if (widgets.size() > rows_.size()) {
         beginInsertRows({}, rowCount(), static_cast<int>(widgets.size()) - 1);
-        while (rows_.size() < widgets.size()) rows_.push_back({widgets[rows_.size()]});
+        while (rows_.size() < widgets.size())
+            rows_.push_back(std::make_unique<Mirror>(context_, widgets[rows_.size()]));
         endInsertRows();
     }
     if (rowCount() != countBefore) Q_EMIT countChanged();
@@ -26,10 +25,10 @@ void RowModel::refresh() {
 void RowModel::dropRemovedRows() {
     for (int end = rowCount(); end > 0;) {
         int first = end;
-        while (first > 0 && !rows_[first - 1].widget) --first;
+        while (first > 0 && !rows_[first - 1]->widget()) --first;
         if (first < end) {
             beginRemoveRows({}, first, end - 1);
-            for (int row = first; row < end; ++row) context_.retired.push_back(std::move(rows_[row].mirror));
+            for (int row = first; row < end; ++row) context_.retired.push_back(std::move(rows_[row]));
             rows_.erase(rows_.begin() + first, rows_.begin() + end);
             endRemoveRows();
         }
@@ -38,8 +37,5 @@ void RowModel::dropRemovedRows() {
 }
 
 QVariant RowModel::data(const QModelIndex& index, int) const {
-    if (!index.isValid()) return {};
-    const Row& row = rows_.at(index.row());
-    if (!row.mirror && row.widget) row.mirror = std::make_unique<Mirror>(context_, row.widget);
-    return QVariant::fromValue<QObject*>(row.mirror.get());
+    return index.isValid() ? QVariant::fromValue<QObject*>(rows_.at(index.row()).get()) : QVariant();
 }

@@ -24,15 +24,10 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    struct Row {
-        Weak<Widget> widget;
-        /// Made when a view first asks for the row, so that rows out of sight cost nothing.
-        mutable std::unique_ptr<Mirror> mirror;
-    };
-
     void dropRemovedRows();
 
     MirrorContext& context_;
     Weak<Widget> list_;
-    std::vector<Row> rows_;
+    /// Also of rows out of sight: a view may scroll to one between its removal and the next refresh.
+    std::vector<std::unique_ptr<Mirror>> rows_;
 };

@@ -32,9 +32,7 @@ Views::Views(QQuickItem& stage) : stage_(stage) {
 
     // By now the delegates of removed rows are waiting for their own deletion, which comes first.
     connect(stage.window(), &QQuickWindow::frameSwapped, this, [this] {
-        for (auto& mirror : std::exchange(mirrors_.retired, {})) {
-            if (mirror) mirror.release()->deleteLater();
-        }
+        for (auto& mirror : std::exchange(mirrors_.retired, {})) mirror.release()->deleteLater();
     });
 }
 
