@@ -32,7 +32,8 @@ AndroidBridge::Methods notifications() {
         const int delaySeconds = arguments.at(5);
         RoutineHandle& timer = (*scheduled)[arguments.at(0).get<int>()];
         timer.stop();
-        timer = World::callAfter(delaySeconds, [title, text] { SystemLog::write("Notification: " + title + ": " + text); });
+        timer =
+            World::callAfter(delaySeconds, [title, text] { SystemLog::write("Notification: " + title + ": " + text); });
     };
     // Takes one id or an array of them; a single JSON value iterates as itself.
     const auto cancel = [scheduled](const Arguments& arguments) {
@@ -48,7 +49,8 @@ std::string externalStorage() {
 }  // namespace
 
 void installSystemServices() {
-    AndroidBridge::define("com.quillbrook.installreferrer.InstallReferrer", {.statics = {{"getReferrer", getReferrer}}});
+    AndroidBridge::define("com.quillbrook.installreferrer.InstallReferrer",
+                          {.statics = {{"getReferrer", getReferrer}}});
     AndroidBridge::define("com.quillbrook.notification.local.LocalNotification", {notifications()});
     AndroidBridge::define("android.os.Environment", {.statics = {{"getExternalStorageDirectory", externalStorage}}});
 }

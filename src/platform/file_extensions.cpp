@@ -19,7 +19,8 @@ constexpr const char* suffix = ".txt";
 
 std::nullopt_t fail(const std::string& title, const std::string& path, const std::error_code& error) {
     Debug::Log(title + "\nPath : " + path + "\nException : " + error.message() +
-               "\nストレージの権限が許可されていないか、\nビルド設定で外部ストレージへの書き込みが許可されていない可能性があります。");
+               "\nストレージの権限が許可されていないか、\nビルド設定で外部ストレージへの書き込みが許可されていない可能"
+               "性があります。");
     return std::nullopt;
 }
 

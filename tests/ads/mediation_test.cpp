@@ -96,7 +96,8 @@ TEST_F(MediationTest, OutsideJapanTheRowForAbroadDecides) {
 }
 
 TEST_F(MediationTest, TheCacheKeepsWholeRowsAndNoCommas) {
-    startManager(R"({"adList": [{"id": 3, "active": 1, "state01": 60, "state06": 40, "string01": "a,b", "string02": "c"},
+    startManager(
+        R"({"adList": [{"id": 3, "active": 1, "state01": 60, "state06": 40, "string01": "a,b", "string02": "c"},
                                 null, {"id": 1003}]})");
     EXPECT_EQ(cache(), "3,1,60,0,0,0,0,,c,,,,1003,0,0,0,0,0,0,,,,,");
     EXPECT_TRUE(AdManager::IsConnect);
@@ -167,7 +168,8 @@ TEST_F(MediationTest, APlayEndsOnceWhateverHappens) {
     };
     EXPECT_THAT(outcome(AdType::Interstitial, "ready"),
                 ElementsAre("judge yes", "load yes", "show yes", "end yes", "close yes"));
-    EXPECT_THAT(outcome(AdType::Interstitial, "failsToShow"), ElementsAre("judge yes", "load yes", "show no", "end no"));
+    EXPECT_THAT(outcome(AdType::Interstitial, "failsToShow"),
+                ElementsAre("judge yes", "load yes", "show no", "end no"));
     EXPECT_THAT(outcome(AdType::Icon, "none"), ElementsAre("judge yes", "load no", "end no"));
 
     AndroidBridge::define("com.quillbrook.ad.NendIcon", {});
@@ -217,8 +219,8 @@ TEST_F(MediationTest, EachBridgeSendsItsNetworksIdsLast) {
 }
 
 TEST_F(MediationTest, AnExitDialogTakesTheRowsCaptionsOpensItsLinkAndQuits) {
-    auto& slot = addSlot({.adType = AdType::Dialog, .load = true, .showLaterLoad = true, .applicationQuit = true,
-                          .openUrl = true});
+    auto& slot = addSlot(
+        {.adType = AdType::Dialog, .load = true, .showLaterLoad = true, .applicationQuit = true, .openUrl = true});
     using Choice = AdController::AlertDialog::Button;
     LocalizeData::LanguageType = LocalizeData::other;
     slot.alertDialogEnglish = AdController::AlertDialog{.positiveButton = Choice{"Quit", &slot.entity(), "Positive"},

@@ -11,7 +11,8 @@
 #include <utility>
 
 DriveProcess::DriveProcess(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), std::filesystem::canonical("/proc/self/exe").parent_path() / "marrowgate-drive");
+    arguments.insert(arguments.begin(),
+                     std::filesystem::canonical("/proc/self/exe").parent_path() / "marrowgate-drive");
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(SettingsJourney, EverySettingSurvivesARestart) {
     const std::pair<const char*, const char*> switches[]{
-        {"soundKomaTg", "soundKoma"},         {"soundBGMTg", "soundBGM"},          {"movesMarkTg", "movesMark"},
+        {"soundKomaTg", "soundKoma"},         {"soundBGMTg", "soundBGM"},           {"movesMarkTg", "movesMark"},
         {"outeLinePrintTg", "outeLinePrint"}, {"situationGageTg", "situationGage"}, {"notSleepTg", "notSleep"},
         {"noticeDivine", "NoticeDivineSave"}, {"noticeReturn", "NoticeReturnSave"}};
     const std::pair<std::string, int> levels[]{{"hintAILevel", 0}, {"kentouAILevel", 5}, {"kaisetsuAILevel", 13}};

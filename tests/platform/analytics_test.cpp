@@ -47,7 +47,8 @@ TEST_F(AnalyticsTest, AFailedStartIsLoggedAndNeverBecomesReady) {
 TEST_F(AnalyticsTest, AReturnIsLoggedOnceAndOnlyInsideItsWindow) {
     constexpr int hour = 3600;
     const DateTime firstStart = Clock::now();
-    for (const auto& [later, events] : {std::pair{8 * hour - 1, 0}, {8 * hour, 1}, {32 * hour, 1}, {32 * hour + 1, 0}}) {
+    for (const auto& [later, events] :
+         {std::pair{8 * hour - 1, 0}, {8 * hour, 1}, {32 * hour, 1}, {32 * hour + 1, 0}}) {
         log.clear();
         Preferences::removeAll();
         Preferences::setString("Login_8_24.FirstTime", "unreadable");
@@ -69,9 +70,10 @@ TEST_F(AnalyticsTest, AHitIsOneEscapedGet) {
     QB::GoogleAnalytics::LogEvent("詰 &", "");
     const Http::Transfer hit = host.answer("", "refused");
     EXPECT_FALSE(hit.form);
-    EXPECT_EQ(hit.url,
-              "https://hits.example.com/collect?v=1&ul=English&t=event&sr=450x800&an=Marrowgate&a=864734774&tid=T-1"
-              "&aid=com.quillbrook.marrowgate&cid=phone%201&_u=.sB&av=1.0.0&_v=ma1b3&ec=%E8%A9%B0%20%26&ea=&qt=2500&z=185");
+    EXPECT_EQ(
+        hit.url,
+        "https://hits.example.com/collect?v=1&ul=English&t=event&sr=450x800&an=Marrowgate&a=864734774&tid=T-1"
+        "&aid=com.quillbrook.marrowgate&cid=phone%201&_u=.sB&av=1.0.0&_v=ma1b3&ec=%E8%A9%B0%20%26&ea=&qt=2500&z=185");
     wait(1);
     EXPECT_THAT(logged("\nerror : refused"), SizeIs(1));
     EXPECT_THAT(host.transfers, IsEmpty());

@@ -46,8 +46,8 @@ TEST_F(WorldTest, ASceneWakesWhollyBeforeItStartsAndOnlyKeptObjectsOutliveIt) {
     notices.clear();
     World::allowActivation();
     step();
-    EXPECT_THAT(notices, ElementsAre("old destroy", "new wake", "kept loaded", "new start", "kept update",
-                                     "new update", "kept late", "new late"));
+    EXPECT_THAT(notices, ElementsAre("old destroy", "new wake", "kept loaded", "new start", "kept update", "new update",
+                                     "kept late", "new late"));
 }
 
 RoutineOf<int> slowly(int value) {

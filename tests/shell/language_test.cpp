@@ -22,9 +22,9 @@ TEST_F(Languages, AValidChoiceWinsOverTheDevicesCountry) {
         Language::LANGUAGE expected;
     };
     Device::install();
-    for (const Case& each : {Case{"JP", -1, Language::Japanese}, Case{"CN", -1, Language::Chinese},
-                             Case{"us", -1, Language::English}, Case{"JP", 2, Language::Chinese},
-                             Case{"CN", 3, Language::Chinese}, Case{"us", -7, Language::English}}) {
+    for (const Case& each :
+         {Case{"JP", -1, Language::Japanese}, Case{"CN", -1, Language::Chinese}, Case{"us", -1, Language::English},
+          Case{"JP", 2, Language::Chinese}, Case{"CN", 3, Language::Chinese}, Case{"us", -7, Language::English}}) {
         Settings::apply({{"device", {{"country", each.country}}}});
         Language::LanguageKey = each.stored;
         Language::SetLanguage();

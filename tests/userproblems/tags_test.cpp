@@ -9,8 +9,8 @@ namespace {
 
 TEST(Tags, AreRankedByUseAndTiesByTheExchangeOrder) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a/b/b/c/b/a", "b/a/c"}, {"a/b/b/c/d/d/e/e/e/f", "e/d/b/a/c/f"}, {"a/a/b/b/c", "b/a/c"},
-        {"a/b/c", "a/b/c"},       {" /　//a b/ c", "a b/ c"},
+        {"a/b/b/c/b/a", "b/a/c"},   {"a/b/b/c/d/d/e/e/e/f", "e/d/b/a/c/f"}, {"a/a/b/b/c", "b/a/c"}, {"a/b/c", "a/b/c"},
+        {" /　//a b/ c", "a b/ c"},
     };
     for (const auto& [used, offered] : cases) {
         std::vector<std::string> tags;

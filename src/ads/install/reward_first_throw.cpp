@@ -20,9 +20,10 @@ void RewardFirstThrow::onStart() {
         UserInsertInstallInfo = 1;
         Preferences::save();
     };
-    const Quill::Request request = Quill::JsonManager::Create(reportAddress(), {.success = success},
-                                                              {{"device_id", Utility::DeviceId()},
-                                                               {"package_name", Quill::Android::UserData::PackageName()},
-                                                               {"referrer_string", "-1"}});
+    const Quill::Request request =
+        Quill::JsonManager::Create(reportAddress(), {.success = success},
+                                   {{"device_id", Utility::DeviceId()},
+                                    {"package_name", Quill::Android::UserData::PackageName()},
+                                    {"referrer_string", "-1"}});
     if (request) request->Start();
 }

@@ -7,16 +7,15 @@
 #include "shell/loading.h"
 
 AdmobInterstitial::AdmobInterstitial()
-    : interstitial(MobileAds::Format::Interstitial,
-                   {
-                       .loaded = [] { Debug::Log("HandleAdLoaded event received"); },
-                       .closed =
-                           [this] {
-                               finish();
-                               Debug::Log("HandleAdClosed event received");
-                           },
-                       .failedToOpen = [this] { finish(); },
-                   }) {}
+    : interstitial(MobileAds::Format::Interstitial, {
+                                                        .loaded = [] { Debug::Log("HandleAdLoaded event received"); },
+                                                        .closed =
+                                                            [this] {
+                                                                finish();
+                                                                Debug::Log("HandleAdClosed event received");
+                                                            },
+                                                        .failedToOpen = [this] { finish(); },
+                                                    }) {}
 
 AdmobInterstitial* AdmobInterstitial::Instance() {
     if (!instance) instance = World::find<AdmobInterstitial>();

@@ -141,12 +141,19 @@ const std::map<std::string, Command> commands{
     {"network", plain(setNetwork)},
     {"wander", wander},
     {"clock", plain(setClock)},
-    {"get", [](Driver&, Words& words) { return json{{"value", json::parse(Preferences::toJson(words.next()))}}; }},
+    {"get",
+     [](Driver&, Words& words) {
+         return json{{"value", json::parse(Preferences::toJson(words.next()))}};
+     }},
     {"set", plain(setSaved)},
-    {"requests", [](Driver& driver, Words&) { return json{{"requests", driver.host().requests}}; }},
+    {"requests",
+     [](Driver& driver, Words&) {
+         return json{{"requests", driver.host().requests}};
+     }},
     {"effects",
      [](Driver& driver, Words&) {
-         return json{{"sounds", driver.host().sounds}, {"addresses", driver.host().addresses}, {"quit", !driver.running()}};
+         return json{
+             {"sounds", driver.host().sounds}, {"addresses", driver.host().addresses}, {"quit", !driver.running()}};
      }},
     {"shot", plain([](Driver& driver, Words& words) { driver.saveScreenshot(words.rest()); })},
 };

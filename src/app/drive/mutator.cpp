@@ -7,9 +7,9 @@ using nlohmann::json;
 
 std::string Mutator::oddText() {
     static const std::array<std::string, 18> texts{
-        "",           " ",          "0",      "-1",          "7",         "99999999999999999999",
-        "詰将棋",     "将棋😀𠮷",   "<b>x",   "a,b_c",       "%s%n%00",   "'; DROP TABLE users; --",
-        "{\"a\":[}",  "../../etc",  "\\\"",   "two\nlines",  "Habu fan",  std::string(700, 'W'),
+        "",          " ",         "0",    "-1",         "7",        "99999999999999999999",
+        "詰将棋",    "将棋😀𠮷",   "<b>x", "a,b_c",      "%s%n%00",  "'; DROP TABLE users; --",
+        "{\"a\":[}", "../../etc", "\\\"", "two\nlines", "Habu fan", std::string(700, 'W'),
     };
     return pick(texts);
 }

@@ -10,11 +10,11 @@
 #include "prompts/title/title_prompts.h"
 #include "server/ranking/ranking_manager.h"
 #include "server/settings/server_key_get.h"
-#include "userproblems/lists/entry.h"
 #include "shell/scene_changer.h"
 #include "shell/shogi_singleton.h"
 #include "shell/sound_manager.h"
 #include "shell/title_returner.h"
+#include "userproblems/lists/entry.h"
 
 namespace {
 

@@ -27,7 +27,8 @@ StageManager& catalogue() {
 }
 
 int pageCount() {
-    return std::max(1, (catalogue().STAGE_MAX() + StageSelectManager::SplitNumber - 1) / StageSelectManager::SplitNumber);
+    return std::max(1,
+                    (catalogue().STAGE_MAX() + StageSelectManager::SplitNumber - 1) / StageSelectManager::SplitNumber);
 }
 
 }  // namespace

@@ -130,11 +130,12 @@ class DialogAd : public MediatedAd {
         Arguments relayed = arguments;
         for (const std::size_t at : receivers) {
             const std::string receiver = arguments.at(at), method = arguments.at(at + 1), button = std::to_string(at);
-            relay_->onMessage(button, [this, keepAlive = shared_from_this(), receiver, method](const std::string& value) {
-                World::postMessage(receiver, method, value);
-                reportClosed();
-                remove();
-            });
+            relay_->onMessage(button,
+                              [this, keepAlive = shared_from_this(), receiver, method](const std::string& value) {
+                                  World::postMessage(receiver, method, value);
+                                  reportClosed();
+                                  remove();
+                              });
             relayed[at] = relay_->entity().name;
             relayed[at + 1] = button;
         }

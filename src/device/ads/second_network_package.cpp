@@ -46,7 +46,8 @@ void installSecondAdNetwork() {
 
         {"isInterstitialReady", [network] { return network->interstitialReady; }},
         {"loadInterstitial", loader(network, &Network::interstitialReady)},
-        {"showInterstitial", shower(network, &Network::interstitialReady, {.closed = reporter(network, "HIDDENINTER")})},
+        {"showInterstitial",
+         shower(network, &Network::interstitialReady, {.closed = reporter(network, "HIDDENINTER")})},
 
         {"isRewardedReady", [network] { return network->rewardedReady; }},
         {"loadRewarded", loader(network, &Network::rewardedReady)},

@@ -70,8 +70,8 @@ void Kyokumen::Reverse() {
 }
 
 Te Kyokumen::playable(Te te) const {
-    const bool promotesNow = te.promote && !te.isDrop() && withoutSide(te.koma) > OU &&
-                             !KyokumenUtil::IsPromoted(Board[te._from]);
+    const bool promotesNow =
+        te.promote && !te.isDrop() && withoutSide(te.koma) > OU && !KyokumenUtil::IsPromoted(Board[te._from]);
     if (promotesNow) te.koma = toKoma(te.koma - PROMOTED);
     te.capure = Board[te._to];
     return te;

@@ -32,7 +32,8 @@ std::string_view directionWord(const Te& te, int sengo, const std::vector<Te>& r
         if (fromRival.dan != 0) return "";
         return fromRival.suji < 1 ? "左" : "右";
     }
-    const bool rowShared = std::ranges::any_of(rivals, [&](const Te& rival) { return rival._from.dan == te._from.dan; });
+    const bool rowShared =
+        std::ranges::any_of(rivals, [&](const Te& rival) { return rival._from.dan == te._from.dan; });
     const bool fileShared =
         std::ranges::any_of(rivals, [&](const Te& rival) { return rival._from.suji == te._from.suji; });
     if (fileShared && !rowShared) return "";

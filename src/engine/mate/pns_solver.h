@@ -9,8 +9,8 @@
 /// The game's own mate searcher, a proof-number search. It returns the first mate it proves, which need not be the
 /// shortest: lower the bound to find that.
 ///
-/// In the editor, its test play and on user problems a search has a node budget and reports no mate once that is spent; in the editor
-/// it also adds to `editSearchReport`.
+/// In the editor, its test play and on user problems a search has a node budget and reports no mate once that is spent;
+/// in the editor it also adds to `editSearchReport`.
 class PNSSolver : public CheckmateExplorer {
 public:
     using CheckmateExplorer::ComputeCheckmate;

@@ -2,9 +2,9 @@
 
 #include "play/review/kansou_game_controller.h"
 
+#include "ads/board/board_ad_hooks.h"
 #include "ads/mobile/interstitial_judge.h"
 #include "ads/mobile/main_ads.h"
-#include "ads/board/board_ad_hooks.h"
 
 KansouGameController::KansouGameController() {
     situationGaugeImage.emplace(*this, "situationGaugeImage");

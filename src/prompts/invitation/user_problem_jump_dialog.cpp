@@ -9,7 +9,13 @@ UserProblemJumpDialog::UserProblemJumpDialog(Bindable& owner, std::string name, 
 }
 
 void UserProblemJumpDialog::writeTexts() {
-    text.text = LocalizedText{userProblemJumpMeesageString, userProblemJumpMeesageStringEN, userProblemJumpMeesageStringCN}.str();
-    yes.text = LocalizedText{userProblemJumpButtonYString, userProblemJumpButtonYStringEN, userProblemJumpButtonYStringCN}.str();
-    no.text = LocalizedText{userProblemJumpButtonNoString, userProblemJumpButtonNoStringEN, userProblemJumpButtonNoStringCN}.str();
+    text.text =
+        LocalizedText{userProblemJumpMeesageString, userProblemJumpMeesageStringEN, userProblemJumpMeesageStringCN}
+            .str();
+    yes.text =
+        LocalizedText{userProblemJumpButtonYString, userProblemJumpButtonYStringEN, userProblemJumpButtonYStringCN}
+            .str();
+    no.text =
+        LocalizedText{userProblemJumpButtonNoString, userProblemJumpButtonNoStringEN, userProblemJumpButtonNoStringCN}
+            .str();
 }

@@ -1,7 +1,7 @@
 #include "userproblems/comments/comment_text.h"
 
-#include "runtime/utf8.h"
 #include "runtime/text_fields.h"
+#include "runtime/utf8.h"
 
 namespace CommentText {
 

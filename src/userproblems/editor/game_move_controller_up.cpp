@@ -73,8 +73,8 @@ bool GameMoveControllerUP::NextTurn(std::span<const Te> kifu) {
     if (log.size() >= kifu.size()) return false;
     const Kyokumen& position = gameProgram.kyokumen;
     const Te te = position.playable(kifu[log.size()]);
-    const bool atHand = te.isDrop() ? position.Hand[sideToMove()][kindOf(te.koma)] > 0
-                                    : position.Board[te._from] == te.koma;
+    const bool atHand =
+        te.isDrop() ? position.Hand[sideToMove()][kindOf(te.koma)] > 0 : position.Board[te._from] == te.koma;
     if (!atHand || kindOf(te.capure) == OU) return false;
     history.push_back({position, sideToMove()});
     return stepForward(kifu);
@@ -90,5 +90,6 @@ bool GameMoveControllerUP::BackTurn() {
 }
 
 void GameMoveControllerUP::SkipToTurn(std::span<const Te> kifu, int targetTurn) {
-    while (gameTurn() < targetTurn && NextTurn(kifu)) {}
+    while (gameTurn() < targetTurn && NextTurn(kifu)) {
+    }
 }

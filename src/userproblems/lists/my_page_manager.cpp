@@ -37,7 +37,8 @@ void MyPageManager::buildPage() {
     postItemList.clear();
     for (int index = end - ListMax; index < std::min(end, count); ++index) {
         const QB::UserProblemDto& problem = userProblemList[index];
-        postItemList.add(problem, [this, problem] { ItemSelectProblem(problem); }, commentDialog);
+        postItemList.add(
+            problem, [this, problem] { ItemSelectProblem(problem); }, commentDialog);
     }
     nextButton.setVisible(count > end);
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "runtime/run_modes.h"
+#include "runtime/text_fields.h"
 #include "shell/handover.h"
 #include "shell/language.h"
 #include "userproblems/lists/comment_bubbles.h"
 #include "userproblems/lists/edit_hub_manager.h"
 #include "userproblems/tags/tag_text.h"
-#include "runtime/text_fields.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ bool NewUserProblemManager::matches(std::string_view tag, std::string_view searc
     if (search.empty()) return true;
     const auto tags = TextFields::split(tag, TagText::separator);
     const auto words = TextFields::split(search, TagText::separator);
-    const auto hits = std::ranges::count_if(words, [&](const auto& word) { return std::ranges::count(tags, word) > 0; });
+    const auto hits =
+        std::ranges::count_if(words, [&](const auto& word) { return std::ranges::count(tags, word) > 0; });
     return mode == OR ? hits > 0 : hits == std::ssize(words) && hits <= std::ssize(tags);
 }
 

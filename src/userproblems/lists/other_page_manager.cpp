@@ -5,7 +5,8 @@ OtherPageManager::OtherPageManager()
       postItemList(
           *this, "postItemList",
           [](auto success, auto failure) {
-              QB::UserProblemManager::GetUserProblemListMatchGenerateID(selectUserProblem.generate_id, success, failure);
+              QB::UserProblemManager::GetUserProblemListMatchGenerateID(selectUserProblem.generate_id, success,
+                                                                        failure);
           },
           [this](const auto& reply) { showPosts(reply.userProblemList); }) {}
 

@@ -5,7 +5,9 @@
 /// The head of a poster's page.
 struct PosterSummary {
     explicit PosterSummary(Bindable& page)
-        : userNameText(page, "userNameText"), postCountText(page, "postCountText"), goodCountText(page, "goodCountText") {
+        : userNameText(page, "userNameText"),
+          postCountText(page, "postCountText"),
+          goodCountText(page, "goodCountText") {
         write(0, 0);
     }
 

@@ -11,7 +11,9 @@ UserProblemRanking::UserProblemRanking()
     : ProblemScreen(SceneName::UserProblemRanking, "EditHubButton", SceneName::EditHub),
       userProblemRankingItemList(
           *this, "userProblemRankingItemList",
-          [this](auto success, auto failure) { QB::UserProblemManager::GetGoodRankingListType(type, success, failure); },
+          [this](auto success, auto failure) {
+              QB::UserProblemManager::GetGoodRankingListType(type, success, failure);
+          },
           [this](const auto& reply) { showRanking(reply.userProblemList); }) {
     for (const RankingType period : {All, Week, Day}) {
         changeButtonList.add("TypeChange", [this, period] { TypeChange(period); });

@@ -57,8 +57,8 @@ TEST_F(Fortune, TheCoolTimeCountsDownAndStaysOver) {
         int coolTime, elapsed;
         std::string countdown;
     };
-    const Case cases[] = {{600, 0, "09:59"}, {600, 600, "00:00"},   {600, 601, ""},
-                          {600, 4200, ""},   {3700, 1, "01:01:39"}, {600, 600 + 86'400, ""}, {0, 0, "00:00"}};
+    const Case cases[] = {{600, 0, "09:59"},     {600, 600, "00:00"},     {600, 601, ""}, {600, 4200, ""},
+                          {3700, 1, "01:01:39"}, {600, 600 + 86'400, ""}, {0, 0, "00:00"}};
     const DateTime now = Clock::now();
     for (const auto& [coolTime, elapsed, countdown] : cases) {
         Clock::set(now);

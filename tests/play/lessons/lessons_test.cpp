@@ -1,7 +1,7 @@
 #include "play/lessons/joseki_learn.h"
 #include "play/lessons/lesson_table.h"
-#include "tests/play/board/board_test.h"
 #include "runtime/text_fields.h"
+#include "tests/play/board/board_test.h"
 
 namespace {
 

@@ -13,7 +13,8 @@ public:
     enum ExchangeType : int { StageAnswer, KifuExtension, Hint };
 
     /// Hands over what is being bought, and answers false when it cannot: nothing is charged then, and the offer
-    /// stays open to say why. For `KifuExtension` the new slots are already stored when it is called, and it may be empty.
+    /// stays open to say why. For `KifuExtension` the new slots are already stored when it is called, and it may be
+    /// empty.
     using Delivery = std::function<bool()>;
 
     /// By `ExchangeType`. The hint's entry follows the server's price whenever an exchange starts.

@@ -19,7 +19,8 @@ using KeepTable = std::array<std::array<bool, BoardGrid::width>, BoardGrid::widt
 void keepAround(Pos centre, int reach, KeepTable& noDeletPanel) {
     for (const Pos square : allSquares) {
         const Pos offset = square - centre;
-        if (std::abs(offset.dan) <= reach && std::abs(offset.suji) <= reach) noDeletPanel[square.dan][square.suji] = true;
+        if (std::abs(offset.dan) <= reach && std::abs(offset.suji) <= reach)
+            noDeletPanel[square.dan][square.suji] = true;
     }
 }
 
@@ -62,7 +63,8 @@ Kyokumen trimmed(Kyokumen position, std::span<const Te> mateLine) {
 
     for (int kind = FU; kind <= OU; ++kind) {
         const int kept = dropped[kind] ? 1 : 0;
-        while (position.Hand[attacker][kind] > kept) Composing::passBetweenHands(position, attacker, toKoma(kind), pieceBox);
+        while (position.Hand[attacker][kind] > kept)
+            Composing::passBetweenHands(position, attacker, toKoma(kind), pieceBox);
     }
     for (const Pos square : allSquares) {
         if (!noDeletPanel[square.dan][square.suji]) Composing::takeIntoHand(position, square, pieceBox);
