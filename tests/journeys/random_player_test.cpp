@@ -25,9 +25,16 @@ int environmentNumber(const char* name, int fallback) {
 
 const int actionBudget = environmentNumber("MARROWGATE_ACTIONS", 600);
 const int firstSeed = environmentNumber("MARROWGATE_SEED", 1);
+const std::string sampleGame = "7776FU3334FU8822UM3122GI0045KA6152KI4534KA0065KA";
 
 class RandomPlayer : public Journey {
 protected:
+    /// Random moves rarely add up to a game that gets saved.
+    RandomPlayer() {
+        save("UserKifuSave1", Json{{"id", 1}, {"kifu", sampleGame}, {"string01", "sample"}}.dump());
+        quit();
+    }
+
     ~RandomPlayer() override { std::cout << Json{{"scenes", scenes}, {"cut", cut}} << '\n'; }
 
     /// One start of the game, in a language and at a scene left to chance. Gives the number of actions.
@@ -100,7 +107,6 @@ TEST_F(RandomPlayer, SendsRequestsThatTheServerSurvivesDamaged) {
 }
 
 TEST(DamagedText, IsRefusedOrReadIntoSomethingPlayable) {
-    const std::string game = "7776FU3334FU8822UM3122GI0045KA6152KI4534KA0065KA";
     const std::string sfen = "l6nl/5+P1gk/2np1S3/p1p4Pp/3P2Sp1/1PPb2P1P/P5GS1/R8/LN4bKL w RGgsn5p 1";
     int side = 0;
     const std::string boardData = BoardData::write(SfenUtil::Sfen2Kyokumen(sfen, side).value());
@@ -125,7 +131,7 @@ TEST(DamagedText, IsRefusedOrReadIntoSomethingPlayable) {
         const bool read = BoardData::read(damagedData, composed);
         ASSERT_TRUE(read ? playEveryMove(composed, 0) : composed == Kyokumen::startPosition()) << damagedData;
 
-        const auto moves = MoveString::StringToKifu(chance.damageBytes(game));
+        const auto moves = MoveString::StringToKifu(chance.damageBytes(sampleGame));
         if (moves && KifuCheck::AllPossibleCheck(*moves).empty()) {
             Kyokumen replayed = Kyokumen::startPosition();
             for (std::size_t turn = 0; turn < moves->size(); ++turn) replayed.Move(turn % 2, (*moves)[turn]);

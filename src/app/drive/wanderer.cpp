@@ -42,7 +42,8 @@ void Wanderer::act() {
     } else if (percent < 7) {
         driver_.touch(anyPoint());
     } else if (percent < 9) {
-        driver_.drag(anyPoint(), (anyPoint() - anyPoint()) / 2);
+        const QPointF from = anyPoint();
+        driver_.drag(from, (anyPoint() - from) / 2);
     } else if (percent < 25) {
         driver_.wait(chance_.pick(waitSeconds));
     } else if (percent < 40 || !playMove()) {
