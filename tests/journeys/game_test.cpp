@@ -128,7 +128,16 @@ TEST_F(GameJourney, RepetitionDrawsAndPerpetualCheckLoses) {
     EXPECT_THAT(text("endText"), HasSubstr("Draw by repetition"));
     EXPECT_THAT(gameLog(), EndsWith(",-1,0,-1_"));
     EXPECT_EQ(sentResults()[0]["ending"], 2);
-    EXPECT_EQ(sentResults()[0]["moves"], 12);
+    EXPECT_EQ(sentResults()[0]["moves"], 13);
+    EXPECT_EQ(sentRecords()[0]["count"], 13);
+    const std::string uploaded = sentRecords()[0]["kifu"];
+    EXPECT_THAT(uploaded, EndsWith("7282HI2838HI"));
+    wait(0.5);
+    tap("kifuResultButton");
+    type("kifuTitleInputField", "千日手");
+    tap("UserKifuConfirmButton");
+    tap("kifuResultDialogSuccess.Close");
+    EXPECT_EQ(Json::parse(saved("UserKifuSave1").get<std::string>())["kifu"], uploaded);
 
     tap("RetryButton");
     wait(1);

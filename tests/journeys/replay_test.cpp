@@ -219,6 +219,31 @@ TEST_F(ReplayJourney, AReviewStepsSavesPlaysOnAndReturns) {
     EXPECT_EQ(sfen(), finalPosition);
 }
 
+TEST_F(ReplayJourney, TheReviewsGaugeAndGraphFollowTheGameAndThePlayOn) {
+    const auto firstPlayersShare = [this] { return state("situationGaugeImage")["fill"].get<double>(); };
+    playExchangeAndResign();
+    tap("kansouButton");
+    await("KansouGame");
+    jumpTo(3);
+    EXPECT_GT(firstPlayersShare(), 0.55);
+    step("backTurnButton");
+    EXPECT_NEAR(firstPlayersShare(), 0.5, 0.03);
+
+    tap("taikyokuStartButton");
+    tap("twoPersons");
+    tap("KansouRestart");
+    play({1716, 2288});
+    tap("promateYesButton");
+    wait(0.2);
+    EXPECT_LT(firstPlayersShare(), 0.45);
+    tap("SituationGraphDialogOpen");
+    EXPECT_THAT(state("situationGraphDialog")["tenList"], SizeIs(5));
+    back();
+    tap("Matta");
+    wait(2);
+    EXPECT_NEAR(firstPlayersShare(), 0.5, 0.03);
+}
+
 TEST_F(ReplayJourney, EveryLessonRunsToItsEndAndGetsItsMark) {
     open("JosekiLearnSetUpButton", "JosekiLearnSetUp");
     EXPECT_FALSE(shows("idInputField"));

@@ -131,11 +131,14 @@ void GameControllerBase::HintMarkSet(Pos fr, Pos to, const Te& te) {
     board.square(to).HintMarkChenge(true);
 }
 
-void GameControllerBase::SituationWrite() {
-    if (!situationManager_oldVer) return;
+int GameControllerBase::evaluation() {
     if (!forSituationAI) forSituationAI = sceneService<AIFactory>().GetSituationAI();
     const int value = forSituationAI->Evaluate(sideToMove(), gameProgram.kyokumen);
-    situationManager_oldVer->SituationWrite(sideToMove() == 0 ? value : -value, gameTurn(), board.turned);
+    return sideToMove() == 0 ? value : -value;
+}
+
+void GameControllerBase::SituationWrite() {
+    if (situationManager_oldVer) situationManager_oldVer->SituationWrite(evaluation(), gameTurn(), board.turned);
 }
 
 void GameControllerBase::SituationGraphWrite() {

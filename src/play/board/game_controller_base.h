@@ -45,6 +45,8 @@ public:
 
     /// These three do nothing on a screen without an evaluation bar.
     virtual void SituationWrite();
+    /// Side 0's evaluation of the position on the board.
+    int evaluation();
     void SituationGraphWrite();
     void SituationGraphDialogOpen();
 

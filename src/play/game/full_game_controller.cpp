@@ -22,6 +22,18 @@ void FullGameController::onUpdate() {
     lowerToMove = (sideToMove() == 1) == board.turned;
 }
 
+void FullGameController::SituationWrite() {
+    const int value = evaluation();
+    if (gameTurn() > 0 && gameTurn() <= std::ssize(situationLog)) situationLog[gameTurn() - 1] = value;
+    if (situationManager_oldVer) situationManager_oldVer->SituationWrite(value, gameTurn(), board.turned);
+    SituationGaugePrint(value);
+}
+
+void FullGameController::NextTurnStart() {
+    SituationWrite();
+    GameMoveController::NextTurnStart();
+}
+
 int FullGameController::secondsPlayed() const {
     constexpr int implausible = 100'000;
     const std::int64_t time = Clock::now() - gameStartTime;

@@ -16,6 +16,11 @@ protected:
     void onUpdate() override;
     bool settingsAvailable() const override { return !gameEnd; }
 
+    /// Keeps the evaluation after each move of `log` in `situationLog`, and shows it on the screen's bar or gauge.
+    void SituationWrite() override;
+    /// A move rewrites the evaluation itself; the start of the game and an undo rely on this.
+    void NextTurnStart() override;
+
     int secondsPlayed() const;
     GameSummary summaryOf(std::span<const Te> moves) const;
     /// The same for a game that has just ended, with that `GameResult`.

@@ -44,12 +44,6 @@ void GameController::setUp() {
     AI_Start();
 }
 
-void GameController::NextTurnStart() {
-    // A move rewrites the bar itself; the start of the game and an undo do not.
-    SituationWrite();
-    GameMoveController::NextTurnStart();
-}
-
 void GameController::MattaDialogJudge() {
     if (canUndo()) (SaveData::HitHaveKey > 0 ? undoLabels->mattaHaveDialog : ads->hintAdMobDialog).show();
 }

@@ -44,7 +44,6 @@ public:
 protected:
     void onWake() override;
     void setUp() override;
-    void NextTurnStart() override;
     void onPause() override { GamePauseSet(); }
     void onResume() override;
     void onQuit() override { GamePauseSet(); }

@@ -10,16 +10,14 @@ int GameController::GameEnd(int result, bool resignation, bool sennchite) {
     const int outcome = GameMoveController::GameEnd(result, resignation, sennchite);
     if (outcome == alreadyEnded) return outcome;
 
-    // The move that completes a repetition is neither recorded nor counted. Only the review shows it.
-    const auto counted = std::span(log).first(log.size() - (sennchite ? 1 : 0));
-    const GameSummary game = summaryAtEnd(counted, outcome, resignation, sennchite);
+    const GameSummary game = summaryAtEnd(log, outcome, resignation, sennchite);
 
     if (!game.guidance) writeLog(result, game);
     ResumeSequence::GamePauseDelete();
     offerRecord(game);
     game.ResultDataSend();
 
-    kansouKifuData = game.forReview(log);
+    kansouKifuData = game.forReview();
     kansouButton.setVisible(game.count() <= ReviewHandover::kansouMaxTurn);
     kansouButton.enabled = !log.empty();
     resultGuard.show();

@@ -40,10 +40,10 @@ KifuLocalUserData GameSummary::forSlot() const {
             .insertDate = Clock::now()};
 }
 
-KifuData GameSummary::forReview(std::vector<Te> shown) const {
+KifuData GameSummary::forReview() const {
     constexpr int notKept = -1;
     const bool computerFirst = playerTypes[0] != PlayerType::Player;
-    return {.kifu = std::move(shown),
+    return {.kifu = moves,
             .level = static_cast<int>(playerTypes[computerFirst ? 0 : 1]),
             .result = result,
             .playType = notKept,

@@ -17,8 +17,7 @@ struct GameSummary {
     int count() const { return static_cast<int>(moves.size()); }
 
     KifuLocalUserData forSlot() const;
-    /// `shown` are the moves to step through.
-    KifuData forReview(std::vector<Te> shown) const;
+    KifuData forReview() const;
     Quill::WebService::KifuUpload forUpload() const;
     void ResultDataSend() const;
 

@@ -50,12 +50,19 @@ void KansouGameController::KifuPlaySituationPrint() {
     SituationGaugePrint(evaluationAfter(stepper.playTurn()));
 }
 
+void KansouGameController::SituationWrite() {
+    if (playMode) FullGameController::SituationWrite();
+    SituationGraphPrint();
+}
+
 void KansouGameController::SituationGraphPrint() {
     const int sign = !isPerson(0) && isPerson(1) ? -1 : 1;
     const int recordMoves = playMode ? static_cast<int>(kifuPlayLog.size()) : gameTurn();
     std::vector<int> points;
     for (int turn = 1; turn <= recordMoves; ++turn) points.push_back(sign * evaluationAfter(turn));
-    for (int turn = 1; playMode && turn < gameTurn(); ++turn) points.push_back(sign * situationLog[turn]);
+    if (playMode) {
+        for (int i = gameTurn() - newMoveCount(); i < gameTurn(); ++i) points.push_back(sign * situationLog[i]);
+    }
     situationGraphDialog.Print(points, static_cast<int>(points.size()));
 }
 

@@ -42,7 +42,7 @@ protected:
     void setUp() override;
     void onUpdate() override;
     void PlayerTypeInitialize() override;
-    void SituationWrite() override { SituationGraphPrint(); }
+    void SituationWrite() override;
     void UserKifuCheckButton() override;
     void UserKifuSaveSuccess() override;
 
