@@ -178,6 +178,21 @@ TEST_F(PostedJourney, EveryAttemptIsReportedAndCanBeShared) {
     go(*this, "BackToList", "EditHub");
 }
 
+TEST_F(PostedJourney, ABuiltInStageOpenedFromAPostedProblemHasItsOwnPosition) {
+    debug = true;
+    save("StageSelectTutorialF", 1);
+    reachTitle();
+    go(*this, "StageSelectTutorial", "StageSelect");  // chooses the table of stages
+    go(*this, "Home", "Title");
+    openHub(*this);
+    openNewest();
+    go(*this, "DebugNextStageButton", "TumeshogiGame");
+    const std::string reached = sfen();
+    go(*this, "DebugNextStageButton", "TumeshogiGame");
+    go(*this, "DebugBackStageButton", "TumeshogiGame");
+    EXPECT_EQ(reached, sfen());
+}
+
 TEST_F(PostedJourney, ADamagedProblemIsRefused) {
     server.execute("UPDATE problems SET board_data = '1,2,_' WHERE id = 6");
     openHub(*this);
@@ -249,8 +264,6 @@ TEST_F(PostedJourney, ManyPostsComeAHundredToAPage) {
             const int count = rows(*this, list);
             EXPECT_TRUE(reachable("Push", 0));
             pages.push_back(text("title", 0) + " x" + std::to_string(count));
-            drag(list, 0, -300);
-            wait(1);
             control("title", count - 1);
             if (!shows("NextProblem")) return pages;
             tap("NextProblem");
@@ -298,6 +311,7 @@ TEST_F(PostedJourney, FailuresAreShownAndReloadMendsThem) {
     run("network down");
     tap("Push", 0);
     tap("AskDelete");
+    EXPECT_FALSE(shows("selectDialog"));
     tap("ProblemDelete");
     awaitShown("errorDialog");
     run("network healthy");
@@ -315,6 +329,9 @@ TEST_F(PostedJourney, EachCommentInSightFloatsUpOnce) {
     EXPECT_EQ(text("animComment.comment"), "とても良い……");
     wait(10);
     EXPECT_FALSE(shows("animComment"));
+    tap("TagSearchList");
+    control("title", 0);
+    wait(10);
     EXPECT_EQ(requests("CommentListMatchProblemID").size(), 1);
 }
 

@@ -25,13 +25,9 @@ Panel {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    onScrollRequestsChanged: scrollOnceLaidOut.restart()
+    // Not a Timer: it may fire frames later, and undo what has been scrolled since.
+    onScrollRequestsChanged: Qt.callLater(scroll)
 
-    Timer {
-        id: scrollOnceLaidOut
-        interval: 1
-        onTriggered: frame.scroll()
-    }
     Spinner {
         anchors.centerIn: parent
         visible: frame.empty && frame.loading

@@ -4,7 +4,7 @@ import "../theme"
 
 // The start of a comment, which rises over its row and fades.
 Animated {
-    x: parent.width - width - 56
+    x: parent.width - width - 42
     y: 46 - 18 * progress
     width: words.width + 24
     height: 30

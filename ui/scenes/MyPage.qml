@@ -66,6 +66,9 @@ Page {
             model: ui.deleteDialog
             message: texts.postedDeleteQuestion
 
+            Card {
+                Paragraph { model: ui.deleteDialog.deleteTitle; maximumLineCount: 3; horizontalAlignment: Text.AlignHCenter }
+            }
             ButtonRow {
                 PlainButton { model: ui.deleteDialog.Close; caption: texts.cancel }
                 PrimaryButton { model: ui.deleteDialog.ProblemDelete; caption: texts.remove }

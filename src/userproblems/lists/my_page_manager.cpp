@@ -73,9 +73,14 @@ void MyPageManager::GamePlayScane() const {
     if (nowSelectProblem) ItemPush(*nowSelectProblem);
 }
 
+void MyPageManager::askToDelete() {
+    selectDialog.hide();
+    deleteTitle.text = selectedTitle.text.get();
+    deleteDialog.show();
+}
+
 void MyPageManager::ProblemDelete() {
     deleteDialog.hide();
-    selectDialog.hide();
     if (!nowSelectProblem) return;
     const int id = std::exchange(nowSelectProblem, std::nullopt)->id;
     std::erase_if(userProblemList, [id](const auto& problem) { return problem.id == id; });

@@ -27,6 +27,7 @@ protected:
 private:
     void showPosts(const Problems& problems);
     void buildPage();
+    void askToDelete();
     void writeName();
     void countOwnComment();
 
@@ -52,10 +53,11 @@ private:
     Button play{selectDialog, "GamePlayScane", [this] { GamePlayScane(); }};
     Panel problemCover{selectDialog, "problemCover"};
     Button edit{selectDialog, "EditScane", [this] { EditScane(); }};
-    Button askDelete{selectDialog, "AskDelete", [this] { deleteDialog.show(); }};
+    Button askDelete{selectDialog, "AskDelete", [this] { askToDelete(); }};
     DismissButton closeSelection{selectDialog};
 
     Dialog deleteDialog{*this, "deleteDialog"};
+    Label deleteTitle{deleteDialog, "deleteTitle"};
     Button confirmDelete{deleteDialog, "ProblemDelete", [this] { ProblemDelete(); }};
     DismissButton keep{deleteDialog};
 

@@ -68,7 +68,9 @@ void NewUserProblemManager::showPage(const Problems& problems) {
         previous.enabled = --nowPage > 0;
         return;
     }
-    page_.assign(problems.begin(), problems.begin() + std::min<std::ptrdiff_t>(std::ssize(problems), rowsPerReply));
+    page_.clear();
+    for (int index = 0; index < std::ssize(problems) && index < rowsPerReply; ++index)
+        page_.push_back({problems[index]});
     showMatching("");
     nextButton.setVisible(std::ssize(problems) == ListMax);
     corComment.stop();
@@ -77,9 +79,9 @@ void NewUserProblemManager::showPage(const Problems& problems) {
 
 void NewUserProblemManager::showMatching(std::string_view search) {
     userProblemItemList.clear();
-    for (const QB::UserProblemDto& problem : page_) {
+    for (const auto& [problem, previewed] : page_) {
         if (!matches(problem.tag, search, saerchMode)) continue;
-        userProblemItemList.add(problem, solving(problem)).offerReport(ngUserDialog);
+        userProblemItemList.add(problem, solving(problem), previewed).offerReport(ngUserDialog);
     }
     userProblemItemList.scrollToTop();
 }

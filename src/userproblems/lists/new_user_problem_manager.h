@@ -32,13 +32,18 @@ protected:
     void onStart() override;
 
 private:
+    struct Entry {
+        QB::UserProblemDto problem;
+        UserProblemItem::Previewed previewed = std::make_shared<std::set<int>>();
+    };
+
     void turnTo(int page);
     void showPage(const Problems& problems);
     void showMatching(std::string_view search);
     void writeSaerchMode();
 
     int nowPage = 0;
-    Problems page_;
+    std::vector<Entry> page_;
     SaerchMode saerchMode = OR;
     RoutineHandle corComment;
 

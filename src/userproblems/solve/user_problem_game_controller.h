@@ -32,7 +32,18 @@ public:
     void Reset();
     void End();
 
+    /// A posted problem has no source game and no next stage, so these have nothing to act on.
+    static void DebugNextTurn() {}
+    static void RandomNext() {}
+    static void StageSelect() {}
+    static void NextStage() {}
+
+    /// For developers: takes moves back until `targetTurn` are left, with no redraw.
+    void SkipToTurn(int targetTurn) { skipTo({}, targetTurn); }
+
 protected:
+    /// Whatever the way out, the next board must not be laid out as this problem.
+    void onDestroy() override { UPMode = false; }
     void setUp() override;
     void onUpdate() override;
     void PlayerTypeInitialize() override;

@@ -24,15 +24,15 @@ int UserProblemItem::previewCount() const {
 std::vector<int> UserProblemItem::GetCommentLooked() const {
     std::vector<int> unshown;
     for (int num = 0; num < previewCount(); ++num) {
-        if (!commentLooked.contains(num)) unshown.push_back(num);
+        if (!commentLooked->contains(num)) unshown.push_back(num);
     }
     return unshown;
 }
 
 void UserProblemItem::CommentLooked(int num, bool value) {
     if (!value) {
-        commentLooked.erase(num);
+        commentLooked->erase(num);
     } else if (num < previewCount()) {
-        commentLooked.insert(num);
+        commentLooked->insert(num);
     }
 }
