@@ -30,6 +30,20 @@ TEST(ShippedWeights, BeatMaterialAlone) {
     EXPECT_GE((score.wins + score.draws / 2.0) / games, 0.7);
 }
 
+TEST(ShippedWeights, CastleWithoutABook) {
+    constexpr int games = 20;
+    int castled = 0;
+    for (int seed = 0; seed < games; ++seed) {
+        Kyokumen position = Kyokumen::startPosition();
+        for (const Te& te : playGame({}, {}, seed, {.maxMoves = 40}).moves) position.Move(sideOf(te.koma), te);
+        for (const int side : {0, 1}) {
+            const Pos king = position.kingOf(side);
+            if (ranksAhead(side, king.dan) >= 7 && (king.suji <= 3 || king.suji >= 7)) ++castled;
+        }
+    }
+    EXPECT_GE(castled, 2 * games * 3 / 4);
+}
+
 TEST(Training, KeepsTheFormAndLearnsTheBooksMoves) {
     const auto book = bookPositionsOf(parseOpenings("9g9f 1c1d"));
     const auto table = trainWeights({.rounds = 1, .gamesPerRound = 2, .stepsPerFit = 20}, book);

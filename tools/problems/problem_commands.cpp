@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <istream>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <unordered_set>
@@ -16,6 +17,7 @@
 #include "runtime/files.h"
 #include "tools/parallel.h"
 #include "tools/problems/problem_tables.h"
+#include "tools/weights/king_exposure.h"
 
 namespace {
 
@@ -66,10 +68,15 @@ void runSourceGames(const Invocation& call) {
     const std::uint64_t seed = parseNumber(call.arguments[1], "SEED", 0, std::numeric_limits<int>::max());
     OpeningBookManager::loadNow(JousekiData::shipped());
 
+    // Players who do not always castle are mated on more kinds of square.
+    const auto weights = std::make_unique<KpTable>(KP::kp());
+    refundKingExposure(*weights);
+
     std::vector<std::string> games(count);
     parallelFor(count, "games", [&](int index) {
         const Pairing& players = pairings[index % pairings.size()];
-        const SelfPlayGame game = playGameFromBook({players.first}, {players.second}, seed * maxGames + index);
+        const SelfPlayGame game =
+            playGameFromBook({players.first, weights.get()}, {players.second, weights.get()}, seed * maxGames + index);
         games[index] = MoveString::KifuToString(game.moves);
     });
     for (const std::string& game : games) call.out << game << '\n';

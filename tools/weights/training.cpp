@@ -13,6 +13,7 @@
 #include "runtime/random.h"
 #include "tools/parallel.h"
 #include "tools/weights/examples.h"
+#include "tools/weights/king_exposure.h"
 #include "tools/weights/kp_model.h"
 
 namespace {
@@ -70,6 +71,7 @@ std::unique_ptr<KpTable> trainWeights(const TrainingPlan& plan, std::span<const 
         for (auto& examples : examplesOf) std::ranges::move(examples, std::back_inserter(outcomes.examples));
         refit();
     }
+    chargeKingExposure(*table);
     return table;
 }
 

@@ -16,7 +16,7 @@ struct TrainingPlan {
 };
 
 /// Fits the weights to the moves of `book`; then, each round, plays games with them and fits them to the book and to
-/// the outcomes of all games so far. The opening book must be loaded.
+/// the outcomes of all games so far. Last it charges for an exposed king. The opening book must be loaded.
 std::unique_ptr<KpTable> trainWeights(const TrainingPlan& plan, std::span<const BookPosition> book);
 
 /// `train-weights [SEED]`: rewrites the shipped weights.

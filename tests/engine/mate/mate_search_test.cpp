@@ -109,10 +109,12 @@ TEST_F(MateSearch, TheEditorLearnsWhyASearchFoundNoMate) {
     EXPECT_FALSE(editSearchReport.disproved);
 }
 
-TEST_F(MateSearch, AUserProblemHasTheBudgetButNoReport) {
-    boardModes.userProblem = true;
-    EXPECT_EQ(search(solver, endlessChecks, 99), 0);
-    EXPECT_EQ(editSearchReport.nodeCount, 0);
+TEST_F(MateSearch, AUserProblemAndTestPlayHaveTheBudgetButNoReport) {
+    for (const BoardModes& modes : {BoardModes{.userProblem = true}, BoardModes{.editTest = true}}) {
+        boardModes = modes;
+        EXPECT_EQ(search(solver, endlessChecks, 99), 0);
+        EXPECT_EQ(editSearchReport.nodeCount, 0);
+    }
 }
 
 TEST_F(MateSearch, TheSolverLogsItsTree) {
