@@ -100,6 +100,7 @@ TEST_F(ProblemJourney, ASecondTapDuringTheFadeSkipsNoStage) {
     openStage(0);
     drop("KA", 71);
     wait(0.5);
+    EXPECT_EQ(text("winRateText"), "100 %") << "on a server where nobody has played it yet";
     tap("NextStage");
     attempt("tap NextStage");
     await("TumeshogiGame");

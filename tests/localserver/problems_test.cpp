@@ -136,14 +136,15 @@ TEST_F(ServerProblems, AReportIsNotedAndABanStopsPosting) {
             {{"generate_id", bob}, {"problem_id", id}, {"comment", "x"}});
 }
 
-TEST_F(ServerProblems, NoticesAreReceivedOneAtATime) {
+TEST_F(ServerProblems, APlayersNoticesAreReceivedTogether) {
     server->query("INSERT INTO notices (generate_id, message) VALUES (?2, 'other'), (?1, 'first'), (?1, 'second')",
                   {bob, alice});
-    for (const Json& waiting : {Json::array({"first", "second"}), Json{"second"}, Json::array()}) {
+    for (const Json& waiting : {Json::array({"first", "second"}), Json::array()}) {
         const Json reply = newer("NGUserMessage/GetNGUserMessageList", {{"generate_id", bob}});
         EXPECT_EQ(column(reply["ngUserMessageList"], "message"), waiting);
         newer("NGUserMessage/UpDateNGUserMessageList", {{"generate_id", bob}});
     }
+    EXPECT_EQ(column(server->query("SELECT message FROM notices WHERE receive = 0"), "message"), Json{"other"});
 }
 
 }  // namespace

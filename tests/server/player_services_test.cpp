@@ -176,17 +176,35 @@ TEST_F(PlayerServices, ARecordThatIsMissingOrCannotBePlayedFailsWithItsCode) {
 TEST_F(PlayerServices, TheNationalRateCountsEarlierPlaysOfThatProblem) {
     Label rate(World::add<Component>(), "rate");
     NationalRate::report(Difficulty::Easy, 7, false, rate);
+    settle();
     std::vector<std::string> shown;
     for (const bool solved : {true, false, true, true}) {
         NationalRate::report(Difficulty::Hard, 7, solved, rate);
         settle();
         shown.push_back(rate.text);
     }
-    EXPECT_THAT(shown, testing::ElementsAre("", "100 %", "50 %", "66 %"));
+    EXPECT_THAT(shown, testing::ElementsAre("100 %", "100 %", "50 %", "66 %"));
     EXPECT_EQ(sentForms().back(), "te=2&tblName=tbl_win_rate_5&stageNumber=7&lose=0");
     EXPECT_EQ(NationalRate::readOut(0, 0), "0 %");
     EXPECT_EQ(NationalRate::readOut(0, 1), "-");
     EXPECT_EQ(NationalRate::readOut(2, 3), "-");
+}
+
+TEST_F(PlayerServices, TheFirstPlayOfAProblemShowsItsRateWhicheverReplyComesLast) {
+    int stage = 0;
+    for (const int last : {0, 1}) {
+        Label rate(World::add<Component>(), "rate");
+        NationalRate::report(Difficulty::Easy, ++stage, true, rate);
+        const auto delayed = network.waiting.at(last);
+        network.deliver();
+        delayed->done = false;
+        step(2);
+        EXPECT_THAT(network.waiting, testing::IsEmpty());
+        delayed->done = true;
+        step(2);
+        settle();
+        EXPECT_EQ(rate.text.get(), "100 %") << last;
+    }
 }
 
 TEST_F(PlayerServices, OverallFiguresAreShownForThePlayerAndEverybody) {

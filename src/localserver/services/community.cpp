@@ -64,10 +64,10 @@ Json notices(const Call& call) {
     return {{"ngUserMessageList", call.db.rows("SELECT *" + UnreadNotices, {call.form.text("generate_id")})}};
 }
 
-/// The title screen shows only the first notice, so the others wait for its next visits.
-Json markNoticeReceived(const Call& call) {
-    call.db.run("UPDATE notices SET receive = 1, receive_date = ?, receive_datetime = ? WHERE id = (SELECT id" +
-                    UnreadNotices + " LIMIT 1)",
+/// All of them, although the title screen shows only the first.
+Json markNoticesReceived(const Call& call) {
+    call.db.run("UPDATE notices SET receive = 1, receive_date = ?, receive_datetime = ? WHERE id IN (SELECT id" +
+                    UnreadNotices + ")",
                 {call.now.date.text(), call.now.text, call.sender()});
     return {};
 }
@@ -84,7 +84,7 @@ void addCommunityRoutes(Routes& routes) {
     routes.newer("UserProblemNGCommentHistory/InsertUserProblemNGCommentHistory", reportComment);
     routes.newer("UserProblemNGUser/GetUserProblemNGUserList", bans);
     routes.newer("NGUserMessage/GetNGUserMessageList", notices);
-    routes.newer("NGUserMessage/UpDateNGUserMessageList", markNoticeReceived);
+    routes.newer("NGUserMessage/UpDateNGUserMessageList", markNoticesReceived);
 }
 
 }  // namespace Backend

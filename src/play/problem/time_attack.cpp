@@ -1,6 +1,7 @@
 #include "play/problem/time_attack.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "play/board/board_texts.h"
 #include "server/ranking/ranking_counters.h"
@@ -21,8 +22,9 @@ bool named() {
 
 }  // namespace
 
-TimeAttack::TimeAttack(Component& owner, const Action& leave)
+TimeAttack::TimeAttack(Component& owner, Action nextProblem, const Action& leave)
     : screen(owner),
+      next(owner, "RandomNext", std::move(nextProblem), hidden),
       confirmGiveUp(stageSelectConfirmDialog, "StageSelect", leave),
       toTitle(randomModeResultDialog, "StageSelect", leave) {}
 

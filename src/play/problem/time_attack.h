@@ -12,7 +12,7 @@
 class TimeAttack : private ProblemHandover {
 public:
     /// `leave` leads to the title menu.
-    TimeAttack(Component& screen, const Action& leave);
+    TimeAttack(Component& screen, Action nextProblem, const Action& leave);
 
     /// Counts in the first problem of a run, and hides `duringCountIn` meanwhile.
     void start(std::vector<Widget*> duringCountIn);
@@ -39,7 +39,7 @@ private:
     Label randomModeRestTimeText{screen, "randomModeRestTimeText"};
     Label randomModeResultBonusuTimeText{screen, "randomModeResultBonusuTimeText", hidden};
     Panel randomButtons{screen, "randomButtons", hidden};
-    Button next{screen, "RandomNext", openRandomStage, hidden};
+    Button next;
     Button giveUp{screen, "stageSelectConfirmDialogButton", [this] { stageSelectConfirmDialog.show(); }, hidden};
     Dialog stageSelectConfirmDialog{screen, "stageSelectConfirmDialog"};
     Button confirmGiveUp;

@@ -13,7 +13,8 @@ using namespace BoardTexts;
 TumeshogiGameController::TumeshogiGameController() : ProblemController(AdScreen::Problem) {
     addSettingPanel();
     if (timeAttack) {
-        run.emplace(*this, [this] { StageSelect(); });
+        run.emplace(
+            *this, [this] { RandomNext(); }, [this] { StageSelect(); });
     } else if (!Tutorial) {
         stageResult.emplace(*this, [this] { NextStage(); });
     }
@@ -148,6 +149,11 @@ void TumeshogiGameController::Reset() {
 
 void TumeshogiGameController::NextStage() {
     if (stage < currentTableSize()) ButtonInterstitial([next = stage + 1] { openStage(next); });
+}
+
+void TumeshogiGameController::RandomNext() {
+    if (run) return openRandomStage();
+    SceneChanger::SceneChangeStart(SceneName::TumeshogiGame);
 }
 
 void TumeshogiGameController::StageSelect() {

@@ -27,6 +27,8 @@ public:
 
     void Reset();
     void NextStage();
+    /// To a run's next problem. A stage has no button for it, as it would be `Reset` without the interstitial.
+    void RandomNext();
     /// To the stage list; from a run, to the title menu.
     void StageSelect();
 
