@@ -52,6 +52,11 @@ public:
     void SituationGaugePrint(int situation);
     virtual int SituationSet(int value) const { return GetFullGameTurn() % 2 != 0 ? -value : value; }
 
+    /// No board shows anything for these.
+    static void OnShowSituation() {}
+    static void OnShowHint() {}
+    static void AnimatonEnd() {}
+
     // Undo and the end (game_ending.cpp)
 
     bool canUndo() const;

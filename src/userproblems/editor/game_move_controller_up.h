@@ -16,11 +16,6 @@ public:
     /// Takes one move back.
     void Matta() override;
 
-    /// This board has no evaluation, hint or opening animation.
-    static void OnShowSituation() {}
-    static void OnShowHint() {}
-    static void AnimatonEnd() {}
-
 protected:
     void setUp() override;
     void MoveFinish(const Te& te) override;

@@ -18,6 +18,7 @@ public:
         playerLabels.emplace(*this);
         computer.thinkMeterImage.emplace(*this, "thinkMeterImage");
         undoLabels.emplace(*this, Action(), Action());
+        hintBadges.emplace(*this);
         addRecordSaver(*this);
     }
 
@@ -140,6 +141,36 @@ TEST_F(Game, TheMoveAfterTheLimitDraws) {
     EXPECT_EQ(text("endDialog.endText"), "1手を超えたため、引き分けです");
 }
 
+TEST_F(Game, TheEmptyMoveLosesWithoutBeingPlayed) {
+    start();
+    const Kyokumen before = screen->gameProgram.kyokumen;
+    screen->Move(Te{});
+    EXPECT_EQ(text("endDialog.endText"), "後手の勝ちです");
+    EXPECT_THAT(screen->log, IsEmpty());
+    EXPECT_EQ(screen->gameProgram.kyokumen, before);
+}
+
+TEST_F(Game, ARecaptureSettlesOnTheSquareThatIsAlreadyMarked) {
+    start("4k4/9/4g4/4p4/4P4/9/9/9/4K4 b -");
+    move(55, 54);
+    const auto afterCapture = property(node(54), "landings");
+    move(53, 54);
+    EXPECT_NE(property(node(54), "landings"), afterCapture);
+    EXPECT_EQ(property(node(54), "lastMove"), true);
+    EXPECT_EQ(property(node(55), "lastMove"), false);
+}
+
+TEST_F(Game, HandsTakeNoTapsDuringAnUndo) {
+    start("4k4/9/9/9/9/9/4P4/9/4K4 b Gg");
+    drop(KI, 55);
+    screen->Matta();
+    click(screen->board.hand(0, KI));
+    EXPECT_THAT(targets(), IsEmpty());
+    wait(1);
+    click(screen->board.hand(0, KI));
+    EXPECT_THAT(targets(), testing::Contains(55));
+}
+
 TEST_F(Game, UndoTakesBackTheReplyAndTheOwnMove) {
     start("4k4/9/9/4p4/4P4/9/9/9/4K4 b -", person, PlayerType::Cpu0);
     const std::string before = sfen();
@@ -209,6 +240,16 @@ TEST_F(Game, TheReadOutMarksTheSidesAndLeavesThePosition) {
     EXPECT_EQ(text("checkmateDialog.checkmateText"), "詰みはありません");
 }
 
+TEST_F(Game, TheSecondPlayersDropIsMarkedInHisOwnHand) {
+    start("9/9/9/9/9/9/4g4/9/4K4 w Gg");
+    const std::vector<Te> line = screen->MinAnswerList(5);
+    ASSERT_EQ(line.size(), 1u);
+    screen->HintMarkSet(line[0]._from, line[0]._to, line[0]);
+    EXPECT_EQ(property(screen->board.hand(1, KI), "hintMark"), true);
+    EXPECT_EQ(property(screen->board.hand(0, KI), "hintMark"), false);
+    EXPECT_EQ(property(node(58), "hintMark"), true);
+}
+
 TEST_F(Game, ARecordNeedsATitleAndAFreeSlot) {
     start();
     bool slotFree = false;
@@ -239,6 +280,15 @@ TEST_F(Game, TheUndoLabelsFollowTicketsAndVideos) {
     EXPECT_EQ(text("mattaNumText"), "所持数 2");
     EXPECT_FALSE(shows("mattaButtonGuard"));
     EXPECT_TRUE(shows("mattaHaveButton"));
+}
+
+TEST_F(Game, TheHintButtonIsCoveredWithoutHintsAndBadgedInASale) {
+    start();
+    EXPECT_FALSE(shows("hintGuard") || shows("hintSale1") || shows("hintSale2"));
+    SaveData::HintOnePlay = 0;
+    SaveData::SaleHint = 1;
+    start();
+    EXPECT_TRUE(shows("hintGuard") && shows("hintSale1") && shows("hintSale2"));
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ void BoardView::clearSelection() {
 
 void BoardView::markLastMove(const Te& te) {
     for (const auto& node : squares_) node->SelectImageActiceChenge(node->pos() == te._from || node->pos() == te._to);
+    // A recapture lands on a square that is marked already.
+    if (te._to.onBoard()) square(te._to).SelectNodeEffect();
 }
 
 void BoardView::clearHintMarks() {

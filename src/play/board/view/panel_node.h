@@ -34,9 +34,13 @@ public:
     /// Makes the square a target.
     void GoAbleImageActiveChenge(bool set, int style = noMark);
     bool goAble() const { return goAble_; }
+    /// The board dims as a whole, so a square has no shade of its own.
+    static void ShadowEffectActiveChenge(bool /*set*/) {}
 
     /// The mark of the last move.
     void SelectImageActiceChenge(bool set);
+    /// Plays that mark's animation from its start.
+    void SelectNodeEffect() { landings_ = landings_ + 1; }
     void HintMarkChenge(bool set) { hintMark_ = set; }
     void TutorialMarkChenge(bool set) { tutorialMark_ = set; }
 
@@ -54,6 +58,7 @@ private:
     Property<bool> goAble_{*this, "goAble"};
     Property<int> markStyle_{*this, "markStyle", noMark};
     Property<bool> lastMove_{*this, "lastMove"};
+    Property<int> landings_{*this, "landings"};
     Property<bool> hintMark_{*this, "hintMark"};
     Property<bool> tutorialMark_{*this, "tutorialMark"};
 };
