@@ -22,7 +22,8 @@ std::optional<std::int64_t> toTime(const std::string& text) {
 
 std::optional<Query> queryOf(const std::string& referrer) {
     Query query = ParseQueryString(referrer);
-    const bool named = std::ranges::any_of(query, [](const QueryEntry& entry) { return entry.key.value_or("") != ""; });
+    const bool named =
+        std::ranges::any_of(query, [](const QueryEntry& entry) { return entry.key && !entry.key->empty(); });
     return named ? std::optional(std::move(query)) : std::nullopt;
 }
 

@@ -291,7 +291,7 @@ void AdController::Positive(const std::string& /*value*/) const {
 
 void AdController::Neutral(const std::string& /*value*/) const {
     const AdTable::Status* row = Status();
-    if (openUrl && row && row->string01.value_or("") != "") Host::current().openAddress(*row->string01);
+    if (openUrl && row && row->string01 && !row->string01->empty()) Host::current().openAddress(*row->string01);
 }
 
 void AdController::log(std::string_view report) const {
