@@ -81,8 +81,8 @@ int play(Game::Options options) {
     showFitted(window);
     const int status = QCoreApplication::exec();
     frames.stop();
+    window.closeViews();
     window.hide();
-    window.views().close();
     game.quit();
     host.finishTransfers(3s);
     return status;

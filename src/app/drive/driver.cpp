@@ -209,14 +209,9 @@ void Driver::saveScreenshot(const std::string& file) {
 
 void Driver::quit() {
     if (std::exchange(ended_, true)) return;
-    window_.views().close();
+    window_.closeViews();
     game_.quit();
     host_.settle();
-
-    // The renderer frees the textures of cached drawings only in a frame, and the leak checker would report them.
-    runPostedEvents();
-    window_.releaseResources();
-    window_.grabWindow();
 }
 
 void Driver::step(int frames) {

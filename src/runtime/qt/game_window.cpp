@@ -17,6 +17,14 @@ GameWindow::GameWindow() {
     fitStage();
 }
 
+void GameWindow::closeViews() {
+    views_.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    releaseResources();
+    // The renderer frees the textures of cached drawings only in a frame.
+    grabWindow();
+}
+
 bool GameWindow::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::Resize:

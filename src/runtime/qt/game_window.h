@@ -13,6 +13,9 @@ public:
     Views& views() { return views_; }
     QQuickItem& stage() { return stage_; }
 
+    /// Takes the views down and frees what they drew. Call it before the game quits.
+    void closeViews();
+
 protected:
     bool event(QEvent* event) override;
 
