@@ -9,9 +9,8 @@ set(CMAKE_CXX_FLAGS_DEV "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-O1 -g1 -D_GLIBCXX_ASSERTIONS -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all")
 
-# GCC 12 raises -Wrestrict and -Warray-bounds inside std::string's own operator+.
-add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Wno-restrict -Wno-array-bounds
-    -Werror=return-type)
+# GCC 12 raises -Wrestrict inside std::string's own operator+.
+add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Wno-restrict -Werror=return-type)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -105,7 +105,7 @@ void AdAndroidJavaObject::load(const Entity* manager, const Arguments& values) {
 
 const AndroidBridge::Handle* AdAndroidJavaObject::AJO() {
     const std::string_view className = AdKinds::classNameOf(company, adType);
-    if (!ajo) ajo = AndroidBridge::Handle::newObject(std::string(PackageName) + "." + std::string(className));
+    if (!ajo) ajo = AndroidBridge::Handle::newObject(std::string(PackageName).append(".").append(className));
     if (!ajo) logMissing("AJO", className);
     return ajo ? &*ajo : nullptr;
 }

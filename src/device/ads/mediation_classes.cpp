@@ -165,7 +165,7 @@ void define(std::initializer_list<const char*> classNames) {
                                       {"close", [ad] { ad->close(); }}};
     };
     for (const char* name : classNames) {
-        AndroidBridge::define(std::string("com.quillbrook.ad.") + name, {.construct = construct});
+        AndroidBridge::define(std::string("com.quillbrook.ad.").append(name), {.construct = construct});
     }
 }
 
