@@ -22,16 +22,6 @@ protected:
         wait(1);
     }
 
-    void openFirstStage() {
-        save("StageSelectTutorialF", 1);
-        reachTitle();
-        tap("StageSelectTutorial");
-        await("StageSelect");
-        tap("stage", 0);
-        await("TumeshogiGame");
-        wait(1);
-    }
-
     int rowsOf(const std::string& table) { return static_cast<int>(server.query("SELECT * FROM " + table).size()); }
 };
 

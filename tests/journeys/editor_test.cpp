@@ -272,12 +272,7 @@ TEST_F(EditorJourney, TheComposedBoardNeverFollowsThePlayerToABuiltInProblem) {
     tap("SettingDialogActive");
     wait(1);
     tap("Title");
-    save("StageSelectTutorialF", 1);
-    reachTitle();
-    tap("StageSelectTutorial");
-    await("StageSelect");
-    tap("stage", 0);
-    await("TumeshogiGame");
+    openFirstStage();
     hand(attacker, "KA");
     square(71);
     awaitShown("endDialog");
@@ -308,13 +303,8 @@ TEST_F(EditorJourney, ATemplateIsCutFromABuiltInProblem) {
 using InvitationJourney = Journey;
 
 TEST_F(InvitationJourney, ASolverIsInvitedToCompose) {
-    save("StageSelectTutorialF", 1);
     save("ConductSave", 1);
-    reachTitle();
-    tap("StageSelectTutorial");
-    await("StageSelect");
-    tap("stage", 0);
-    await("TumeshogiGame");
+    openFirstStage();
     hand(attacker, "KA");
     square(71);
     awaitShown("userProblemDialog");

@@ -34,4 +34,14 @@ protected:
     static constexpr const char* deadAddress = "http://127.0.0.1:1";
 
     Journey() : Player(server.url()) {}
+
+    void openFirstStage() {
+        save("StageSelectTutorialF", 1);
+        reachTitle();
+        tap("StageSelectTutorial");
+        await("StageSelect");
+        tap("stage", 0);
+        await("TumeshogiGame");
+        wait(1);
+    }
 };

@@ -15,16 +15,6 @@ protected:
         server.execute("INSERT INTO dialogs DEFAULT VALUES; UPDATE dialogs SET " + values);
     }
 
-    void openFirstStage() {
-        save("StageSelectTutorialF", 1);
-        reachTitle();
-        tap("StageSelectTutorial");
-        await("StageSelect");
-        tap("stage", 0);
-        await("TumeshogiGame");
-        wait(1);
-    }
-
     void solveFirstStage() {
         openFirstStage();
         hand(0, "KA");
