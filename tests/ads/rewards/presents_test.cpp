@@ -15,7 +15,7 @@ protected:
     GiftWinodw& box = World::add<GiftWinodw>();
 };
 
-TEST_F(Presents, OddRowsAreHarmlessAndOnlyDiamondsAreCredited) {
+TEST_F(Presents, OddRowsAreHarmlessAndARefusedClaimCreditsNothing) {
     answer(R"({"list": [
         {"id": 7, "elementId": 1, "elementVolume": 10, "insertDatetime": "2024-03-02T15:04:05"},
         {"id": 8, "elementId": -4, "elementVolume": 3, "insertDatetime": "some day"},
@@ -24,15 +24,66 @@ TEST_F(Presents, OddRowsAreHarmlessAndOnlyDiamondsAreCredited) {
     EXPECT_EQ(textAt(box, "giftWindow.indexList.1.insertTimeLabel"), "");
 
     SaveData::OldGenerateId = "earlier";
-    for (const std::string row : {"0", "0", "1", "2"}) {
-        EXPECT_TRUE(shown(box, "newLabel"));
+    for (const std::string row : {"0", "0", "1", "2"})
         widgetAt<GiftIndex>(box, "giftWindow.indexList." + row).OnClick();
-    }
-    EXPECT_FALSE(shown(box, "newLabel"));
     const auto claims = posted("requestPresentItem");
-    ASSERT_EQ(claims.size(), 3U);
+    ASSERT_EQ(claims.size(), 3U) << "a claim that waits for its answer is not sent again";
     EXPECT_EQ(claims[1], (Fields{{"device_id", "earlier"}, {"present_id", "8"}}));
-    EXPECT_EQ(SaveData::Diamond, 15) << "the server refused all three, and the credit stays";
+
+    // The server knows none of them.
+    EXPECT_EQ(SaveData::Diamond, 5);
+    EXPECT_EQ(rows("indexList"), 3);
+    for (const std::string row : {"0", "1", "2"}) {
+        const std::string path = "giftWindow.indexList." + row;
+        EXPECT_FALSE(widgetAt<GiftIndex>(box, path).getFlag) << row;
+        EXPECT_TRUE(widgetAt<Button>(box, path + ".getButton").enabled) << row;
+        EXPECT_TRUE(shown(box, path + ".claimFailed")) << row;
+    }
+    EXPECT_TRUE(shown(box, "newLabel"));
+}
+
+TEST_F(Presents, AcceptedClaimsCreditOnlyDiamondsOnce) {
+    server->execute("INSERT INTO presents (generate_id, elementId, elementVolume) VALUES ('" + Utility::GenerateId() +
+                    "', 2, 3), ('" + Utility::GenerateId() + "', 1, -3)");
+    settle();
+    ASSERT_EQ(rows("indexList"), 3);
+    while (rows("indexList") > 0) {
+        EXPECT_TRUE(shown(box, "newLabel"));
+        tap(box, "giftWindow.indexList.0.getButton");
+        tap(box, "giftWindow.indexList.0.getButton");
+        settle();
+    }
+    EXPECT_EQ(posted("requestPresentItem").size(), 3U);
+    EXPECT_EQ(SaveData::Diamond, 15) << "the welcome present alone holds diamonds";
+    EXPECT_FALSE(shown(box, "newLabel"));
+    box.GetHistory();
+    settle();
+    EXPECT_EQ(rows("indexHistoryList"), 3);
+}
+
+TEST_F(Presents, AClaimWhileTheServerIsDownCanBeMadeAgainAndPaysOnce) {
+    settle();
+    const std::string address = Http::serverAddress;
+    Http::serverAddress = "http://127.0.0.1:9";
+    tap(box, "giftWindow.indexList.0.getButton");
+    settle();
+    EXPECT_EQ(SaveData::Diamond, 5);
+    ASSERT_EQ(rows("indexList"), 1);
+    EXPECT_TRUE(shown(box, "giftWindow.indexList.0.claimFailed"));
+    EXPECT_TRUE(shown(box, "giftWindow.indexList.0.getButton"));
+    EXPECT_TRUE(shown(box, "newLabel"));
+
+    Http::serverAddress = address;
+    tap(box, "giftWindow.indexList.0.getButton");
+    settle();
+    EXPECT_EQ(SaveData::Diamond, 15);
+    EXPECT_EQ(rows("indexList"), 0);
+    EXPECT_EQ(server->query("SELECT count(*) AS claims FROM present_claims").dump(), R"([{"claims":1}])");
+    box.GetHistory();
+    box.GetList();
+    settle();
+    EXPECT_EQ(rows("indexList"), 0);
+    EXPECT_EQ(SaveData::Diamond, 15);
 }
 
 TEST_F(Presents, ASupersededReplyIsDropped) {

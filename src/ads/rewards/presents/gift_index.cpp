@@ -25,18 +25,31 @@ GiftIndex::GiftIndex(Bindable& owner, GiftWinodw& window, Present shown, bool cl
 }
 
 void GiftIndex::OnClick() {
-    if (getFlag) return;
+    if (getFlag || !getButton.enabled) return;
     GetGift();
-    Hide();
-    giftWindow.refreshMarkers();
 }
 
 void GiftIndex::GetGift() {
-    GiftWinodw::GetItem(present.presentType, present.elementId, present.elementVolume);
-    Preferences::save();
-    requestPresents(Url::RequestPresentItem, {.success = guarded([this](Quill::JsonOperation*) { GetEnd(); })},
-                    {{"present_id", present.id}});
-    hide();
+    getButton.enabled = false;
+    claimFailed.hide();
+    // The credit is kept apart from the row, which a change of tab may remove before the answer comes.
+    const auto credit = [claimed = present, accepted = guarded([this] { GetEnd(); })](Quill::JsonOperation*) {
+        GiftWinodw::GetItem(claimed.presentType, claimed.elementId, claimed.elementVolume);
+        Preferences::save();
+        accepted();
+    };
+    const Quill::Request claim =
+        requestPresents(Url::RequestPresentItem,
+                        {.success = credit, .failure = guarded([this](Quill::JsonOperation*) { claimRefused(); })},
+                        {{"present_id", present.id}});
+    // An accepted claim is credited even when the player has left the screen by then.
+    if (claim) claim->keepAcrossScenes();
+    if (!claim) claimRefused();
+}
+
+void GiftIndex::claimRefused() {
+    getButton.enabled = true;
+    claimFailed.show();
 }
 
 void GiftIndex::Hide() {
@@ -45,6 +58,8 @@ void GiftIndex::Hide() {
 }
 
 void GiftIndex::GetEnd() {
-    giftWindow.removeRow(*this);
-    giftWindow.GetList();
+    GiftWinodw& window = giftWindow;
+    window.removeRow(*this);
+    window.refreshMarkers();
+    window.GetList();
 }

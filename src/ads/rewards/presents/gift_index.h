@@ -10,7 +10,8 @@ class GiftIndex : public Panel {
 public:
     GiftIndex(Bindable& owner, GiftWinodw& window, Present shown, bool claimed);
 
-    /// Credits the present at once, whatever the server will answer.
+    /// Asks the server for the present. The diamonds come once it has accepted the claim; a failed claim credits
+    /// nothing, says so and leaves the row to be claimed again.
     void OnClick();
 
     /// Set once it has been claimed; the view greys the row then.
@@ -20,6 +21,7 @@ private:
     void GetGift();
     void Hide();
     void GetEnd();
+    void claimRefused();
 
     GiftWinodw& giftWindow;
     Present present;
@@ -30,4 +32,5 @@ private:
     Label insertTimeLabel{*this, "insertTimeLabel"};
     Label getTimeLabel{*this, "getTimeLabel"};
     Button getButton{*this, "getButton", [this] { OnClick(); }};
+    Panel claimFailed{*this, "claimFailed", hidden};
 };
