@@ -265,9 +265,17 @@ END;
 
 CREATE TABLE goods (
     problem_id INTEGER NOT NULL,
-    insert_datetime TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime'))
+    insert_datetime TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime')),
+    generate_id TEXT -- who gave it; null for goods given before the giver was kept, and after their account went
 );
 CREATE INDEX goods_by_time ON goods (insert_datetime, problem_id);
+-- One good for each player and problem.
+CREATE UNIQUE INDEX goods_by_giver ON goods (problem_id, generate_id);
+
+-- A deleted account's goods still count, but no longer name the giver.
+CREATE TRIGGER good_giver_deleted AFTER DELETE ON users BEGIN
+    UPDATE goods SET generate_id = NULL WHERE generate_id = old.generate_id;
+END;
 
 CREATE TABLE problem_plays (
     id INTEGER PRIMARY KEY,

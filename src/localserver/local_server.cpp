@@ -16,6 +16,12 @@ std::int64_t systemClock() {
     return std::time(nullptr);
 }
 
+/// Before the first request can come.
+Database& upgraded(Database& database) {
+    upgradeProblemTables(database);
+    return database;
+}
+
 }  // namespace
 
 struct LocalServer::Parts {
@@ -23,7 +29,8 @@ struct LocalServer::Parts {
         : host(std::move(options.host)),
           database(options.databaseFile,
                    {options.assetsFolder / "server/schema.sql", options.assetsFolder / "server/seed.sql"}),
-          router(database, options.clock ? std::move(options.clock) : systemClock, allRoutes(options.assetsFolder)),
+          router(upgraded(database), options.clock ? std::move(options.clock) : systemClock,
+                 allRoutes(options.assetsFolder)),
           listener(host, options.port, [this](const HttpRequest& request) { return router.answer(request); }) {}
 
     std::string host;

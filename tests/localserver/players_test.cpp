@@ -49,12 +49,14 @@ TEST_F(ServerPlayers, DeletingAnAccountLeavesNoTraceOfItAndSparesOthers) {
     older("history/insertCommonHistory", {{"type", "2"}, {"string01", leaver}});
     older("history/updateUserDailyHistory", {{"generateId", leaver}});
     older("present/requestPresentItem", {{"device_id", leaver}, {"present_id", "1"}});
+    newer("UserProblem/UpDateUserProblemAddGood", {{"id", kept}, {"good_count", "1"}, {"generate_id", leaver}});
 
     newer("Account/RequestAccountDelete", sender);
 
     EXPECT_THAT(allRows().dump(), Not(HasSubstr(leaver)));
-    EXPECT_EQ(server->query("SELECT title, comment_count FROM problems"),
-              R"([{"title":"kept","comment_count":0}])"_json);
+    EXPECT_EQ(server->query("SELECT title, comment_count, good_count FROM problems"),
+              R"([{"title":"kept","comment_count":0,"good_count":1}])"_json);
+    EXPECT_EQ(server->query("SELECT count(*) AS goods FROM goods"), R"([{"goods":1}])"_json);
     refusal("/Marrowgate/user/login", {{"generateId", leaver}});
 }
 

@@ -15,10 +15,21 @@ protected:
         return column(problems("GetUserProblemListRemoveNG", {{"page", page}, {"ng_generate_ids", hidden}}), "title");
     }
     Json own() { return problems("GetUserProblemListMatchGenerateID", {{"generate_id", alice}}); }
-    void giveGood(const std::string& id) { problems("UpDateUserProblemAddGood", {{"id", id}, {"good_count", "1"}}); }
+    void giveGood(const std::string& id, const std::string& giver) {
+        problems("UpDateUserProblemAddGood", {{"id", id}, {"good_count", "1"}, {"generate_id", giver}});
+    }
+    void withdraw(const std::string& id, const std::string& poster) {
+        problems("UpDateUserProblemChangeActive", {{"id", id}, {"generate_id", poster}});
+    }
+    /// The `index`th of as many other players as a test needs.
+    const std::string& fan(std::size_t index) {
+        while (fans.size() <= index) fans.push_back(registerUser());
+        return fans[index];
+    }
 
     const std::string alice = registerUser();
     const std::string bob = registerUser();
+    std::vector<std::string> fans;
 };
 
 TEST_F(ServerProblems, PagesHoldAHundredNewestFirstAndAreFilteredBeforePaging) {
@@ -51,7 +62,7 @@ TEST_F(ServerProblems, ADraftIsNewWhenPostedButAnEditIsNot) {
     EXPECT_EQ(newest(), Json::array({"finished", "edited"}));
 
     problems("UpDateUserProblemListActive", with(problemBy(alice, "paused"), {{"id", first}, {"active", "2"}}));
-    problems("UpDateUserProblemChangeActive", {{"id", draft}});
+    withdraw(draft, alice);
     EXPECT_EQ(newest(), Json::array());
     EXPECT_EQ(column(own(), "title"), Json{"paused"});
     refusal("/api/UserProblem/UpDateUserProblemList", with(problemBy(alice), {{"id", draft}}));
@@ -63,10 +74,56 @@ TEST_F(ServerProblems, OnlyThePosterMayEdit) {
     EXPECT_THAT(refusal("/api/UserProblem/UpDateUserProblemListActive", theft), HasSubstr("another user"));
 }
 
+TEST_F(ServerProblems, OnlyThePosterMayWithdrawAndEachPlayerGivesOneGood) {
+    const std::string id = post(alice);
+    giveGood(id, bob);
+    giveGood(id, alice);
+    const std::string withdrawal = "/api/UserProblem/UpDateUserProblemChangeActive";
+    const std::string good = "/api/UserProblem/UpDateUserProblemAddGood";
+    const std::vector<std::tuple<std::string, Pairs, std::string>> refused{
+        {withdrawal, {{"id", id}, {"generate_id", bob}}, "another user"},
+        {withdrawal, {{"id", id}}, "generate_id is missing"},
+        {withdrawal, {{"id", id}, {"generate_id", "nobody"}}, "not a registered user"},
+        {good, {{"id", id}, {"good_count", "1"}, {"generate_id", bob}}, "a good already"},
+        {good, {{"id", id}, {"good_count", "1"}}, "generate_id is missing"},
+        {good, {{"id", id}, {"good_count", "0"}, {"generate_id", "nobody"}}, "not a registered user"},
+    };
+    for (const auto& [path, form, reason] : refused) EXPECT_THAT(refusal(path, form), HasSubstr(reason)) << path;
+    EXPECT_EQ(own()[0]["good_count"], 2);
+
+    const std::string other = post(alice, "other");
+    giveGood(other, bob);
+    EXPECT_EQ(server->query("SELECT problem_id, generate_id FROM goods ORDER BY rowid").size(), 3U);
+    withdraw(id, alice);
+    EXPECT_EQ(column(own(), "title"), Json{"other"});
+    EXPECT_THAT(refusal(withdrawal, {{"id", id}, {"generate_id", alice}}), HasSubstr("no such problem"));
+}
+
+TEST_F(ServerProblems, ADatabaseWhoseGoodsNamedNoGiverIsBroughtUpToDate) {
+    const auto file = folder / "earlier.db";
+    server.emplace(
+        LocalServer::Options{.databaseFile = file, .assetsFolder = folder, .clock = [this] { return now.load(); }});
+    const std::string poster = registerUser();
+    const std::string id = post(poster);
+    server->execute(
+        "DROP TRIGGER good_giver_deleted; DROP INDEX goods_by_giver; ALTER TABLE goods DROP COLUMN generate_id");
+    server->query("INSERT INTO goods (problem_id) VALUES (?)", {std::stoi(id)});
+    server->query("UPDATE problems SET good_count = 1 WHERE id = ?", {std::stoi(id)});
+    server.emplace(
+        LocalServer::Options{.databaseFile = file, .assetsFolder = folder, .clock = [this] { return now.load(); }});
+
+    const std::string giver = registerUser();
+    giveGood(id, giver);
+    refusal("/api/UserProblem/UpDateUserProblemAddGood", {{"id", id}, {"good_count", "1"}, {"generate_id", giver}});
+    EXPECT_EQ(problems("GetUserProblemListMatchGenerateID", {{"generate_id", poster}})[0]["good_count"], 2);
+    newer("Account/RequestAccountDelete", {{"generate_id", giver}});
+    EXPECT_EQ(server->query("SELECT generate_id FROM goods"), R"([{"generate_id":null},{"generate_id":null}])"_json);
+}
+
 TEST_F(ServerProblems, TheServerKeepsItsOwnCounters) {
     const std::string id = post(alice);
     for (const char* won : {"1", "0", "0"}) problems("UpDateUserProblemAddResult", {{"id", id}, {"win_count", won}});
-    giveGood(id);
+    giveGood(id, bob);
     newer("UserProblemComment/InsertUserProblemCommentList",
           {{"generate_id", bob}, {"problem_id", id}, {"comment", "!"}});
     problems("UpDateUserProblemAddComment", {{"id", id}});
@@ -84,14 +141,14 @@ TEST_F(ServerProblems, GoodsAreRankedByDayWeekAndAllTime) {
     const auto postWithGoods = [&](const char* title, const char* time, int goods) {
         setTime(time);
         const std::string id = post(alice, title);
-        for (int good = 0; good < goods; ++good) giveGood(id);
+        for (int good = 0; good < goods; ++good) giveGood(id, fan(good));
         return id;
     };
     const std::string sunday = postWithGoods("sunday", "2026-01-04T23:59:59", 4);
     postWithGoods("monday", "2026-01-05T00:00:00", 3);
     postWithGoods("today", "2026-01-07T00:00:00", 2);
-    problems("UpDateUserProblemChangeActive", {{"id", postWithGoods("deleted", "2026-01-07T00:00:00", 9)}});
-    giveGood(sunday);
+    withdraw(postWithGoods("deleted", "2026-01-07T00:00:00", 9), alice);
+    giveGood(sunday, fan(4));
     const auto ranking = [&](const char* type) { return problems("GetGoodRankingListType", {{"type", type}}); };
 
     EXPECT_EQ(column(ranking("0"), "title"), Json::array({"sunday", "monday", "today"}));

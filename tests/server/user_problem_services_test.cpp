@@ -125,6 +125,33 @@ TEST_F(UserProblemServices, ReportsBansAndNoticesReachTheirPlayer) {
     expectAllAccepted();
 }
 
+TEST_F(UserProblemServices, OnlyThePosterDeletesAndEachPlayerGivesOneGood) {
+    const UserProblemDto problem = post("kept");
+    const std::string other = registerPlayer();
+    std::string calls;
+    const auto answered = [&calls](const char* accepted) {
+        return std::pair{[&calls, accepted](const auto&) { calls += accepted; }, [&calls] { calls += "refused "; }};
+    };
+    const std::pair deleted = answered("deleted ");
+    const std::pair good = answered("good ");
+    Problems::UpDateUserProblemChangeActive(problem.id, deleted.first, deleted.second);
+    settle();
+    for (int time = 0; time < 2; ++time) {
+        Problems::UpDateUserProblemAddGood(problem.id, 1, good.first, good.second);
+        settle();
+    }
+    EXPECT_EQ(calls, "refused good refused ");
+    EXPECT_EQ(sentForms().at(0), "id=" + std::to_string(problem.id) + "&generate_id=" + other);
+    EXPECT_EQ(sentForms().at(1), "id=" + std::to_string(problem.id) + "&good_count=1&generate_id=" + other);
+    EXPECT_EQ(newest().at(0).good_count, 1);
+
+    Utility::setGenerateId(problem.generate_id);
+    Problems::UpDateUserProblemChangeActive(problem.id, deleted.first, deleted.second);
+    settle();
+    EXPECT_EQ(calls, "refused good refused deleted ");
+    EXPECT_TRUE(newest().empty());
+}
+
 TEST_F(UserProblemServices, ARefusalAndAServerThatIsDownBothEndInFailure) {
     const UserProblemDto problem = post("not yours");
     registerPlayer();

@@ -105,10 +105,15 @@ Json addResult(const Call& call) {
     return oneProblem(call, id);
 }
 
+/// One good for each player and problem; a second is refused and changes nothing.
 Json addGood(const Call& call) {
+    const std::string giver = call.sender();
     const int id = liveProblem(call, "id");
     if (call.form.number("good_count", ZeroOrOne) == 1) {
-        call.append("goods", {{"problem_id", id}});
+        if (call.db.exists("SELECT 1 FROM goods WHERE problem_id = ? AND generate_id = ?", {id, giver})) {
+            throw Refusal(HttpStatus::Conflict, "this user has given the problem a good already");
+        }
+        call.append("goods", {{"problem_id", id}, {"generate_id", giver}});
         call.db.run("UPDATE problems SET good_count = good_count + 1 WHERE id = ?", {id});
     }
     return oneProblem(call, id);
@@ -119,9 +124,13 @@ Json confirmComment(const Call& call) {
     return oneProblem(call, liveProblem(call, "id"));
 }
 
+/// Only the poster may withdraw a problem.
 Json withdraw(const Call& call) {
-    call.db.run("UPDATE problems SET active = 0, update_datetime = ? WHERE id = ?",
-                {call.now.text, liveProblem(call, "id")});
+    const std::string poster = call.sender();
+    const int owned =
+        call.db.run("UPDATE problems SET active = 0, update_datetime = ? WHERE id = ? AND generate_id = ?",
+                    {call.now.text, liveProblem(call, "id"), poster});
+    if (owned == 0) throw Refusal(HttpStatus::Forbidden, "the problem belongs to another user");
     return {};
 }
 
@@ -139,6 +148,18 @@ Json notePlay(const Call& call) {
 }
 
 }  // namespace
+
+void upgradeProblemTables(Database& database) {
+    database.transact([&] {
+        if (database.exists("SELECT 1 FROM pragma_table_info('goods') WHERE name = 'generate_id'")) return;
+        database.runScript(R"(
+            ALTER TABLE goods ADD COLUMN generate_id TEXT;
+            CREATE UNIQUE INDEX goods_by_giver ON goods (problem_id, generate_id);
+            CREATE TRIGGER good_giver_deleted AFTER DELETE ON users BEGIN
+                UPDATE goods SET generate_id = NULL WHERE generate_id = old.generate_id;
+            END;)");
+    });
+}
 
 void addProblemRoutes(Routes& routes) {
     routes.newer("UserProblem/GetUserProblemList", newest, Method::Get);

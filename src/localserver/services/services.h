@@ -32,6 +32,10 @@ void addMiniGameRoutes(Routes& routes);
 /// Posted problems with their results and goods.
 void addProblemRoutes(Routes& routes);
 
+/// Brings the tables of posted problems in a database made by an earlier version up to date: its goods did not
+/// name their givers.
+void upgradeProblemTables(Database& database);
+
 /// Comments, reports, bans and notices.
 void addCommunityRoutes(Routes& routes);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/utility.h"
 #include "server/wire/url.h"
 
 namespace QB {
@@ -91,7 +92,7 @@ Json::JsonRequest UserProblemManager::UpDateUserProblemListActive(const UserProb
 Json::JsonRequest UserProblemManager::UpDateUserProblemChangeActive(int id, Json::Success<UserProblemJson> success,
                                                                     Action failure) {
     return Json::JsonController(Url::UserProblem("UpDateUserProblemChangeActive"), std::move(success),
-                                std::move(failure), {{"id", id}});
+                                std::move(failure), {{"id", id}, {"generate_id", Utility::GenerateId()}});
 }
 
 Json::JsonRequest UserProblemManager::UpDateUserProblemNameList(const Wire::Text& generate_id,
@@ -111,7 +112,7 @@ Json::JsonRequest UserProblemManager::UpDateUserProblemAddResult(int id, int win
 Json::JsonRequest UserProblemManager::UpDateUserProblemAddGood(int id, int good_count,
                                                                Json::Success<UserProblemJson> success, Action failure) {
     return Json::JsonController(Url::UserProblem("UpDateUserProblemAddGood"), std::move(success), std::move(failure),
-                                {{"id", id}, {"good_count", good_count}});
+                                {{"id", id}, {"good_count", good_count}, {"generate_id", Utility::GenerateId()}});
 }
 
 Json::JsonRequest UserProblemManager::UpDateUserProblemAddComment(int id, Json::Success<UserProblemJson> success,

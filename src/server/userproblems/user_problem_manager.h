@@ -70,7 +70,7 @@ struct UserProblemManager {
                                                          const UserProblemPost& post,
                                                          Json::Success<UserProblemJson> success = {},
                                                          Action failure = {});
-    /// Deletes the problem.
+    /// Deletes the problem. It names the player, since only its poster may delete it.
     static Json::JsonRequest UpDateUserProblemChangeActive(int id, Json::Success<UserProblemJson> success = {},
                                                            Action failure = {});
     /// Renames the poster on all their problems.
@@ -83,6 +83,7 @@ struct UserProblemManager {
     static Json::JsonRequest UpDateUserProblemAddResult(int id, int win_count,
                                                         Json::Success<UserProblemJson> success = {},
                                                         Action failure = {});
+    /// It names the player, who may give each problem one good.
     static Json::JsonRequest UpDateUserProblemAddGood(int id, int good_count,
                                                       Json::Success<UserProblemJson> success = {}, Action failure = {});
     static Json::JsonRequest UpDateUserProblemAddComment(int id, Json::Success<UserProblemJson> success = {},
