@@ -68,6 +68,52 @@ TEST_F(Rating, FeedbackNeedsATextAndGoesOutEvenWhenResultsDoNot) {
     EXPECT_EQ(server->query("SELECT type, string03 FROM history").dump(), R"([{"string03":"難しい","type":2}])");
 }
 
+TEST_F(Rating, FeedbackOfAnyLengthThatFitsTheFieldIsKept) {
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int time = 0; time < times; ++time) text += piece;
+        return text;
+    };
+    const int limit = SecondRateDialog::feedbackLengthMax;
+    const std::pair<std::string, std::string> typedAndKept[] = {
+        {repeated("a", limit + 100), repeated("a", limit)},
+        {repeated("あ", limit + 1), repeated("あ", limit)},
+        {repeated("😀", limit), repeated("😀", limit / 2)},
+    };
+    for (const auto& [typed, kept] : typedAndKept) {
+        prompts.secondRateDialog.DialogDebugButton();
+        click(second("dialog1.Dialognegative1"));
+        second("dialog2.inputField").receive("edit", typed);
+        click(second("dialog2.DialogPositive2"));
+        settle();
+        EXPECT_TRUE(second("dialog3").visible());
+        EXPECT_EQ(server->query("SELECT string03 FROM history ORDER BY rowid DESC LIMIT 1").at(0)["string03"], kept);
+        click(second("dialog3.DialogPositive3"));
+    }
+}
+
+TEST_F(Rating, FeedbackThatCannotBeSentIsNotThankedForAndCanBeSentAgain) {
+    prompts.secondRateDialog.DialogDebugButton();
+    click(second("dialog1.Dialognegative1"));
+    second("dialog2.inputField").receive("edit", "遅い");
+    const std::string address = Http::serverAddress;
+    Http::serverAddress = "http://127.0.0.1:9";
+    click(second("dialog2.DialogPositive2"));
+    EXPECT_FALSE(widgetAt<Button>(prompts.secondRateDialog, "dialog2.DialogPositive2").enabled);
+    settle();
+    EXPECT_FALSE(second("dialog3").visible());
+    EXPECT_TRUE(second("dialog2").visible());
+    EXPECT_TRUE(second("dialog2.sendFailed").visible());
+    EXPECT_EQ(widgetAt<TextField>(prompts.secondRateDialog, "dialog2.inputField").text.get(), "遅い");
+
+    Http::serverAddress = address;
+    click(second("dialog2.DialogPositive2"));
+    settle();
+    EXPECT_TRUE(second("dialog3").visible());
+    EXPECT_FALSE(second("dialog2").visible());
+    EXPECT_EQ(server->query("SELECT string03 FROM history").dump(), R"([{"string03":"遅い"}])");
+}
+
 TEST_F(Rating, TheServersTextsReplaceAllButTheChinese) {
     ServerSettings::RateDialogTitleUS = "Stars, please";
     for (const auto& [language, title] : {std::pair{Language::Japanese, "レビューのお願い"},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "prompts/feedback/feed_back_manager.h"
 #include "prompts/feedback/feedback_mail.h"
 #include "prompts/settings/setting_panel.h"
 #include "runtime/application.h"
@@ -56,6 +57,17 @@ TEST_F(Setting, TheMailIsEnglishForTheChineseInterfaceAndNothingTypedEscapesItsB
     EXPECT_THAT(link, HasSubstr(Http::escape("・\n\n---------The followings are as it below---------\n\n"
                                              "Gmail    : a&cc=b\nID       : null \nUserID   : \n")));
     EXPECT_THAT(FeedbackMail::link("Unknown", "a"), HasSubstr("&body=%0A%0A---------"));
+}
+
+TEST_F(Setting, AFeedbackCategoryOutOfRangeIsLeftOut) {
+    FeedBackManager form{World::add<Component>()};
+    form.show();
+    widgetAt<DropDown>(form, "dropdown").value = 7;
+    widgetAt(form, "gmailInputField").receive("edit", "aki");
+    click(widgetAt(form, "OpenMailer"));
+    ASSERT_EQ(host.addresses.size(), 1U);
+    EXPECT_THAT(host.addresses[0], HasSubstr("?subject=Marrowgate&body=%0A%0A---------"));
+    EXPECT_FALSE(form.visible());
 }
 
 }  // namespace

@@ -33,18 +33,11 @@ Card {
                 Label { model: row.model.insertTimeLabel; color: Theme.muted; font.pixelSize: Theme.smallSize }
                 Label { model: row.model.getTimeLabel; color: Theme.muted; font.pixelSize: Theme.smallSize }
             }
-            Panel {
+            Paragraph {
                 model: row.model.claimFailed
-                Layout.fillWidth: true
-                implicitHeight: refusal.implicitHeight
-
-                Paragraph {
-                    id: refusal
-                    width: parent.width
-                    text: texts.rewardsClaimFailed
-                    color: Theme.warning
-                    font.pixelSize: Theme.smallSize
-                }
+                text: texts.rewardsClaimFailed
+                color: Theme.warning
+                font.pixelSize: Theme.smallSize
             }
         }
         PrimaryButton {

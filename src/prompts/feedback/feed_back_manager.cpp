@@ -33,7 +33,9 @@ void FeedBackManager::OpenMailer() {
     const auto address = FeedbackMail::completeAddress(typed);
     if (!address || typed == defaultLabel.get()) return GmailError();
     gmailInputField.text = *address;
-    Host::current().openAddress(FeedbackMail::link(dropdown.options->at(dropdown.value), *address));
+    const std::vector<std::string>& categories = dropdown.options;
+    const bool chosen = dropdown.value >= 0 && dropdown.value < std::ssize(categories);
+    Host::current().openAddress(FeedbackMail::link(chosen ? categories[dropdown.value] : "", *address));
     hide();
 }
 

@@ -73,7 +73,7 @@ std::optional<std::string> completeAddress(const std::string& typed) {
 
 std::string link(const std::string& category, const std::string& playerAddress) {
     const std::string blankLine = NEW_LINE_STRING + NEW_LINE_STRING;
-    const std::string subject = Application::productName() + " 【" + category + "】";
+    const std::string subject = Application::productName() + (category.empty() ? "" : " 【" + category + "】");
     const std::string body = questionsOf(category) + blankLine + CAUTION_STATEMENT_BAR + caution.str() +
                              CAUTION_STATEMENT_BAR + blankLine + facts(playerAddress);
     return "mailto:" + MailAddress() + "?subject=" + Http::escape(subject) + "&body=" + Http::escape(body);

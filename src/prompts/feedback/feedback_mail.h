@@ -18,6 +18,7 @@ std::string MailAddress();
 std::optional<std::string> completeAddress(const std::string& typed);
 
 /// The `mailto:` link. An unknown category has no questions; the facts about the account and the device still follow.
+/// An empty one is left out of the subject too.
 std::string link(const std::string& category, const std::string& playerAddress);
 
 }  // namespace FeedbackMail

@@ -34,7 +34,16 @@ void SecondRateDialog::Dialognegative1() {
 
 void SecondRateDialog::DialogPositive2() {
     if (inputField.text->empty()) return;
+    sendButton.enabled = false;
+    sendFailed.hide();
+    History::send(History::Type::Feedback, {}, std::nullopt, inputField.text.get(),
+                  {.success = guarded([this](Quill::JsonOperation*) { sent(true); }),
+                   .failure = guarded([this](Quill::JsonOperation*) { sent(false); })});
+}
+
+void SecondRateDialog::sent(bool accepted) {
+    sendButton.enabled = true;
+    if (!accepted) return sendFailed.show();
     dialog2.hide();
     dialog3.show();
-    History::send(History::Type::Feedback, {}, std::nullopt, inputField.text.get());
 }

@@ -15,6 +15,9 @@ public:
     /// All results so far.
     static inline const Saved<int> SecondAppRateCount{"SecondAppRateCountSave"};
 
+    /// In UTF-16 units. The server keeps 16 KB of UTF-8 for the text, and a unit takes at most three bytes.
+    static constexpr int feedbackLengthMax = 16384 / 3;
+
     /// `review` must outlive it.
     SecondRateDialog(Bindable& owner, Dialog& review);
 
@@ -26,7 +29,9 @@ private:
     void writeTexts();
     void DialogPositive1();
     void Dialognegative1();
+    /// Thanks the player once the server has the text; after a failure the text stays to be sent again.
     void DialogPositive2();
+    void sent(bool accepted);
     void Dialognegative2() { dialog2.hide(); }
     void DialogPositive3() { dialog3.hide(); }
 
@@ -39,8 +44,9 @@ private:
     BackKeyClaim leaveUnanswered{dialog1};
 
     Dialog dialog2{*this, "dialog2", "dialogs/rating/FeedbackBox.qml"};
-    TextField inputField{dialog2, "inputField"};
+    TextField inputField{dialog2, "inputField", feedbackLengthMax};
     Button sendButton{dialog2, "DialogPositive2", [this] { DialogPositive2(); }};
+    Panel sendFailed{dialog2, "sendFailed", hidden};
     DismissButton cancelButton{dialog2, "Dialognegative2", [this] { Dialognegative2(); }};
 
     Dialog dialog3{*this, "dialog3", "dialogs/rating/Thanks.qml"};

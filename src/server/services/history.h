@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "server/requests/json_operation.h"
 #include "server/wire/pairs.h"
 
 /// The game's events in the server's history of the player.
@@ -34,8 +35,9 @@ enum class Type {
 
 using Numbers = std::array<Wire::Number, 9>;
 
-/// Posts the event with the user id and the app's version, and does not wait for it. While
-/// `GameHandover::DataNotSend` is set, only feedback goes out.
-void send(Type type, const Numbers& numbers = {}, Wire::Text string02 = {}, Wire::Text string03 = {});
+/// Posts the event with the user id and the app's version; `callbacks` hear how it went. While
+/// `GameHandover::DataNotSend` is set, only feedback goes out, and the callbacks of another event never run.
+void send(Type type, const Numbers& numbers = {}, Wire::Text string02 = {}, Wire::Text string03 = {},
+          Quill::Callbacks callbacks = {});
 
 }  // namespace History
