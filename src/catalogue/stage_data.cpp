@@ -12,12 +12,16 @@ const std::string_view StageData::sampleGame =
     "9695FU0094KI9594FU0095KE7795KA0075KE7675FU0086KY8786OU0082KY7363NG7475FU9493TO9293OU9573UM9392OU6364NG9291OU"
     "0093GI0087HI8687OU0086FU8786OU0097FU9382NG";
 
+// The game also passes by mates of three plies after 106, 108, 110, 118 and 120 moves, and of five after 122.
+const std::string_view StageData::sampleGameMates = "1_124_3,2_126_3,3_132_1";
+
 std::vector<KifuData> StageData::KifuStageData() {
     const int count = static_cast<int>(sampleGame.size()) / MoveString::moveLength;
-    return {sampleRecord(123, sampleGame, count), sampleRecord(15, sampleGame, count)};
+    return {sampleRecord(123, sampleGame, count, sampleGameMates),
+            sampleRecord(15, sampleGame, count, sampleGameMates)};
 }
 
-KifuData StageData::sampleRecord(int id, std::string_view moves, int count) {
+KifuData StageData::sampleRecord(int id, std::string_view moves, int count, std::string_view checkmates) {
     const KifuData record{.id = id,
                           .kifu = MoveString::StringToKifu(moves).value(),
                           .level = 7,
@@ -25,5 +29,5 @@ KifuData StageData::sampleRecord(int id, std::string_view moves, int count) {
                           .time = 1968,
                           .count = count,
                           .oute_count = 3};
-    return record.withCheckmates("1_126_3,2_130_3,3_132_1").value();
+    return record.withCheckmates(checkmates).value();
 }

@@ -66,6 +66,32 @@ TEST_F(InstallTest, TheInstallReportRepeatsUntilItSucceeds) {
               R"([{"package_name": "com.quillbrook.marrowgate", "referrer_string": "-1"}])"_json);
 }
 
+TEST(UnixTime, ReadsTheDateAsUtcWhateverTheDevicesZone) {
+    const struct {
+        DateTime::Fields date;
+        std::int64_t seconds;
+    } cases[]{
+        {{.year = 1970}, 0},
+        {{.year = 1969, .month = 12, .day = 31, .hour = 23, .minute = 59, .second = 59}, -1},
+        {{.year = 2026, .month = 1, .day = 5, .hour = 9}, 1'767'603'600},
+        {{.year = 2026, .month = 7, .day = 1}, 1'782'864'000},
+        {{.year = 2038, .month = 1, .day = 19, .hour = 3, .minute = 14, .second = 8}, 2'147'483'648},
+        {{.year = 1}, -62'135'596'800},
+    };
+    const char* const zone = std::getenv("TZ");
+    const std::string kept = zone ? zone : "";
+    for (const char* other : {"UTC0", "JST-9", "EST5EDT,M3.2.0,M11.1.0"}) {
+        setenv("TZ", other, 1);
+        tzset();
+        for (const auto& [date, seconds] : cases) {
+            EXPECT_EQ(InstallReferrer::ToUnixTime(DateTime::fromFields(date).value()), seconds)
+                << other << " " << DateTime::fromFields(date)->format();
+        }
+    }
+    zone ? setenv("TZ", kept.c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
+
 TEST(QueryString, DecodesBeforeItSplitsValues) {
     const std::vector<std::pair<std::string, QB::Query>> cases{
         {"a=1,2&b&a=3", {{"a", {"1", "2", "3"}}, {std::nullopt, {"b"}}}},

@@ -100,6 +100,8 @@ TEST_F(PostedJourney, OnePlayerPostsAndAnotherSolvesLikesAndComments) {
     solver.tap("Send");
     solver.wait(0.5);
     EXPECT_EQ(solver.text("resultCommentText"), "1");
+    EXPECT_TRUE(solver.shows("inputComment"));
+    solver.back();
     go(solver, "OtherPageScene", "OtherPage");
     EXPECT_EQ(solver.text("userNameText"), "たろう");
     EXPECT_EQ(solver.state("PostItem", 0)["playState"], 2);

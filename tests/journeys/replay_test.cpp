@@ -280,8 +280,8 @@ TEST_F(ReplayJourney, DevelopersMineRecordsAndOpenOneAsAProblem) {
     tap("CreateTest");
     wait(0.2);
     EXPECT_THAT(Files::read(dataFolder() / "_DebugObject/LogData.csv").value(),
-                EndsWith("handTypeCount, \n123, 2, 3, 126, 7, 1968, 133, 0, 0, 7, \n"
-                         "15, 2, 3, 126, 7, 1968, 133, 0, 0, 7, \n\n"));
+                EndsWith("handTypeCount, \n123, 9, 1, 132, 7, 1968, 133, 0, 0, 7, \n"
+                         "15, 9, 1, 132, 7, 1968, 133, 0, 0, 7, \n\n"));
 
     type("idInputField", "1,x");
     tap("LoadDataDebug");
@@ -291,6 +291,12 @@ TEST_F(ReplayJourney, DevelopersMineRecordsAndOpenOneAsAProblem) {
     tap("LoadDataDebug");
     EXPECT_THAT(requests("loadKifuId"), SizeIs(2));
     EXPECT_THAT(text("rowsText"), MatchesRegex("[0-9]+, 1, 132, 0, 0, 133, 0, 0, 7,[ \n]*"));
+    // The source games of the first problems in one and in three give back those problems.
+    type("idInputField", "368216,881005");
+    tap("LoadDataDebug");
+    wait(0.5);
+    EXPECT_THAT(text("rowsText"),
+                MatchesRegex("[0-9]+, 1, 84, 0, 0, 87, 0, 0, [0-9]+, \n[0-9]+, 3, 116, 0, 0, 119, 0, 0, [0-9]+, \n"));
 
     back();
     open("TumeshogiSetUp", "TumeshogiSetUp");

@@ -105,6 +105,14 @@ TEST_F(ServerPlayers, TheIdOfABuiltInProblemGivesItsSourceGame) {
     EXPECT_EQ(games("1"), Json{"7776FU3334FU"});
     EXPECT_EQ(games("120"), Json{"2726FU"});
     EXPECT_EQ(games("12"), Json::array());
+
+    // Each carries the mate that its problem is made of, so that it can be mined again.
+    const auto mates = [&](const char* id) {
+        const Json record = older("kifu/loadKifuId", {{"id", id}})["list"].at(0);
+        return std::pair{record["string02"], record["int02"]};
+    };
+    EXPECT_EQ(mates("1"), std::pair(Json("1_12_3"), Json(3)));
+    EXPECT_EQ(mates("120"), std::pair(Json("1_12_1"), Json(1)));
 }
 
 TEST_F(ServerPlayers, WinRatesCountPlaysAndFailuresPerTableAndStage) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "catalogue/stage_manager.h"
+#include "engine/devtools/checkmate_filter.h"
 #include "server/minigame/mini_game_data_manager.h"
 #include "server/minigame/mini_game_data_service.h"
 #include "server/ranking/ranking_counters.h"
@@ -152,6 +153,20 @@ TEST_F(PlayerServices, AnUploadedGameComesBackAsARecord) {
 
     const TumeshogiData problem = StageManager().stageDataEasy.front();
     EXPECT_EQ(load(problem.id), std::to_string(problem.kifu.size() / 6) + " moves");
+}
+
+TEST_F(PlayerServices, ABuiltInProblemsSourceGameIsMinedBackToThatProblem) {
+    const StageManager stages;
+    for (const auto* table : {&stages.stageDataEasy, &stages.stageDataNormal, &stages.stageDataHard}) {
+        for (const TumeshogiData& problem : {table->front(), (*table)[table->size() / 2], table->back()}) {
+            ASSERT_EQ(load(problem.id), std::to_string(problem.kifu.size() / 6) + " moves");
+            const auto mates = CheckmateFilter::Extract(record, false);
+            ASSERT_EQ(mates.size(), 1u) << problem.id;
+            EXPECT_EQ(std::pair(mates[0].startMoveCount, mates[0].checkmateDepth),
+                      std::pair(problem.startTurn, problem.te_num))
+                << problem.id;
+        }
+    }
 }
 
 TEST_F(PlayerServices, ARecordThatIsMissingOrCannotBePlayedFailsWithItsCode) {

@@ -1,7 +1,6 @@
 #include "ads/install/install_referrer.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "platform/packages/phone_class.h"
 #include "platform/uuid.h"
@@ -87,17 +86,9 @@ void InstallReferrer::Register(const std::string& generate_id, const std::string
 }
 
 std::int64_t InstallReferrer::ToUnixTime(DateTime targetTime) {
-    constexpr int firstYear = 1900;
-    const DateTime::Fields fields = targetTime.fields();
-    std::tm local{};
-    local.tm_year = fields.year - firstYear;
-    local.tm_mon = fields.month - 1;
-    local.tm_mday = fields.day;
-    local.tm_hour = fields.hour;
-    local.tm_min = fields.minute;
-    local.tm_sec = fields.second;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
+    // The date is read as it stands, in UTC: the phone's time zone plays no part.
+    static const DateTime UNIX_EPOCH = DateTime::fromFields({.year = 1970}).value();
+    return targetTime - UNIX_EPOCH;
 }
 
 }  // namespace QB

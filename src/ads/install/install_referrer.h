@@ -35,7 +35,7 @@ public:
     static void Register(const std::string& generate_id, const std::string& referrer, std::int64_t click,
                          std::int64_t begin);
 
-    /// Seconds from 1970-01-01 00:00:00 UTC to a local time.
+    /// Whole seconds from 1970-01-01 00:00:00 UTC to `targetTime`, which is taken as a UTC time; negative before.
     static std::int64_t ToUnixTime(DateTime targetTime);
 
 private:

@@ -21,6 +21,8 @@ constexpr int sampleCount = 102;
 constexpr std::string_view sampleMoves =
     "2726FU8384FU2625FU8485FU7776FU3334FU8877KA2277UM5958OU7799UM6978KI9989UM"
     "2524FU8586FU2423TO8687TO7887KI8979UM2322TO3122GI5859OU0055KE5756FU5567KE";
+// Mates listed beyond the end of `sampleMoves`; the review does not read them.
+constexpr std::string_view sampleMates = "1_126_3,2_130_3,3_132_1";
 
 }  // namespace
 
@@ -75,7 +77,7 @@ void DeveloperMenu::KifuPlaySetUpDevelopMode() {
 }
 
 void DeveloperMenu::Debug_Kansousen() {
-    ReviewHandover::kifuData = StageData::sampleRecord(sampleId, sampleMoves, sampleCount);
+    ReviewHandover::kifuData = StageData::sampleRecord(sampleId, sampleMoves, sampleCount, sampleMates);
     ReviewHandover::kifuData->insertDataTtime = Clock::now();
     SceneChanger::SceneChangeStart(SceneName::KansouGame);
 }

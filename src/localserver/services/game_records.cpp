@@ -1,5 +1,7 @@
+#include <charconv>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -25,13 +27,39 @@ Json recordsWhere(const Call& call, const std::string& column, const Json& key) 
         {key});
 }
 
-/// The move string of a built-in problem's source game. These are asked for rarely, so the file is read each time.
-std::optional<std::string> findSourceGame(const std::filesystem::path& problemsFile, int id) {
-    const std::string wanted = std::to_string(id) + ",";
+/// A built-in problem's source game, as far as its row holds it: the moves to the problem's position and its solution.
+struct SourceGame {
+    std::string moves;
+    /// The checkmate list string of the one mate that the problem is made of, and that mate's length in plies.
+    std::string checkmates;
+    int deepest = 0;
+};
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+/// A row is "difficulty,id,startTurn,te_num,kifu". These are asked for rarely, so the file is read each time.
+std::optional<SourceGame> findSourceGame(const std::filesystem::path& problemsFile, int id) {
     std::ifstream file(problemsFile);
     for (std::string row; std::getline(file, row);) {
-        // A row is "difficulty,id,startTurn,te_num,kifu".
-        if (row.compare(row.find(',') + 1, wanted.size(), wanted) == 0) return row.substr(row.rfind(',') + 1);
+        std::istringstream fields(row);
+        std::string difficulty, rowId, startTurn, te_num, moves;
+        std::getline(fields, difficulty, ',');
+        std::getline(fields, rowId, ',');
+        if (wholeNumber(rowId) != id) continue;
+        std::getline(fields, startTurn, ',');
+        std::getline(fields, te_num, ',');
+        std::getline(fields, moves);
+        const std::optional<int> start = wholeNumber(startTurn);
+        const std::optional<int> depth = wholeNumber(te_num);
+        if (!start || !depth) return std::nullopt;
+        return SourceGame{.moves = std::move(moves),
+                          .checkmates = "1_" + std::to_string(*start) + "_" + std::to_string(*depth),
+                          .deepest = *depth};
     }
     return std::nullopt;
 }
@@ -40,11 +68,13 @@ Json loadById(const Call& call, const std::filesystem::path& problemsFile) {
     const int id = call.form.number("id");
     Json records = recordsWhere(call, "id", id);
     if (!records.empty()) return {{"list", std::move(records)}};
-    if (const std::optional<std::string> moves = findSourceGame(problemsFile, id)) {
+    if (const std::optional<SourceGame> game = findSourceGame(problemsFile, id)) {
         records.push_back({{"id", id},
                            {"generateId", ""},
-                           {"kifu", *moves},
-                           {"count", moves->size() / CharactersPerMove},
+                           {"kifu", game->moves},
+                           {"count", game->moves.size() / CharactersPerMove},
+                           {"int02", game->deepest},
+                           {"string02", game->checkmates},
                            {"insertDatetime", ShippedDate},
                            {"insertDate", ShippedDate}});
     }

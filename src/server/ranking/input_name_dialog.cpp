@@ -16,12 +16,16 @@ InputNameDialog::InputNameDialog(Bindable& owner, std::string name, Purpose purp
     };
 }
 
+bool InputNameDialog::NameAllowed(std::string_view name) {
+    return TextChacker::Chack(name);
+}
+
 void InputNameDialog::InputFieldCheck() {
     const std::string& text = inputField.text;
-    const bool refused = !text.empty() && !TextChacker::Chack(text);
+    const bool refused = !text.empty() && !NameAllowed(text);
     if (refused) Debug::Log("不正な文字列があります");
     missText.setVisible(refused);
-    confirm.enabled = !text.empty() && !refused;
+    confirm.enabled = NameAllowed(text);
 }
 
 void InputNameDialog::InputName() {
@@ -29,12 +33,13 @@ void InputNameDialog::InputName() {
 }
 
 void InputNameDialog::ChangeUserName() {
-    if (inputField.text->empty()) return;
+    if (!NameAllowed(inputField.text.get())) return;
     InputName();
     RankingCounters::sendName(inputField.text);
 }
 
 void InputNameDialog::accept(Purpose purpose) {
+    if (!NameAllowed(inputField.text.get())) return;
     if (purpose == Purpose::Register) {
         InputName();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/ui/dialog.h"
 #include "util/ui/dismiss_button.h"
@@ -15,6 +16,9 @@ public:
     static constexpr int maxNameLength = 16;
 
     InputNameDialog(Bindable& owner, std::string name, Purpose purpose = Purpose::Register);
+
+    /// The rules of every field that takes the name: not blank, and none of `TextChacker::OutChar`.
+    static bool NameAllowed(std::string_view name);
 
     /// Covers the confirm button while the text is empty or not allowed.
     void InputFieldCheck();

@@ -60,5 +60,4 @@ void CommentManager::Send() {
             QB::UserProblemManager::UpDateUserProblemAddComment(problem);
             announce();
         });
-    hide();
 }

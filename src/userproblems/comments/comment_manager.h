@@ -23,7 +23,7 @@ public:
     explicit CommentManager(Bindable& owner);
 
     void GetCommentList() { commentItemList.load(); }
-    /// Sends the field's text and closes the panel.
+    /// Sends the field's text. The panel stays open as it was: the list is not reloaded, nor the field emptied.
     void Send();
     /// Covers the send button while the text is empty or not allowed.
     void OutCharChack();

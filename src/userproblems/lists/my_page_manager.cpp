@@ -9,6 +9,7 @@ MyPageManager::MyPageManager()
       postItemList(*this, "postItemList", requestOwnProblems,
                    [this](const auto& reply) { showPosts(reply.userProblemList); }) {
     commentDialog.onSent += [this] { countOwnComment(); };
+    userNameInput.onChange += [this](const std::string& name) { rename.enabled = InputNameDialog::NameAllowed(name); };
 }
 
 void MyPageManager::onStart() {
@@ -91,10 +92,11 @@ void MyPageManager::ProblemDelete() {
 void MyPageManager::writeName() {
     userNameInput.text = RankingCounters::RankingUserName.get();
     summary.userNameText.text = userNameInput.text;
+    rename.enabled = InputNameDialog::NameAllowed(userNameInput.text.get());
 }
 
 void MyPageManager::ChangeUserName() {
-    if (userNameInput.text->empty()) return;
+    if (!InputNameDialog::NameAllowed(userNameInput.text.get())) return;
     RankingCounters::RankingUserName = userNameInput.text.get();
     writeName();
     loding_name.show();

@@ -1,0 +1,98 @@
+#include "engine/core/board_data.h"
+#include "server/ranking/ranking_counters.h"
+#include "tests/support/live_server_test.h"
+#include "tests/support/widget_path.h"
+#include "tests/userproblems/positions.h"
+#include "userproblems/lists/my_page_manager.h"
+
+namespace {
+
+/// The player's page, on a server that holds one problem of theirs with one comment.
+class MyPage : public LiveServerTest {
+protected:
+    MyPage() {
+        RankingCounters::RankingUserName = "me";
+        server->query(
+            "INSERT INTO problems (id, active, generate_id, user_name, title, te, board_data) "
+            "VALUES (900, 1, ?, 'me', '頭金', 1, ?)",
+            {Utility::GenerateId(), BoardData::write(composed("4k4/9/4G4/9/9/9/9/9/9 b G"))});
+        server->query("INSERT INTO comments (generate_id, problem_id, comment) VALUES ('a', 900, 'first')");
+        page = &World::add<MyPageManager>();
+        settle();
+    }
+
+    /// The stored name after the page's rename, and the number of requests that it made.
+    std::pair<std::string, std::size_t> renameOnPage(const std::string& name) {
+        RankingCounters::RankingUserName = "me";
+        network.finished.clear();
+        widgetAt(*page, "userNameInput").receive("edit", name);
+        auto& rename = widgetAt<Button>(*page, "ChangeUserName");
+        click(rename);
+        // Also where a call comes round the resting button.
+        if (!rename.enabled.get()) page->ChangeUserName();
+        settle();
+        return {RankingCounters::RankingUserName, network.finished.size()};
+    }
+
+    /// The same through the name dialog that the editor shows.
+    std::pair<std::string, std::size_t> renameInDialog(const std::string& name) {
+        RankingCounters::RankingUserName = "me";
+        network.finished.clear();
+        InputNameDialog dialog(*page, "dialog", InputNameDialog::Purpose::Rename);
+        dialog.show();
+        widgetAt(dialog, "inputField").receive("edit", name);
+        auto& confirm = widgetAt<Button>(dialog, "InputName");
+        click(confirm);
+        if (!confirm.enabled.get()) dialog.ChangeUserName();
+        settle();
+        return {RankingCounters::RankingUserName, network.finished.size()};
+    }
+
+    MyPageManager* page = nullptr;
+};
+
+TEST_F(MyPage, ARenameTakesTheNamesThatTheNameDialogTakesAndNoOthers) {
+    const struct {
+        std::string name;
+        bool allowed;
+    } cases[]{
+        {"", false},     {" ", false},     {"\u3000 \u3000", false}, {"/", false},     {"a/b", false},
+        {"a\\b", false}, {"じろう", true}, {" じろう\u3000", true},  {"Jiro 2", true},
+    };
+    for (const auto& [name, allowed] : cases) {
+        const auto onPage = renameOnPage(name);
+        EXPECT_EQ(onPage.first, allowed ? name : "me") << name;
+        EXPECT_EQ(onPage.second, allowed ? 3u : 0u) << name;
+        EXPECT_EQ(textAt(*page, "userNameText"), onPage.first) << name;
+        EXPECT_EQ(renameInDialog(name), onPage) << name;
+    }
+}
+
+TEST_F(MyPage, TheRenameButtonRestsWhileTheNameIsRefused) {
+    auto& rename = widgetAt<Button>(*page, "ChangeUserName");
+    EXPECT_TRUE(rename.enabled.get());
+    for (const auto& [name, allowed] : {std::pair{"a/b", false}, {"b", true}, {"  ", false}}) {
+        widgetAt(*page, "userNameInput").receive("edit", name);
+        EXPECT_EQ(rename.enabled.get(), allowed) << name;
+    }
+}
+
+TEST_F(MyPage, SendingACommentLeavesThePanelAsItWas) {
+    click(widgetAt(*page, "postItemList.0.commentButton"));
+    settle();
+    auto& panel = widgetAt<CommentManager>(*page, "commentDialog");
+    ASSERT_TRUE(panel.visible());
+    widgetAt(panel, "form.inputComment").receive("edit", std::string("good"));
+    click(widgetAt(panel, "form.Send"));
+    settle();
+
+    EXPECT_TRUE(panel.visible());
+    EXPECT_EQ(widgetAt<TextField>(panel, "form.inputComment").text.get(), "good");
+    EXPECT_TRUE(widgetAt<Button>(panel, "form.Send").enabled.get());
+    EXPECT_EQ(textAt(panel, "commentItemList.0.commentText"), "first") << "The list is not reloaded";
+    EXPECT_EQ(server->query("SELECT comment FROM comments ORDER BY id"),
+              R"([{"comment": "first"}, {"comment": "good"}])"_json);
+    EXPECT_EQ(textAt(*page, "postItemList.0.comment_count"), "2");
+}
+
+}  // namespace
