@@ -142,6 +142,20 @@ TEST_F(ReplayJourney, ABadSlotCanOnlyBeDeletedAndItsSuccessorTakesItsPlace) {
     EXPECT_EQ(text("titleText"), "third");
 }
 
+TEST_F(ReplayJourney, AHeldStepButtonStepsTenMovesASecond) {
+    store(1, "long", std::string(StageData::sampleGame));
+    openSlots();
+    tap("Replay", 0);
+    await("KifuPlay");
+    // Repeats from 0.6 s after the press, every 0.1 s, and the release is a click of its own.
+    hold("nextTurnButton", 3);
+    wait(1);
+    EXPECT_EQ(counter(), "26 / 133");
+    hold("backTurnButton", 1.5);
+    wait(1);
+    EXPECT_EQ(counter(), "15 / 133");
+}
+
 TEST_F(ReplayJourney, SlotsAreSoldUntilThereAreAHundred) {
     save("DiamondSave", 25);
     save("KifuExtentionSave", 80);
