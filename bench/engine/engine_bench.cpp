@@ -7,6 +7,7 @@
 #include "engine/ai/ai2.h"
 #include "engine/ai/player_type.h"
 #include "engine/book/opening_book_manager.h"
+#include "engine/core/kifu_check.h"
 #include "engine/core/modes.h"
 #include "engine/core/move_string.h"
 #include "engine/core/perft.h"
@@ -111,5 +112,17 @@ void LoadingTheShippedData(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadingTheShippedData)->Unit(benchmark::kMillisecond);
+
+/// A full list of record slots checks every game through the rules as it opens: a hundred games within 20 ms.
+void CheckingAHundredRecords(benchmark::State& state) {
+    std::vector<std::vector<Te>> games;
+    for (int stage = 0; stage < 100; ++stage) {
+        games.push_back(MoveString::StringToKifu(stages().stageDataHard[stage].kifu).value());
+    }
+    for (auto _ : state) {
+        for (const std::vector<Te>& game : games) benchmark::DoNotOptimize(KifuCheck::AllLegalCheck(game));
+    }
+}
+BENCHMARK(CheckingAHundredRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -115,7 +115,19 @@ TEST_F(ReplayJourney, ABadSlotCanOnlyBeDeletedAndItsSuccessorTakesItsPlace) {
     store(1, "first");
     store(2, "a piece from nowhere", "7776FU0055HI");
     store(3, "third");
+    store(4, "a lance that jumps", "1913KY");
+    store(5, "fifth");
     openSlots();
+    EXPECT_THAT(text("kifuDataNumText"), EndsWith("(5 / 10)"));
+    tap("Edit", 3);
+    EXPECT_FALSE(shows("inputField"));
+    back();
+    EXPECT_EQ(text("dataText"), "The record's format is not valid.");
+    EXPECT_FALSE(shows("successButton"));
+    tap("kifuItem", 4);
+    EXPECT_TRUE(shows("successButton"));
+    EXPECT_EQ(text("kifuItem.titleText", 4), "fifth");
+
     tap("Edit", 1);
     EXPECT_FALSE(shows("inputField"));
     back();
@@ -128,6 +140,20 @@ TEST_F(ReplayJourney, ABadSlotCanOnlyBeDeletedAndItsSuccessorTakesItsPlace) {
     tap("successButton");
     await("KifuPlay");
     EXPECT_EQ(text("titleText"), "third");
+}
+
+TEST_F(ReplayJourney, AHeldStepButtonStepsTenMovesASecond) {
+    store(1, "long", std::string(StageData::sampleGame));
+    openSlots();
+    tap("Replay", 0);
+    await("KifuPlay");
+    // Repeats from 0.6 s after the press, every 0.1 s, and the release is a click of its own.
+    hold("nextTurnButton", 3);
+    wait(1);
+    EXPECT_EQ(counter(), "26 / 133");
+    hold("backTurnButton", 1.5);
+    wait(1);
+    EXPECT_EQ(counter(), "15 / 133");
 }
 
 TEST_F(ReplayJourney, SlotsAreSoldUntilThereAreAHundred) {
@@ -143,12 +169,14 @@ TEST_F(ReplayJourney, SlotsAreSoldUntilThereAreAHundred) {
 
 TEST_F(ReplayJourney, ARecordIsLoadedByItsId) {
     language = "ja";
-    // Nothing forbids a record to go on after a king has been taken.
-    upload(1, "7776FU3334FU8833UM9394FU3351UM9495FU0055OU");
+    upload(1, "7776FU3334FU8822UM5142OU2231UM4231OU0055KA");
     upload(2, "7776FU0055HI");
+    // White leaves his king to the horse, which then takes it.
+    upload(3, "7776FU3334FU8833UM9394FU3351UM9495FU0055OU");
     openSlots();
     for (const auto& [id, status] : {std::pair{"2", "棋譜の形式が正しくないよ"},
-                                     {"3", "通信エラーまたは該当の棋譜データが無いよ"},
+                                     {"3", "棋譜の形式が正しくないよ"},
+                                     {"4", "通信エラーまたは該当の棋譜データが無いよ"},
                                      {"1", "ロードに成功したよ"}}) {
         EXPECT_FALSE(shows("successButton"));
         type("idInputField", id);

@@ -17,7 +17,7 @@ inline constexpr int moveLength = 6;
 std::string KifuToString(std::span<const Te> te);
 
 /// The moves in record form; nothing when the text does not divide into whole moves. Squares and names are read as
-/// they stand, so pass a record from outside through `KifuCheck` before playing it.
+/// they stand, so pass a record from outside through `KifuCheck::AllLegalCheck` before playing it.
 std::optional<std::vector<Te>> StringToKifu(std::string_view data);
 
 }  // namespace MoveString

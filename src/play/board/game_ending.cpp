@@ -76,7 +76,9 @@ int GameMoveController::GameEnd(int result, bool resignation, bool sennchite) {
     if (gameEnd) return alreadyEnded;
     stopPlay();
     const int loser = result == 0 || result == 1 ? result : nobody;
-    const GameResult outcome = loser == nobody ? drawn : isPerson(1 - loser) ? personWon : personLost;
+    // Between two persons, the result is the first player's.
+    const int person = isPerson(0) ? 0 : 1;
+    const GameResult outcome = loser == nobody ? drawn : loser != person && isPerson(person) ? personWon : personLost;
     endDialog.present(outcome, endTextFor(loser, resignation, sennchite));
     return outcome;
 }

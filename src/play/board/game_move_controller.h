@@ -64,7 +64,8 @@ public:
     virtual void Matta();
     void Resignation();
     void TouryouDialogOpen() { touryouDialog.show(); }
-    /// `result` is the side that lost, or `nobody`. Answers a `GameResult`.
+    /// `result` is the side that lost, or `nobody`. Answers a `GameResult`, which between two persons is the first
+    /// player's.
     virtual int GameEnd(int result, bool resignation, bool sennchite);
 
     bool gameEnd = false;

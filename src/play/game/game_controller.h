@@ -52,7 +52,7 @@ private:
     void undoForVideo();
     void applySkipMode();
 
-    void writeLog(int loser, const GameSummary& game) const;
+    void writeLog(const GameSummary& game) const;
     void offerRecord(const GameSummary& game);
 
     Weak<BoardAdHooks> ads;

@@ -12,7 +12,7 @@ int GameController::GameEnd(int result, bool resignation, bool sennchite) {
 
     const GameSummary game = summaryAtEnd(log, outcome, resignation, sennchite);
 
-    if (!game.guidance) writeLog(result, game);
+    if (!game.guidance) writeLog(game);
     ResumeSequence::GamePauseDelete();
     offerRecord(game);
     game.ResultDataSend();
@@ -26,9 +26,10 @@ int GameController::GameEnd(int result, bool resignation, bool sennchite) {
     return outcome;
 }
 
-void GameController::writeLog(int loser, const GameSummary& game) const {
+void GameController::writeLog(const GameSummary& game) const {
     using Entry = TaikyokuLogData;
-    Entry entry = Entry::endingNow(playerTypes, loser < 0 ? Entry::DRAW : isPerson(loser) ? Entry::LOSE : Entry::WIN);
+    const int booked = game.result == personWon ? Entry::WIN : game.result == personLost ? Entry::LOSE : Entry::DRAW;
+    Entry entry = Entry::endingNow(playerTypes, booked);
     entry.gameTime = game.time;
     entry.te = game.moves;
     TaikyokuLogManager::SetKyokumenLogData(entry);

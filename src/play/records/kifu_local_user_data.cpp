@@ -98,7 +98,7 @@ std::optional<KifuData> KifuLocalUserData::toKifuData() const {
         return std::nullopt;
     }
     std::optional<std::vector<Te>> moves = MoveString::StringToKifu(kifu);
-    if (!moves || !KifuCheck::AllPossibleCheck(*moves).empty()) return std::nullopt;
+    if (!moves || !KifuCheck::AllLegalCheck(*moves).empty()) return std::nullopt;
     return KifuData{.id = id,
                     .kifu = std::move(*moves),
                     .level = level,

@@ -39,7 +39,7 @@ struct KifuLocalUserData {
     /// An absent member leaves its field empty. Nothing for a text that is no object or has a member of the wrong type.
     static std::optional<KifuLocalUserData> fromJson(std::string_view text);
 
-    /// The game with its moves read. Nothing when it has none, or when they cannot be played from the start position.
+    /// The game with its moves read. Nothing when it has none, or when they break the rules from the start position.
     std::optional<KifuData> toKifuData() const;
 
     bool operator==(const KifuLocalUserData&) const = default;

@@ -1,6 +1,7 @@
 #include "play/replay/record_stepper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/log.h"
 #include "runtime/run_modes.h"
@@ -29,6 +30,7 @@ void RecordStepper::open(std::vector<Te> kifu, int firstTurn, int lastTurn) {
 }
 
 void RecordStepper::close() {
+    waiting_ = Step::None;
     skipDialog.hide();
     moveText.hide();
     hide();
@@ -39,20 +41,40 @@ bool RecordStepper::mayStep() const {
     return visible() && !screen_.animating;
 }
 
+bool RecordStepper::mayStepNow(Step step) {
+    if (visible() && screen_.animating) waiting_ = step;
+    return mayStep();
+}
+
+void RecordStepper::takeWaitingStep() {
+    switch (std::exchange(waiting_, Step::None)) {
+        case Step::Forward:
+            return NextTurn();
+        case Step::Back:
+            return BackTurn();
+        case Step::None:
+            return;
+    }
+}
+
 void RecordStepper::NextTurn() {
-    if (!mayStep() || playTurn() >= lastTurnInt) return;
+    if (!mayStepNow(Step::Forward) || playTurn() >= lastTurnInt) return;
     screen_.stepForward(kifu_);
     screen_.showMove(screen_.log.back(), [this](const Te&) {
         SoundManager::play(SoundManager::piece);
         showPosition(Arrival::Step);
+        takeWaitingStep();
     });
 }
 
 void RecordStepper::BackTurn() {
-    if (!mayStep() || playTurn() <= firstTurnInt) return;
+    if (!mayStepNow(Step::Back) || playTurn() <= firstTurnInt) return;
     const Te te = screen_.log.back();
     screen_.stepBack();
-    screen_.showMoveBack(te, [this](const Te&) { showPosition(Arrival::Step); });
+    screen_.showMoveBack(te, [this](const Te&) {
+        showPosition(Arrival::Step);
+        takeWaitingStep();
+    });
 }
 
 void RecordStepper::SkipToTurn(int targetTurn) {

@@ -26,10 +26,12 @@ public:
     /// Leaves the screen's game to others for good, and takes the controls away.
     void close();
 
-    // These are ignored while a piece slides.
-
+    /// A step asked for while a piece slides waits for the slide; of several, the last one asked for.
     void NextTurn();
     void BackTurn();
+
+    // These are ignored while a piece slides.
+
     void SkipToTurn(int targetTurn);
     /// To the number typed, if it is one.
     void SkipToTurn();
@@ -54,14 +56,19 @@ public:
 
 private:
     enum class Arrival { Step, Jump };
+    enum class Step { None, Forward, Back };
 
     bool mayStep() const;
+    /// False during a slide too, at whose end `step` is then taken.
+    bool mayStepNow(Step step);
+    void takeWaitingStep();
     void showPosition(Arrival arrival);
 
     GameControllerBase& screen_;
     std::vector<Te> kifu_;
     int firstTurnInt = 0;
     int lastTurnInt = 0;
+    Step waiting_ = Step::None;
 
     ButtonExtention backTurnButton{*this, "backTurnButton", [this] { BackTurn(); }, [this] { BackTurn(); }};
     ButtonExtention nextTurnButton{*this, "nextTurnButton", [this] { NextTurn(); }, [this] { NextTurn(); }};

@@ -5,10 +5,16 @@
 #include "ads/board/board_ad_hooks.h"
 #include "ads/mobile/interstitial_judge.h"
 #include "ads/mobile/main_ads.h"
+#include "engine/core/kifu_check.h"
 
 KansouGameController::KansouGameController() {
     situationGaugeImage.emplace(*this, "situationGaugeImage");
     stepper.turnEndAction += [this] { showReviewedPosition(); };
+}
+
+std::optional<KifuData> KansouGameController::reviewable() {
+    if (kifuData && KifuCheck::AllLegalCheck(kifuData->kifu).empty()) return kifuData;
+    return std::nullopt;
 }
 
 void KansouGameController::setUp() {

@@ -55,8 +55,11 @@ private:
     int newMoveCount() const { return gameTurn() - (sengoOffsetMode ? 1 : 0); }
     bool mayUndo() const;
 
+    /// The game handed over, if it keeps to the rules.
+    static std::optional<KifuData> reviewable();
+
     /// A copy, which outlasts whatever is handed over next.
-    const std::optional<KifuData> reviewed = kifuData;
+    const std::optional<KifuData> reviewed = reviewable();
 
     bool playMode = false;
     /// The moves of the record that had been shown when play began.

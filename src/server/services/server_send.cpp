@@ -23,7 +23,7 @@ void loadRow(int id, std::function<void(const KifuRow&)> found, ServerSend::Fail
 
 std::optional<KifuData> playableRecord(const KifuRow& row) {
     std::optional<std::vector<Te>> moves = MoveString::StringToKifu(row.kifu);
-    if (!moves || moves->empty() || !KifuCheck::AllPossibleCheck(*moves).empty()) return std::nullopt;
+    if (!moves || moves->empty() || !KifuCheck::AllLegalCheck(*moves).empty()) return std::nullopt;
     return KifuData{.id = row.id.value_or(0),
                     .kifu = std::move(*moves),
                     .level = row.level.value_or(0),

@@ -53,6 +53,52 @@ TEST(KifuCheck, NamesTheFirstMoveThatDoesNotFit) {
     }
 }
 
+TEST(KifuCheck, TheRulesFindWhatTheShapeLetsThrough) {
+    struct Case {
+        std::string_view text, shape, rules;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"7776FU3334FU8822UM5142OU2231UM4231OU0055KA", "", ""},
+        // A piece that stays promoted and a king are written in their after-form, as the games write them.
+        {"7776FU3334FU8822UM4132KI2233UM", "", ""},
+        {"7776FU3334FU8822UM4132KI2233KA", "", "error6/turn4"},
+        {"2822RY", "", "error6/turn0"},
+        {"1913KY", "", "error6/turn0"},
+        // White leaves his king to the horse, which then takes it.
+        {"7776FU3334FU8833UM9394FU3351UM9495FU0055OU", "", "error6/turn3"},
+        {"7776FU3334FU8822UM3122GI0055KA0055KA", "error3/turn5", "error3/turn5"},
+        {"0055KA", "error2/turn0", "error2/turn0"},
+        // White moves Black's bishop.
+        {"7776FU3334FU8822UM3122GI0055KA5544KA", "error4/turn5", "error4/turn5"},
+        {"7776FU3334FU8822UM3122GI0021KA", "error3/turn4", "error3/turn4"},
+        {"3334FU", "error4/turn0", "error4/turn0"},
+        {"2726FU8384FU2625FU8485FU2524FU2324FU2824HI0023FU0055TO", "", "error6/turn8"},
+        // A second pawn on a file.
+        {"2726FU8384FU2625FU8485FU2524FU2324FU2824HI0023FU0075FU", "", "error6/turn8"},
+        {"2726FU8384FU2625FU8485FU2524FU2324FU2824HI0023FU0027FU", "", ""},
+    };
+    for (const auto& [text, shape, rules] : cases) {
+        const std::vector<Te> moves = StringToKifu(text).value();
+        EXPECT_EQ(KifuCheck::AllPossibleCheck(moves), shape) << text;
+        EXPECT_EQ(KifuCheck::AllLegalCheck(moves), rules) << text;
+    }
+}
+
+TEST(KifuCheck, AGameOfLegalMovesPassesInBothForms) {
+    Kyokumen position = Kyokumen::startPosition();
+    std::vector<Te> played;
+    for (int ply = 0; ply < 120; ++ply) {
+        const std::vector<Te> legal = position.legalMoves(ply % 2);
+        if (legal.empty()) break;
+        played.push_back(legal[(ply * 7) % legal.size()]);
+        position.Move(ply % 2, played.back());
+    }
+    ASSERT_GT(played.size(), 20);
+    EXPECT_EQ(KifuCheck::AllLegalCheck(played), "");
+    EXPECT_EQ(KifuCheck::AllLegalCheck(StringToKifu(KifuToString(played)).value()), "");
+}
+
 TEST(KifuData, ReadsItsMateList) {
     const KifuData record = KifuData().withCheckmates("1_126_3,x_ +130 _1_y").value();
     EXPECT_THAT(record.checkmateStartIntList, ElementsAre(126, 130));

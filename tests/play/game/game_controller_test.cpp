@@ -2,6 +2,7 @@
 
 #include "device/device.h"
 #include "play/game/log/taikyoku_log_manager.h"
+#include "play/records/record_slots.h"
 #include "server/requests/json_manager.h"
 #include "shell/game_setting.h"
 #include "shell/save_data.h"
@@ -11,7 +12,11 @@ using testing::EndsWith;
 
 namespace {
 
-class WholeGame : public BoardTest<GameController> {
+struct Game : GameController {
+    using GameController::recordSaver;
+};
+
+class WholeGame : public BoardTest<Game> {
 protected:
     WholeGame() {
         Device::install();
@@ -21,7 +26,7 @@ protected:
     void start(PlayerType first = PlayerType::Player, PlayerType later = PlayerType::Player) {
         GameSetting::firstPlayer = first;
         GameSetting::laterPlayer = later;
-        screen = &World::add<GameController>();
+        screen = &World::add<Game>();
         step();
     }
 
@@ -89,6 +94,40 @@ TEST_F(WholeGame, TheDevelopersLevelButtonHandsASideOverAndBack) {
     EXPECT_EQ(screen->gameTurn(), 3);
     EXPECT_TRUE(screen->awaitingPerson());
 }
+
+struct Ending {
+    PlayerType first, later;
+    int loser;
+    GameResult shown;
+    const char* booked;  ///< The end of the log entry: the level, the side and the result.
+};
+
+class EveryPairing : public WholeGame, public testing::WithParamInterface<Ending> {};
+
+/// The result shown, kept in the record and booked in the log is the person's, or between two persons the first
+/// player's.
+TEST_P(EveryPairing, TheResultIsThePersonsOrTheFirstPlayers) {
+    const Ending& ending = GetParam();
+    start(ending.first, ending.later);
+    screen->moveAnimation = false;
+    screen->Move(screen->gameProgram.kyokumen.legalMoves(0).front());
+    screen->GameEnd(ending.loser, true, false);
+    EXPECT_EQ(property(screen->endDialog, "result"), ending.shown);
+    EXPECT_THAT(TaikyokuLogManager::LogData.get(), EndsWith(ending.booked));
+    ASSERT_TRUE(screen->recordSaver->saveRecord("title"));
+    EXPECT_EQ(RecordSlots::KifuLoadDirect(1).value().result, ending.shown);
+}
+
+constexpr PlayerType person = PlayerType::Player;
+constexpr auto computer = static_cast<PlayerType>(0);
+INSTANTIATE_TEST_SUITE_P(Endings, EveryPairing,
+                         testing::Values(Ending{person, person, 0, personLost, ",-1,0,1_"},
+                                         Ending{person, person, 1, personWon, ",-1,0,0_"},
+                                         Ending{person, person, GameMoveController::nobody, drawn, ",-1,0,-1_"},
+                                         Ending{person, computer, 0, personLost, ",0,0,1_"},
+                                         Ending{person, computer, 1, personWon, ",0,0,0_"},
+                                         Ending{computer, person, 0, personWon, ",0,1,0_"},
+                                         Ending{computer, person, 1, personLost, ",0,1,1_"}));
 
 TEST(GameSummary, TheUploadListsTheThreeDeepestMates) {
     const auto upload = GameSummary{.checkmateList = {{37, 5}, {12, 3}, {40, 1}, {50, 1}}}.forUpload();

@@ -41,7 +41,8 @@ TEST_F(Slots, SavingNeedsAFreeSlot) {
 
 TEST_F(Slots, ABadRecordIsNeitherLoadedNorOverwritten) {
     for (const char* text : {"{", "[]", "{}", R"({"kifu":7})", R"({"kifu":"7776F"})", R"({"kifu":"7776FU9990FU"})",
-                             R"({"kifu":"7776FU","string02":"1_x"})"}) {
+                             R"({"kifu":"7776FU","string02":"1_x"})", R"({"kifu":"1913KY"})",
+                             R"({"kifu":"7776FU3334FU8833UM9394FU3351UM9495FU0055OU"})"}) {
         SaveData::UserKifuRecord(1, text);
         EXPECT_FALSE(KifuLoad(1)) << text;
         EXPECT_FALSE(KifuLoadDirect(1)) << text;

@@ -27,6 +27,15 @@ protected:
     }
 };
 
+TEST_F(PlayOn, AGameThatBreaksTheRulesIsNotReviewed) {
+    // White leaves his king to the horse, which then takes it.
+    ReviewHandover::kifuData = {.kifu = *MoveString::StringToKifu("7776FU3334FU8833UM9394FU3351UM9495FU0055OU")};
+    screen = &World::add<Review>();
+    step();
+    EXPECT_EQ(text("kifuPlayContents.kifuPlayTurnText"), "");
+    EXPECT_EQ(screen->gameTurn(), 0);
+}
+
 TEST_F(PlayOn, UndoStopsAtTheRecordAndTheSavedGameHoldsEveryMoveOnce) {
     review(7, 1);
     EXPECT_TRUE(screen->board.turned);
