@@ -1,17 +1,15 @@
 #pragma once
 
-#include "catalogue/difficulty.h"
-#include "engine/core/modes.h"
 #include "shell/global.h"
 #include "shell/handover.h"
 #include "shell/language.h"
 #include "shell/localize_data.h"
 #include "shell/save_data.h"
 #include "shell/scene_changer.h"
+#include "tests/support/fresh_statics_catalogue.h"
 #include "tests/support/fresh_statics_platform.h"
 
 inline const FreshStatics::Layer freshShell{[] {
-    FreshStatics::reset(boardModes, editSearchReport, currentDifficulty);
     FreshStatics::reset(ProblemHandover::tumeshogiData, ProblemHandover::kifuData, ProblemHandover::StageNumber,
                         ProblemHandover::Tutorial, ProblemHandover::RandomModeFlg,
                         ProblemHandover::RandomModeClearCount, ProblemHandover::RandomModePlayCount,

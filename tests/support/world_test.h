@@ -6,25 +6,14 @@
 #include <deque>
 #include <nlohmann/json.hpp>
 
-#include "runtime/application.h"
 #include "runtime/date_time.h"
 #include "runtime/host.h"
-#include "runtime/http.h"
-#include "runtime/input.h"
-#include "runtime/log.h"
 #include "runtime/preferences.h"
 #include "runtime/random.h"
-#include "runtime/run_modes.h"
 #include "runtime/settings.h"
 #include "runtime/ui/widget.h"
 #include "runtime/world.h"
-#include "tests/support/fresh_statics.h"
-
-inline const FreshStatics::Layer freshRuntime{[] {
-    FreshStatics::reset(Application::platform, Application::sleepTimeout, Debug::isDebugBuild, RunModes::debug,
-                        RunModes::accountDeleted, Http::serverAddress, Input::pointer, Input::pointerHeld,
-                        Input::pointerPressed, Input::pointerReleased, Input::backPressed);
-}};
+#include "tests/support/fresh_statics_runtime.h"
 
 /// A machine that records what it is asked for. The test answers its transfers.
 class RecordingHost : public Host {
