@@ -11,6 +11,8 @@ class FileExtensions {
 public:
     /// Found once per run. Throws `PhoneFailure` when the phone cannot say where its storage is.
     static const std::string& BasePath();
+    /// Has the next `BasePath` ask the phone again, as at the start of a run.
+    static void ForgetBasePath() { _basePath.clear(); }
 
     /// The file, open for reading and writing, made with its folders if need be; `force` replaces one that exists.
     /// A failure is logged and gives nothing.

@@ -30,6 +30,7 @@ private:
 };
 
 TEST_F(WorldTest, ASceneWakesWhollyBeforeItStartsAndOnlyKeptObjectsOutliveIt) {
+    notices.clear();  // the last run's objects were destroyed after it ended
     const auto first = [] {
         World::add<Recorder>("kept").entity().keepAcrossScenes();
         World::add<Recorder>("old");

@@ -6,6 +6,7 @@
 #include "device/device.h"
 #include "runtime/android_bridge.h"
 #include "runtime/log.h"
+#include "tests/support/fresh_statics_platform.h"
 #include "tests/support/widget_path.h"
 #include "tests/support/world_test.h"
 

@@ -13,6 +13,7 @@
 #include "runtime/settings.h"
 #include "runtime/ui/widget.h"
 #include "runtime/world.h"
+#include "tests/support/fresh_statics_runtime.h"
 
 /// A machine that records what it is asked for. The test answers its transfers.
 class RecordingHost : public Host {

@@ -39,6 +39,13 @@ public:
     /// Answers at once when the table is there. When no table can be had, `result` runs twice.
     static void LoadAdTable(const TableResult& result);
     static void LoadAdTable(Callback success, Callback failure, Callback finally);
+    /// Drops the table and every slot that waits or is registered, as at the start of a run.
+    static void Forget() {
+        table.reset();
+        IsConnect = false;
+        StartExecute.clear();
+        adController.clear();
+    }
 
     /// Has `slot` choose its network whenever a manager has started and its table request has ended.
     static void awaitTable(AdController& slot);
