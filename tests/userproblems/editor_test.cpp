@@ -100,10 +100,11 @@ TEST_F(ReopenedProblem, ADamagedRecordLeadsBack) {
     EXPECT_FALSE(EditorHandover::EditMode);
 }
 
-TEST(ShortestMate, LooksPastTheFirstProofAndGivesUpWithinTheBudgetInTestPlay) {
-    boardModes.editTest = true;
+TEST(ShortestMate, LooksPastTheFirstProofAndGivesUpWithinTheBudget) {
     const auto length = [](std::string_view sfen) {
-        return MateReader().shortestMate(positionOf(sfen), 0, MateCheck::nTetsume).moves.size();
+        return MateReader(PNSSolver::composedBudget)
+            .shortestMate(positionOf(sfen), 0, MateCheck::nTetsume)
+            .moves.size();
     };
     EXPECT_EQ(length(MatePositions::longerMateFirst), 1);
     EXPECT_EQ(length(MatePositions::twoInterpositions), 5);
