@@ -2,6 +2,7 @@
 #include "engine/core/board_data.h"
 #include "engine/core/move_string.h"
 #include "engine/mate/checkmate_explorer.h"
+#include "play/board/board_texts.h"
 #include "play/board/mate_reader.h"
 #include "prompts/invitation/user_problem_jump_dialog.h"
 #include "shell/save_data.h"
@@ -11,6 +12,7 @@
 #include "tests/userproblems/positions.h"
 #include "userproblems/editor/composing/default_position.h"
 #include "userproblems/editor/edit_game_controller.h"
+#include "userproblems/editor/test_play/edit_test_game_controller.h"
 
 namespace {
 
@@ -161,6 +163,36 @@ TEST(ShortestMate, FindsEveryBuiltInProblemAtItsLengthAndKeepsItsTemplateAMate) 
         }
     }
     EXPECT_GT(templatesThatMate, 100);
+}
+
+using TestPlay = WorldTest;
+
+TEST_F(TestPlay, TheAnswerTellsARunOutBudgetFromNoMate) {
+    const struct {
+        std::string_view sfen;
+        std::string answer;
+        std::string refusal;
+    } cases[] = {
+        {MatePositions::endlessChecks, BoardTexts::yomikirenaiString.str(), "読み切れませんでした"},
+        {MatePositions::noCheck, BoardTexts::tuminasiString.str(), "詰みません"},
+    };
+    for (const auto& [sfen, answer, refusal] : cases) {
+        World::clear();
+        TestPlayHandover::boardData = BoardData::write(composed(sfen));
+        auto& screen = World::add<EditTestGameController>();
+        step();
+        auto& exchange = *World::find<DiamondExchangeManager>();
+        SaveData::Diamond = DiamondExchangeManager::Price[DiamondExchangeManager::StageAnswer];
+        screen.AnswerShowButton();
+        exchange.DiamondExchange();
+        EXPECT_EQ(SaveData::Diamond, DiamondExchangeManager::Price[DiamondExchangeManager::StageAnswer]) << sfen;
+        EXPECT_NE(textAt(exchange, "answerExchangeDialog.obstacleText").find(refusal), std::string::npos) << sfen;
+
+        screen.answerUseFlg = true;
+        screen.AnswerShowUp();
+        wait(1);
+        EXPECT_EQ(textAt(screen, "checkmateDialog.checkmateText"), answer) << sfen;
+    }
 }
 
 using Invitation = WorldTest;
