@@ -8,7 +8,6 @@
 #include "engine/ai/player_type.h"
 #include "engine/book/opening_book_manager.h"
 #include "engine/core/kifu_check.h"
-#include "engine/core/modes.h"
 #include "engine/core/move_string.h"
 #include "engine/core/perft.h"
 #include "engine/mate/checkmate_ai.h"
@@ -69,13 +68,12 @@ BENCHMARK(StrongestPlayer)->Unit(benchmark::kMillisecond)->Iterations(1);
 /// Within 200 ms.
 void MateSearchToTheEditorsBudget(benchmark::State& state, std::string_view sfen) {
     GivenPosition given = parsePosition(sfen);
-    boardModes.edit = true;
     for (auto _ : state) {
-        if (PNSSolver().PNS(given.kyokumen, given.sengo, 99) || editSearchReport.disproved) {
+        PNSSolver solver(PNSSolver::composedBudget);
+        if (solver.PNS(given.kyokumen, given.sengo, 99) || solver.outcome() == PNSSolver::Outcome::Disproven) {
             state.SkipWithError("the search ended within its budget");
         }
     }
-    boardModes = {};
 }
 BENCHMARK_CAPTURE(MateSearchToTheEditorsBudget, bareKing, "9/9/9/9/4k4/9/9/9/9 b 2R2B4N4L4g4s18p")
     ->Unit(benchmark::kMillisecond);

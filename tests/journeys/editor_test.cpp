@@ -300,6 +300,22 @@ TEST_F(EditorJourney, ATemplateIsCutFromABuiltInProblem) {
     }
 }
 
+TEST_F(EditorJourney, TheTemplatesAreOfferedInWordsThatFit) {
+    for (const char* each : {"ja", "en", "zh"}) {
+        // The name asked for on the first visit is kept.
+        language = each;
+        if (language == "ja") {
+            openEditor();
+        } else {
+            await("Edit");
+        }
+        tap("defaultPositions");
+        awaitShown("defaultPositionDialog");
+        EXPECT_THAT(look()["cut"], testing::IsEmpty()) << language;
+        quit();
+    }
+}
+
 using InvitationJourney = Journey;
 
 TEST_F(InvitationJourney, ASolverIsInvitedToCompose) {

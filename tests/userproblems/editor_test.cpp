@@ -1,4 +1,8 @@
+#include "catalogue/stage_manager.h"
 #include "engine/core/board_data.h"
+#include "engine/core/move_string.h"
+#include "engine/mate/checkmate_explorer.h"
+#include "play/board/board_texts.h"
 #include "play/board/mate_reader.h"
 #include "prompts/invitation/user_problem_jump_dialog.h"
 #include "shell/save_data.h"
@@ -6,7 +10,9 @@
 #include "tests/support/live_server_test.h"
 #include "tests/support/widget_path.h"
 #include "tests/userproblems/positions.h"
+#include "userproblems/editor/composing/default_position.h"
 #include "userproblems/editor/edit_game_controller.h"
+#include "userproblems/editor/test_play/edit_test_game_controller.h"
 
 namespace {
 
@@ -100,14 +106,93 @@ TEST_F(ReopenedProblem, ADamagedRecordLeadsBack) {
     EXPECT_FALSE(EditorHandover::EditMode);
 }
 
-TEST(ShortestMate, LooksPastTheFirstProofAndGivesUpWithinTheBudgetInTestPlay) {
-    boardModes.editTest = true;
+TEST(ShortestMate, LooksPastTheFirstProofAndGivesUpWithinTheBudget) {
     const auto length = [](std::string_view sfen) {
-        return MateReader().shortestMate(positionOf(sfen), 0, MateCheck::nTetsume).moves.size();
+        return MateReader(PNSSolver::composedBudget)
+            .shortestMate(positionOf(sfen), 0, MateCheck::nTetsume)
+            .moves.size();
     };
     EXPECT_EQ(length(MatePositions::longerMateFirst), 1);
     EXPECT_EQ(length(MatePositions::twoInterpositions), 5);
     EXPECT_EQ(length(MatePositions::endlessChecks), 0);
+}
+
+TEST(ShortestMate, TriesTheBoundsUpwardAndTellsWhyItFoundNone) {
+    using enum MateVerdict::Kind;
+    using namespace MatePositions;
+    const struct {
+        std::string_view sfen;
+        int bound;
+        MateVerdict::Kind kind;
+        std::size_t length;
+    } cases[] = {
+        {longerMateFirst, 99, Mate, 1},    {oneInterposition, 99, Mate, 3}, {twoInterpositions, 99, Mate, 5},
+        {twoInterpositions, 4, NoMate, 0}, {noCheck, 99, NoMate, 0},        {endlessChecks, 99, TooHard, 0},
+    };
+    for (const auto& [sfen, bound, kind, length] : cases) {
+        const MateVerdict found = MateReader(PNSSolver::composedBudget).provenShortestMate(positionOf(sfen), 0, bound);
+        EXPECT_EQ(found.kind, kind) << sfen << " within " << bound;
+        EXPECT_EQ(found.line.moves.size(), length) << sfen << " within " << bound;
+        EXPECT_EQ(found.line.texts.size(), length) << sfen << " within " << bound;
+    }
+}
+
+/// Where the editor opens a built-in problem whole, and where it cuts a template out of it.
+TEST(ShortestMate, FindsEveryBuiltInProblemAtItsLengthAndKeepsItsTemplateAMate) {
+    const StageManager shipped;
+    int usable = 0;
+    int templatesThatMate = 0;
+    for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+        for (const TumeshogiData& row : shipped.GetStageDirect(difficulty)) {
+            if (!DefaultPosition::usable(row)) continue;
+            const std::vector<Te> game = MoveString::StringToKifu(row.kifu).value();
+            Kyokumen whole = Kyokumen::startPosition();
+            for (int ply = 0; ply < row.startTurn; ++ply) whole.Move(ply % 2, game.at(ply));
+
+            MateReader reader(PNSSolver::composedBudget);
+            const MateVerdict found = reader.provenShortestMate(whole, 0, MateCheck::nTetsume);
+            ASSERT_EQ(found.line.moves.size(), row.te_num) << "problem " << row.id;
+            // A tenth of the templates: those that the full-width search finds still mate at the length are found so.
+            if (++usable % 10 != 0) continue;
+            const Kyokumen cut = DefaultPosition::trimmed(whole, found.line.moves);
+            Kyokumen probe = cut;
+            if (CheckmateExplorer().ComputeCheckmate(0, probe, row.te_num) != row.te_num) continue;
+            EXPECT_EQ(reader.provenShortestMate(cut, 0, MateCheck::nTetsume).line.moves.size(), row.te_num)
+                << "template of problem " << row.id;
+            ++templatesThatMate;
+        }
+    }
+    EXPECT_GT(templatesThatMate, 100);
+}
+
+using TestPlay = WorldTest;
+
+TEST_F(TestPlay, TheAnswerTellsARunOutBudgetFromNoMate) {
+    const struct {
+        std::string_view sfen;
+        std::string answer;
+        std::string refusal;
+    } cases[] = {
+        {MatePositions::endlessChecks, BoardTexts::yomikirenaiString.str(), "読み切れませんでした"},
+        {MatePositions::noCheck, BoardTexts::tuminasiString.str(), "詰みません"},
+    };
+    for (const auto& [sfen, answer, refusal] : cases) {
+        World::clear();
+        TestPlayHandover::boardData = BoardData::write(composed(sfen));
+        auto& screen = World::add<EditTestGameController>();
+        step();
+        auto& exchange = *World::find<DiamondExchangeManager>();
+        SaveData::Diamond = DiamondExchangeManager::Price[DiamondExchangeManager::StageAnswer];
+        screen.AnswerShowButton();
+        exchange.DiamondExchange();
+        EXPECT_EQ(SaveData::Diamond, DiamondExchangeManager::Price[DiamondExchangeManager::StageAnswer]) << sfen;
+        EXPECT_NE(textAt(exchange, "answerExchangeDialog.obstacleText").find(refusal), std::string::npos) << sfen;
+
+        screen.answerUseFlg = true;
+        screen.AnswerShowUp();
+        wait(1);
+        EXPECT_EQ(textAt(screen, "checkmateDialog.checkmateText"), answer) << sfen;
+    }
 }
 
 using Invitation = WorldTest;

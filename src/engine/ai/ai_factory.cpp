@@ -33,6 +33,7 @@ AIBase& AIFactory::addPlayer(PlayerType playerType) const {
     if (playerType == PlayerType::CheckmateCpu) {
         CheckmateAI& defender = World::add<CheckmateAI>();
         if (defenderDepthMax) defender.depthMax = *defenderDepthMax;
+        defender.nodeBudget = defenderNodeBudget;
         return defender;
     }
     if (playerType != PlayerType::Cpu0) SystemLog::write("Error: AIレベルが範囲外");

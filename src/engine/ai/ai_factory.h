@@ -26,6 +26,8 @@ public:
     std::string inputFileKP{shippedWeightsInput};
     /// The horizon of the mate defender, where a scene wants another than its own.
     std::optional<int> defenderDepthMax;
+    /// The node budget of the mate defender's searches; none for no limit.
+    std::optional<int> defenderNodeBudget;
 
 private:
     AIBase& addPlayer(PlayerType playerType) const;

@@ -3,7 +3,7 @@
 #include "engine/mate/pns_solver.h"
 
 void CheckmateAI::Configure(int) {
-    solver = std::make_unique<PNSSolver>();
+    solver = std::make_unique<PNSSolver>(nodeBudget);
 }
 
 Routine CheckmateAI::DetermineMove() {

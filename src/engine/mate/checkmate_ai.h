@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/ai/ai_base.h"
 #include "engine/mate/checkmate_explorer.h"
@@ -11,6 +12,8 @@ class CheckmateAI : public AIBase {
 public:
     /// The horizon, counting the check just given and the reply: odd and at least 3.
     int depthMax = 5;
+    /// Limits each of its searches, as `PNSSolver` takes it; read when the player is configured.
+    std::optional<int> nodeBudget;
 
 protected:
     void Configure(int aiLevel) override;

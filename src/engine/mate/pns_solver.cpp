@@ -8,12 +8,6 @@
 #include "engine/core/modes.h"
 #include "runtime/log.h"
 
-namespace {
-
-constexpr int nodeBudget = 10000;
-
-}  // namespace
-
 int PNSSolver::ComputeCheckmate(int sengo, Kyokumen& k, int depthMax, int&, int, bool) {
     if (!PNS(k, sengo, depthMax)) return 0;
     const std::vector<Te> line = GetCheckmateProcedure();
@@ -37,12 +31,13 @@ bool PNSSolver::PNS(Kyokumen& k, int sengo, int depthMax) {
         Debug::Log("USEタイム : " + std::to_string(std::chrono::duration<double>(elapsed).count()));
     }
     const Node& root = nodes[rootIndex];
+    lastOutcome = root.proof == 0 ? Outcome::Proven : root.disproof == 0 ? Outcome::Disproven : Outcome::Undecided;
     if (boardModes.edit) {
         editSearchReport.nodeCount += counter;
         editSearchReport.time += elapsed;
-        editSearchReport.disproved = root.disproof == 0 && counter < nodeBudget;
+        editSearchReport.disproved = lastOutcome == Outcome::Disproven;
     }
-    return root.proof == 0;
+    return lastOutcome == Outcome::Proven;
 }
 
 std::vector<Te> PNSSolver::GetCheckmateProcedure() const {
@@ -66,23 +61,19 @@ void PNSSolver::Init() {
     nodes.assign(1, Node{});
 }
 
-/// Expands nodes until the root is decided or the budget is spent, and returns what was counted against the budget.
+/// Expands nodes until the root is decided or the budget is spent, and returns the number of expansions.
 int PNSSolver::solveRoot() {
     Evaluate(rootIndex, true);
     SetProofAndDisproofNumbers(rootIndex);
 
-    const bool composing = boardModes.edit || boardModes.editTest;
-    const bool budgeted = boardModes.userProblem || composing;
     int counter = 0;
     int current = rootIndex;
     while (nodes[rootIndex].proof != 0 && nodes[rootIndex].disproof != 0) {
         const int leaf = SelectMostProvingNode(current);
         ExpandNode(leaf);
         current = UpdateAncestors(leaf, rootIndex);
-
-        // Each mode that has a budget charges the expansion once more.
-        counter += 1 + (boardModes.userProblem ? 1 : 0) + (composing ? 1 : 0);
-        if (budgeted && counter > nodeBudget) break;
+        ++counter;
+        if (nodeBudget && counter >= *nodeBudget) break;
     }
     for (; current != rootIndex; current = nodes[current].parent) Back(current);
     return counter;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/kyokumen.h"
@@ -9,11 +10,27 @@
 /// The game's own mate searcher, a proof-number search. It returns the first mate it proves, which need not be the
 /// shortest: lower the bound to find that.
 ///
-/// In the editor, its test play and on user problems a search has a node budget and reports no mate once that is spent;
-/// in the editor it also adds to `editSearchReport`.
+/// A search may have a node budget, chosen by its holder; once that is spent it reports no mate, and `outcome` tells
+/// that from a disproof. While the editor is open it also adds to `editSearchReport`.
 class PNSSolver : public CheckmateExplorer {
 public:
     using CheckmateExplorer::ComputeCheckmate;
+
+    /// How the last search ended.
+    enum class Outcome : char { Proven, Disproven, Undecided };
+
+    /// The budget of the searches that a player waits for on a position that a player made, where no bound is known
+    /// to be short: they give up after this many expansions and hold the frame for a moment at most.
+    static constexpr int composedBudget = 5001;
+
+    /// `nodeBudget` is the number of nodes a search may expand before it gives up; none for no limit.
+    explicit PNSSolver(std::optional<int> nodeBudget = std::nullopt) : nodeBudget(nodeBudget) {}
+
+    void setNodeBudget(std::optional<int> budget) { nodeBudget = budget; }
+    std::optional<int> getNodeBudget() const { return nodeBudget; }
+
+    /// `Undecided` also before the first search.
+    Outcome outcome() const { return lastOutcome; }
 
     /// The length of the line proven for the attacker `sengo`, or 0. The last three arguments are not used.
     int ComputeCheckmate(int sengo, Kyokumen& k, int depthMax, int& countVal, int depth, bool onRoot) override;
@@ -67,4 +84,6 @@ private:
     Kyokumen* currentKyokumen = nullptr;
     int currentSengo = 0;
     int depthMax = 5;
+    std::optional<int> nodeBudget;
+    Outcome lastOutcome = Outcome::Undecided;
 };

@@ -10,6 +10,8 @@ inline constexpr LocalizedText aiteString{"対戦相手", "Opponent", "對戰對
 inline constexpr LocalizedText senteString{"先手", "Black", "红方"};
 inline constexpr LocalizedText goteString{"後手", "White", "黑方"};
 inline constexpr LocalizedText tuminasiString{"詰みはありません", "There is no checkmate.", "没有配偶"};
+/// The search ran out of budget before it could tell.
+inline constexpr LocalizedText yomikirenaiString{"読み切れませんでした", "Too hard to tell", "无法判断"};
 inline constexpr LocalizedText turnString{"ターン", "Turn", "转"};
 inline constexpr LocalizedText syozisuuString{"所持数", "The number of possession", "拥有的数量"};
 

@@ -117,6 +117,13 @@ std::vector<Te> GameControllerBase::MinAnswerList(int restTeTume) {
     return showMate(mateReader.shortestMate(gameProgram.kyokumen, sideToMove(), restTeTume));
 }
 
+std::vector<Te> GameControllerBase::provenAnswer(int restTeTume) {
+    const MateVerdict found = mateReader.provenShortestMate(gameProgram.kyokumen, sideToMove(), restTeTume);
+    std::vector<Te> line = showMate(found.line);
+    if (found.kind == MateVerdict::TooHard) checkmateText.text = BoardTexts::yomikirenaiString.str();
+    return line;
+}
+
 std::vector<Te> GameControllerBase::showMate(const MateLine& line) {
     std::string text;
     for (const std::string& move : line.texts) text += move + "  ";

@@ -40,6 +40,9 @@ public:
     virtual std::vector<Te> GetCheckmateText(int depthMax);
     /// The same for the shortest mate.
     std::vector<Te> MinAnswerList(int restTeTume);
+    /// The same for the shortest mate found with the bounds tried upward, which tells a search that ran out of budget
+    /// from one that found no mate.
+    std::vector<Te> provenAnswer(int restTeTume);
     void HintMarkSet(Pos fr, Pos to, const Te& te);
     void HintMarkReset() { board.clearHintMarks(); }
 

@@ -50,6 +50,25 @@ MateLine MateReader::shortestMate(Kyokumen position, int attacker, int depthMax)
         proof = checkmateExplorer.GetCheckmateProcedure();
         depthMax = static_cast<int>(proof.size()) - 2;
     }
+    return readOut(proof, position, attacker);
+}
+
+MateVerdict MateReader::provenShortestMate(Kyokumen position, int attacker, int depthMax) {
+    for (int bound = 1; bound <= depthMax; bound += 2) {
+        checkmateExplorer.PNS(position, attacker, bound);
+        switch (checkmateExplorer.outcome()) {
+            case PNSSolver::Outcome::Proven:
+                return {MateVerdict::Mate, readOut(checkmateExplorer.GetCheckmateProcedure(), position, attacker)};
+            case PNSSolver::Outcome::Undecided:
+                return {MateVerdict::TooHard, {}};
+            case PNSSolver::Outcome::Disproven:
+                break;
+        }
+    }
+    return {MateVerdict::NoMate, {}};
+}
+
+MateLine MateReader::readOut(const std::vector<Te>& proof, Kyokumen position, int attacker) {
     // Read move by move, the line may run out of budget or follow a weaker defence. The proof's own does neither.
     MateLine line = GetCheckmate(position, attacker, static_cast<int>(proof.size()));
     return line.moves.size() == proof.size() ? line : lineOf(proof, position, attacker);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,39 @@ struct MateLine {
     std::vector<std::string> texts;
 };
 
+/// What a search for the shortest mate found out. `line` holds a mate only with `Mate`.
+struct MateVerdict {
+    enum Kind : char {
+        Mate,     ///< Every shorter bound was disproved.
+        TooHard,  ///< A bound ran out of budget undecided.
+        NoMate,   ///< Disproved at every bound.
+    };
+    Kind kind = NoMate;
+    MateLine line;
+};
+
 /// Reads a mate out move by move.
 class MateReader {
 public:
+    /// `nodeBudget` limits each search, as `PNSSolver` takes it.
+    explicit MateReader(std::optional<int> nodeBudget = std::nullopt) : checkmateExplorer(nodeBudget) {}
+
+    void setNodeBudget(std::optional<int> budget) { checkmateExplorer.setNodeBudget(budget); }
+    std::optional<int> nodeBudget() const { return checkmateExplorer.getNodeBudget(); }
+
     /// Whether the solver can prove any mate within `depthMax` plies.
     bool canMate(Kyokumen position, int attacker, int depthMax);
     /// The first mate that the solver proves within `depthMax` plies, which need not be the shortest.
     MateLine GetCheckmate(Kyokumen position, int attacker, int depthMax);
-    /// The shortest mate that it can prove.
+    /// The shortest mate that it can prove, looking down from `depthMax`.
     MateLine shortestMate(Kyokumen position, int attacker, int depthMax);
+    /// The shortest mate within `depthMax` plies, trying the bounds upward from 1 so that no search dives into long
+    /// lines before the short ones are ruled out. It stops at the first bound that is proved or runs out of budget.
+    MateVerdict provenShortestMate(Kyokumen position, int attacker, int depthMax);
 
 private:
+    /// The line read out move by move, or else the proof's own.
+    MateLine readOut(const std::vector<Te>& proof, Kyokumen position, int attacker);
+
     PNSSolver checkmateExplorer;
 };

@@ -1,6 +1,8 @@
 #include "play/problem/problem_controller.h"
 
+#include "engine/ai/ai_factory.h"
 #include "engine/core/modes.h"
+#include "play/board/scene_service.h"
 #include "runtime/entity.h"
 #include "runtime/log.h"
 
@@ -18,6 +20,8 @@ void ProblemController::setUp() {
     boardModes.tumeshogi = true;
     GameMoveController::setUp();
     reachProblemPosition();
+    // The defender searches the positions that the answer is read from, and has the same budget.
+    sceneService<AIFactory>().defenderNodeBudget = mateReader.nodeBudget();
     AI_SetUp();
     BoardRewrite();
     TeBufUpdate();
@@ -94,7 +98,7 @@ void ProblemController::AnswerShowButton() {
 }
 
 bool ProblemController::deliverBoughtAnswer() {
-    if (!answerAvailable() || !mateReader.canMate(gameProgram.kyokumen, sideToMove(), movesLeft())) return false;
+    if (!answerAvailable() || !answerExists()) return false;
     answerUseFlg = true;
     AnswerShowStart();
     return true;

@@ -62,6 +62,10 @@ protected:
     virtual bool answerUnlocked() { return answerUseFlg; }
     /// The shortest mate, unless a screen knows that any within the limit will do.
     virtual void readAnswer(int restTeTume) { MinAnswerList(restTeTume); }
+    /// Whether there is an answer to sell from the present position.
+    virtual bool answerExists() { return mateReader.canMate(gameProgram.kyokumen, sideToMove(), movesLeft()); }
+
+    Weak<DiamondExchangeManager> answerExchange;
 
     /// For developers: takes one move back, and does not start the defender.
     void DebugBackTurn();
@@ -80,6 +84,5 @@ private:
     Routine AnswerShow(int restTeTume);
 
     AdScreen adScreen;
-    Weak<DiamondExchangeManager> answerExchange;
     Button closeAnswer{checkmateDialog, "CloseCheckMateStringDialog", [this] { CloseCheckMateStringDialog(); }};
 };

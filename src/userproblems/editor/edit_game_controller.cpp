@@ -15,6 +15,7 @@
 #include "util/escape_manager.h"
 
 EditGameController::EditGameController() {
+    mateReader.setNodeBudget(PNSSolver::composedBudget);
     promoteRestriction = [this](const Te& te) { return OuteCheck(te); };
     if (!Tutorial) addSettingPanel();
 

@@ -62,12 +62,16 @@ void MateCheck::check(const Kyokumen& position) {
         return;
     }
 
-    const MateLine line = MateReader().shortestMate(Composing::withoutSpareKing(position), attacker, nTetsume);
+    const MateVerdict found = MateReader(PNSSolver::composedBudget)
+                                  .provenShortestMate(Composing::withoutSpareKing(position), attacker, nTetsume);
     DebugNodeTime.text = std::to_string(EditNodeCount) + "ノード\n" + timeSpanText(EditTimeS);
-    if (line.moves.empty()) {
-        (EditCheckResult ? chackFailureDialog2 : chackFailureDialog).show();
-    } else {
-        accept(position, line.moves);
+    switch (found.kind) {
+        case MateVerdict::Mate:
+            return accept(position, found.line.moves);
+        case MateVerdict::TooHard:
+            return chackFailureDialog.show();
+        case MateVerdict::NoMate:
+            return chackFailureDialog2.show();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "userproblems/problem_check.h"
 
 UserProblemGameController::UserProblemGameController() : ProblemController(AdScreen::UserProblem) {
+    mateReader.setNodeBudget(PNSSolver::composedBudget);
     addSettingPanel();
     commentDialog.onListed += [this](int count) { CommentTextChange(count); };
     commentDialog.onSent += [this] { CommentButton(); };
@@ -104,7 +105,7 @@ void UserProblemGameController::CommentTextChange(int count) {
 }
 
 void UserProblemGameController::End() {
-    // Without `UPMode` the searches have no bound, so none may start while the screen fades out.
+    // No search may start while the screen fades out.
     cancelComputerTurn();
     stopPlay();
     UPMode = false;

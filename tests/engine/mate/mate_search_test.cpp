@@ -95,25 +95,41 @@ TEST_F(MateSearch, TheSolverReadsOutTheLongestDefence) {
     EXPECT_EQ(solver.secondTe, line[1]);
 }
 
-TEST_F(MateSearch, TheEditorLearnsWhyASearchFoundNoMate) {
+TEST_F(MateSearch, TheSolverTellsADisproofFromASpentBudget) {
+    using enum PNSSolver::Outcome;
+    PNSSolver budgeted(PNSSolver::composedBudget);
+    EXPECT_EQ(budgeted.outcome(), Undecided);
     boardModes.edit = true;
-    EXPECT_EQ(search(solver, endlessChecks, 99), 0);
-    EXPECT_EQ(editSearchReport.nodeCount, 10002);
+    EXPECT_EQ(search(budgeted, endlessChecks, 99), 0);
+    EXPECT_EQ(budgeted.outcome(), Undecided);
+    EXPECT_EQ(editSearchReport.nodeCount, PNSSolver::composedBudget);
     EXPECT_FALSE(editSearchReport.disproved);
 
-    EXPECT_EQ(search(solver, oneInterposition, 1), 0);
-    EXPECT_EQ(editSearchReport.nodeCount, 10004);
+    EXPECT_EQ(search(budgeted, oneInterposition, 1), 0);
+    EXPECT_EQ(budgeted.outcome(), Disproven);
+    EXPECT_EQ(editSearchReport.nodeCount, PNSSolver::composedBudget + 1);
     EXPECT_TRUE(editSearchReport.disproved);
 
-    EXPECT_EQ(search(solver, oneInterposition, 3), 3);
+    EXPECT_EQ(search(budgeted, oneInterposition, 3), 3);
+    EXPECT_EQ(budgeted.outcome(), Proven);
     EXPECT_FALSE(editSearchReport.disproved);
 }
 
-TEST_F(MateSearch, AUserProblemAndTestPlayHaveTheBudgetButNoReport) {
-    for (const BoardModes& modes : {BoardModes{.userProblem = true}, BoardModes{.editTest = true}}) {
+TEST_F(MateSearch, TheBudgetIsTheHoldersWhateverScreenIsOpen) {
+    using enum PNSSolver::Outcome;
+    const BoardModes screens[] = {{}, {.userProblem = true}, {.edit = true}, {.editTest = true}};
+    for (const BoardModes& modes : screens) {
         boardModes = modes;
-        EXPECT_EQ(search(solver, endlessChecks, 99), 0);
-        EXPECT_EQ(editSearchReport.nodeCount, 0);
+        editSearchReport = {};
+        PNSSolver tight(1);
+        EXPECT_EQ(search(tight, twoInterpositions, 5), 0);
+        EXPECT_EQ(tight.outcome(), Undecided);
+        EXPECT_EQ(search(solver, twoInterpositions, 5), 5);
+        EXPECT_EQ(solver.outcome(), Proven);
+        tight.setNodeBudget(std::nullopt);
+        EXPECT_EQ(search(tight, twoInterpositions, 5), 5);
+        // Only the editor hears of the searches.
+        EXPECT_EQ(editSearchReport.nodeCount > 0, modes.edit);
     }
 }
 

@@ -69,9 +69,10 @@ void DiamondExchangeManager::Open() {
 void DiamondExchangeManager::DiamondExchange() {
     const int price = Price[exchangeType];
     if (SaveData::Diamond < price || soldOut()) return;
+    givenRefusal = nullptr;
     if (!deliver()) {
         if (exchangeType == Hint) Debug::Log("思考中");
-        return refuse(articles[exchangeType].refusal);
+        return refuse(givenRefusal ? *givenRefusal : articles[exchangeType].refusal);
     }
 
     SaveData::Diamond -= price;

@@ -28,6 +28,8 @@ public:
     bool isOpen() const { return dialog.visible() || resultDialog.visible(); }
 
     void DiamondExchange();
+    /// For a delivery that is about to answer false: says why, in place of the usual reason.
+    void explainRefusal(const LocalizedText& reason) { givenRefusal = &reason; }
 
 protected:
     void onStart() override;
@@ -39,6 +41,7 @@ private:
 
     ExchangeType exchangeType;
     Delivery delivery_;
+    const LocalizedText* givenRefusal = nullptr;
 
     Dialog dialog;
     Label titleText{dialog, "titleText"};

@@ -102,8 +102,8 @@ Routine EditGameController::CreateBoardDataDefaultIE() {
     answerThinkFilter.show();
     co_await seconds(coverSeconds);
     showSourcePosition();
-    const MateLine line = mateReader.GetCheckmate(gameProgram.kyokumen, sideToMove(), MateCheck::nTetsume);
-    gameProgram.kyokumen = DefaultPosition::trimmed(gameProgram.kyokumen, line.moves);
+    const MateVerdict found = mateReader.provenShortestMate(gameProgram.kyokumen, sideToMove(), MateCheck::nTetsume);
+    gameProgram.kyokumen = DefaultPosition::trimmed(gameProgram.kyokumen, found.line.moves);
     gameProgram.gameSengo = Composing::pieceBox;
     BoardRewrite();
     answerThinkFilter.hide();

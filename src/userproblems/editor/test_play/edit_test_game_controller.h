@@ -42,6 +42,8 @@ protected:
     void problemEnded(int result) override;
     void TurnTextUpdate() override;
     void clockTicked() override;
+    void readAnswer(int restTeTume) override { provenAnswer(restTeTume); }
+    bool answerExists() override;
 
 private:
     void chooseDefender(PlayerType defender);
