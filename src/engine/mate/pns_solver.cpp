@@ -33,7 +33,7 @@ bool PNSSolver::PNS(Kyokumen& k, int sengo, int depthMax) {
     const Node& root = nodes[rootIndex];
     lastOutcome = root.proof == 0 ? Outcome::Proven : root.disproof == 0 ? Outcome::Disproven : Outcome::Undecided;
     if (boardModes.edit) {
-        editSearchReport.nodeCount += counter;
+        editSearchReport.nodeCount += EditSearchReport::nodesPerExpansion * counter;
         editSearchReport.time += elapsed;
         editSearchReport.disproved = lastOutcome == Outcome::Disproven;
     }
