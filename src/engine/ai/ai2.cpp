@@ -16,6 +16,11 @@ struct Level {
 };
 
 /// Every level outside the table plays as its last row.
+/// How many nodes a frame's step searches before it pauses: a few milliseconds on a slow machine.
+constexpr int frameNodeShare = 1500;
+/// Nodes this near the leaves, and all below them, are searched without a pause.
+constexpr int unsteppedPlies = 2;
+
 constexpr std::array<Level, 7> levels{{
     {10, 1, 500, 1},
     {100, 1, 100, 1},
@@ -51,10 +56,12 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
 
     const int count = static_cast<int>(moves.size());
     int best = -INFINITE;
+    nodesThisFrame = 0;
     for (int i = 0; i < count; ++i) {
-        best = tryRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
+        best = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
         if (best >= beta) break;
         SetProgressRate(i, count);
+        nodesThisFrame = 0;
         co_await nextFrame();
     }
     co_await nextFrame();
@@ -62,10 +69,84 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
 }
 
 int AI2::AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
+    ++nodesThisFrame;
+    if (depth + 1 >= depthMax && currentNoise() == 0 && ordersEveryNode()) return leafParentValue(sengo, beta, k);
     TeBuffer moves;
     int count = 0;
     if (!CalculateNeighbors(sengo, k, moves, count, maxChildNum)) return -INFINITE;
     return searchMoves(moves.first(count), sengo, depth, depthMax, alpha, beta, k);
+}
+
+RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
+    if (depthMax <= 1) co_return tryRootMove(te, best, sengo, depthMax, alpha, beta, k);
+    te.capure = k.Move(sengo, te);
+    const int value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -beta, -std::max(best, alpha), k);
+    k.Back(sengo, te);
+    if (value <= best) co_return best;
+    bestTe = te;
+    co_return value;
+}
+
+RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
+    if (depthMax - depth <= unsteppedPlies) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
+    ++nodesThisFrame;
+    TeBuffer moves;
+    int count = 0;
+    if (!CalculateNeighbors(sengo, k, moves, count, maxChildNum)) co_return -INFINITE;
+    int best = -INFINITE;
+    for (Te& te : moves.first(count)) {
+        te.capure = k.Move(sengo, te);
+        const int floor = std::max(best, alpha);
+        const int value = -co_await steppedNonRoot(1 - sengo, depth + 1, depthMax, -beta, -floor, k);
+        k.Back(sengo, te);
+        best = std::max(best, value);
+        if (best >= beta) break;
+        if (frameShareSpent()) co_await nextFrame();
+    }
+    co_return best;
+}
+
+bool AI2::frameShareSpent() {
+    if (nodesThisFrame < frameNodeShare) return false;
+    nodesThisFrame = 0;
+    return true;
+}
+
+int AI2::leafParentValue(int sengo, int beta, Kyokumen& k) const {
+    TeBuffer moves;
+    int count = 0;
+    k.MakeMoves(sengo, count, moves);
+    const int wanted = std::clamp(maxChildNum, 0, count);
+    if (wanted == 0) return -INFINITE;
+
+    const MoveScorer scorer = scorerFor(k);
+    std::array<ScoredMove, TeBuffer::capacity> heap;
+    for (int index = 0; index < count; ++index) heap[index] = {forSide(sengo, scorer.scoreAfter(moves[index])), index};
+    const auto ranksAfter = [](ScoredMove lhs, ScoredMove rhs) {
+        return lhs.score < rhs.score || (lhs.score == rhs.score && lhs.index > rhs.index);
+    };
+    const auto begin = heap.begin();
+    std::make_heap(begin, begin + count, ranksAfter);
+
+    // The candidates come in order, and an exchange only lowers a score: once a score is no better than the value,
+    // neither it nor any after it can change the value.
+    int best = -INFINITE;
+    for (int taken = 0; taken < wanted; ++taken) {
+        std::pop_heap(begin, begin + count - taken, ranksAfter);
+        const ScoredMove next = heap[count - taken - 1];
+        if (next.score <= best) break;
+        int value = next.score;
+        Te te = moves[next.index];
+        te.capure = k.Board[te._to];
+        if (te.capure != EMPTY) {
+            k.Move(sengo, te);
+            value += qSearch(exchangeDepth, k, te);
+            k.Back(sengo, te);
+        }
+        best = std::max(best, value);
+        if (best >= beta) break;
+    }
+    return best;
 }
 
 std::vector<Te> AI2::rootCandidates(int sengo, const Kyokumen& k) {
@@ -107,15 +188,15 @@ void AI2::CalculateOrderedNeighbors(int sengo, const Kyokumen& k, TeBuffer& teBu
     teNum = std::clamp(wanted, 0, count);
     if (teNum == 0) return;
 
-    // An insertion sort that forgets whatever falls behind the last place wanted, as most moves do at once.
     const MoveScorer scorer = scorerFor(k);
     const int noise = currentNoise();
-    std::array<ScoredMove, TeBuffer::capacity + 1> ranking;
+    std::array<ScoredMove, TeBuffer::capacity> ranking;
     for (int index = 0; index < count; ++index) {
-        const ScoredMove move{withNoise(forSide(sengo, scorer.scoreAfter(moves[index])), noise), index};
-        int place = std::min(index, teNum);
-        for (; place > 0 && CompareByEval(move, ranking[place - 1]) < 0; --place) ranking[place] = ranking[place - 1];
-        ranking[place] = move;
+        ranking[index] = {withNoise(forSide(sengo, scorer.scoreAfter(moves[index])), noise), index};
     }
+    const auto ranksBefore = [](ScoredMove lhs, ScoredMove rhs) {
+        return CompareByEval(lhs, rhs) < 0 || (lhs.score == rhs.score && lhs.index < rhs.index);
+    };
+    std::partial_sort(ranking.begin(), ranking.begin() + teNum, ranking.begin() + count, ranksBefore);
     for (int place = 0; place < teNum; ++place) teBuf[place] = moves[ranking[place].index];
 }
