@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/book/opening_book_manager.h"
-#include "engine/mate/pns_solver.h"
+#include "engine/core/zobrist_keys.h"
 
 namespace {
 
@@ -15,27 +15,40 @@ struct Level {
     int checkmateDepthMax;
 };
 
-/// Every level outside the table plays as its last row.
 /// How many nodes a frame's step searches before it pauses: a few milliseconds on a slow machine.
-constexpr int frameNodeShare = 1500;
+constexpr int frameNodeShare = 1000;
+/// A node of the search does about as much work as this many nodes of the mate solver.
+constexpr int mateNodesPerNode = 8;
+/// Nodes with fewer plies left are not remembered: they cost less than looking them up.
+constexpr int rememberedPlies = 2;
 /// Nodes this near the leaves, and all below them, are searched without a pause.
 constexpr int unsteppedPlies = 2;
 
-constexpr std::array<Level, 7> levels{{
+/// From level 4 up each row was chosen by games against the row below: depth gives the largest steps, and the width,
+/// up to about the number of sensible moves, the steps between.
+constexpr std::array<Level, 13> levels{{
     {10, 1, 500, 1},
     {100, 1, 100, 1},
     {10, 3, 100, 1},
     {70, 3, 40, 3},
-    {3, 7, 50, 3},
-    {7, 5, 100, 5},
-    {15, 5, 40, 5},
+    {50, 4, 40, 3},
+    {40, 5, 40, 3},
+    {70, 5, 40, 3},
+    {100, 5, 40, 5},
+    {150, 5, 40, 5},
+    {30, 6, 40, 5},
+    {40, 6, 40, 5},
+    {50, 6, 40, 5},
+    {60, 6, 40, 5},
 }};
+/// Every level outside the table.
+constexpr Level fallBack{15, 5, 40, 5};
 
 }  // namespace
 
 void AI2::Configure(int aiLevel) {
     AI1::Configure(aiLevel);
-    const Level& level = aiLevel >= 0 && aiLevel < std::ssize(levels) ? levels[aiLevel] : levels.back();
+    const Level& level = aiLevel >= 0 && aiLevel < std::ssize(levels) ? levels[aiLevel] : fallBack;
     maxChildNum = level.maxChildNum;
     depthMax = level.depthMax;
     evaluationNoise = level.evaluationNoise;
@@ -44,19 +57,22 @@ void AI2::Configure(int aiLevel) {
 }
 
 RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
+    nodesThisFrame = 0;
+    quiet = currentNoise() == 0 && ordersEveryNode();
+    known.clear();
     if (solver->ComputeCheckmate(sengo, k, checkmateDepthMax) > 0) {
         bestTe = solver->firstTe;
         co_await nextFrame();
         co_return INFINITE;
     }
+    countMateSearch();
 
     const std::vector<Te> candidates = rootCandidates(sengo, k);
-    const std::vector<Te> moves = safeCandidates(candidates, sengo, k);
+    const std::vector<Te> moves = co_await safeCandidates(candidates, sengo, k);
     if (!candidates.empty()) bestTe = k.playable(moves.empty() ? candidates.front() : moves.front());
 
     const int count = static_cast<int>(moves.size());
     int best = -INFINITE;
-    nodesThisFrame = 0;
     for (int i = 0; i < count; ++i) {
         best = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
         if (best >= beta) break;
@@ -70,11 +86,41 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
 
 int AI2::AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     ++nodesThisFrame;
-    if (depth + 1 >= depthMax && currentNoise() == 0 && ordersEveryNode()) return leafParentValue(sengo, beta, k);
+    if (depth + 1 >= depthMax && quiet) return leafParentValue(sengo, beta, k);
+    const std::optional<std::uint64_t> key = keyToRemember(k, sengo, depth, depthMax);
+    if (key) {
+        if (const std::optional<int> value = knownValue(*key, alpha, beta)) return *value;
+    }
     TeBuffer moves;
     int count = 0;
     if (!CalculateNeighbors(sengo, k, moves, count, maxChildNum)) return -INFINITE;
-    return searchMoves(moves.first(count), sengo, depth, depthMax, alpha, beta, k);
+    const int value = searchMoves(moves.first(count), sengo, depth, depthMax, alpha, beta, k);
+    if (key) remember(*key, alpha, beta, value);
+    return value;
+}
+
+std::optional<std::uint64_t> AI2::keyToRemember(const Kyokumen& k, int sengo, int depth, int depthMax) const {
+    static const ZobristKeys keys;
+    constexpr std::uint64_t pliesKey = 0x9E3779B97F4A7C15U;
+    const int plies = depthMax - depth;
+    if (!quiet || plies < rememberedPlies) return std::nullopt;
+    return keys.generateByFullState(k, sengo) ^ (static_cast<std::uint64_t>(plies) * pliesKey);
+}
+
+std::optional<int> AI2::knownValue(std::uint64_t key, int alpha, int beta) const {
+    const auto entry = known.find(key);
+    if (entry == known.end()) return std::nullopt;
+    const Bounds& bounds = entry->second;
+    if (bounds.lower == bounds.upper || bounds.lower >= beta) return bounds.lower;
+    if (bounds.upper <= alpha) return bounds.upper;
+    return std::nullopt;
+}
+
+void AI2::remember(std::uint64_t key, int alpha, int beta, int value) {
+    // A fail-soft search gives a bound beyond its window, and the value itself within it.
+    Bounds& bounds = known[key];
+    if (value > alpha) bounds.lower = std::max(bounds.lower, value);
+    if (value < beta) bounds.upper = std::min(bounds.upper, value);
 }
 
 RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
@@ -90,6 +136,10 @@ RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, in
 RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     if (depthMax - depth <= unsteppedPlies) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
     ++nodesThisFrame;
+    const std::optional<std::uint64_t> key = keyToRemember(k, sengo, depth, depthMax);
+    if (key) {
+        if (const std::optional<int> value = knownValue(*key, alpha, beta)) co_return *value;
+    }
     TeBuffer moves;
     int count = 0;
     if (!CalculateNeighbors(sengo, k, moves, count, maxChildNum)) co_return -INFINITE;
@@ -103,6 +153,7 @@ RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha
         if (best >= beta) break;
         if (frameShareSpent()) co_await nextFrame();
     }
+    if (key) remember(*key, alpha, beta, best);
     co_return best;
 }
 
@@ -164,16 +215,23 @@ std::vector<Te> AI2::rootCandidates(int sengo, const Kyokumen& k) {
     return candidates;
 }
 
-std::vector<Te> AI2::safeCandidates(const std::vector<Te>& candidates, int sengo, Kyokumen& k) {
+RoutineOf<std::vector<Te>> AI2::safeCandidates(std::vector<Te> candidates, int sengo, Kyokumen& k) {
     const int threatDepth = std::max(checkmateDepthMax - 2, 1);
     std::vector<Te> safe;
     for (Te te : candidates) {
         if (std::ssize(safe) >= maxChildNum) break;
+        if (frameShareSpent()) co_await nextFrame();
         te.capure = k.Move(sengo, te);
-        if (solver->ComputeCheckmate(1 - sengo, k, threatDepth) == 0) safe.push_back(te);
+        const bool threatened = solver->ComputeCheckmate(1 - sengo, k, threatDepth) != 0;
         k.Back(sengo, te);
+        countMateSearch();
+        if (!threatened) safe.push_back(te);
     }
-    return safe;
+    co_return safe;
+}
+
+void AI2::countMateSearch() {
+    nodesThisFrame += solver->nodeCount() / mateNodesPerNode;
 }
 
 bool AI2::CalculateNeighbors(int sengo, const Kyokumen& k, TeBuffer& teBuf, int& teNum, int wanted) {
