@@ -28,12 +28,14 @@ GivenPosition positionAfter(const TumeshogiData& row, int moves) {
     return {position, moves % 2};
 }
 
-/// Every third position from move 30 to the end of sixty of the problems' games.
+/// Every twelfth position from move 30 to the end of sixty of the problems' games: enough for the deepest levels to
+/// be measured in minutes.
 std::vector<GivenPosition> middleAndEndgames() {
+    constexpr int stride = 12;
     std::vector<GivenPosition> positions;
     for (int stage = 0; stage < 1200; stage += 20) {
         const TumeshogiData& row = stages().stageDataHard[stage];
-        for (int moves = 30; moves <= row.startTurn; moves += 3) positions.push_back(positionAfter(row, moves));
+        for (int moves = 30; moves <= row.startTurn; moves += stride) positions.push_back(positionAfter(row, moves));
     }
     return positions;
 }

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/book/opening_book_manager.h"
-#include "engine/core/zobrist_keys.h"
 
 namespace {
 
@@ -19,8 +18,6 @@ struct Level {
 constexpr int frameNodeShare = 1000;
 /// A node of the search does about as much work as this many nodes of the mate solver.
 constexpr int mateNodesPerNode = 8;
-/// Nodes with fewer plies left are not remembered: they cost less than looking them up.
-constexpr int rememberedPlies = 2;
 /// Nodes this near the leaves, and all below them, are searched without a pause.
 constexpr int unsteppedPlies = 2;
 
@@ -59,7 +56,6 @@ void AI2::Configure(int aiLevel) {
 RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
     nodesThisFrame = 0;
     quiet = currentNoise() == 0 && ordersEveryNode();
-    known.clear();
     if (solver->ComputeCheckmate(sengo, k, checkmateDepthMax) > 0) {
         bestTe = solver->firstTe;
         co_await nextFrame();
@@ -67,8 +63,18 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     }
     countMateSearch();
 
+    // The mate-threat filter keeps the first `maxChildNum` candidates after which the opponent has no short mate.
     const std::vector<Te> candidates = rootCandidates(sengo, k);
-    const std::vector<Te> moves = co_await safeCandidates(candidates, sengo, k);
+    const int threatDepth = std::max(checkmateDepthMax - 2, 1);
+    std::vector<Te> moves;
+    for (std::size_t index = 0; index < candidates.size() && std::ssize(moves) < maxChildNum; ++index) {
+        Te te = candidates[index];
+        te.capure = k.Move(sengo, te);
+        const bool threatened = solver->ComputeCheckmate(1 - sengo, k, threatDepth) != 0;
+        k.Back(sengo, te);
+        countMateSearch();
+        if (!threatened) moves.push_back(te);
+    }
     if (!candidates.empty()) bestTe = k.playable(moves.empty() ? candidates.front() : moves.front());
 
     const int count = static_cast<int>(moves.size());
@@ -87,40 +93,10 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
 int AI2::AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     ++nodesThisFrame;
     if (depth + 1 >= depthMax && quiet) return leafParentValue(sengo, beta, k);
-    const std::optional<std::uint64_t> key = keyToRemember(k, sengo, depth, depthMax);
-    if (key) {
-        if (const std::optional<int> value = knownValue(*key, alpha, beta)) return *value;
-    }
     TeBuffer moves;
     int count = 0;
     if (!CalculateNeighbors(sengo, k, moves, count, maxChildNum)) return -INFINITE;
-    const int value = searchMoves(moves.first(count), sengo, depth, depthMax, alpha, beta, k);
-    if (key) remember(*key, alpha, beta, value);
-    return value;
-}
-
-std::optional<std::uint64_t> AI2::keyToRemember(const Kyokumen& k, int sengo, int depth, int depthMax) const {
-    static const ZobristKeys keys;
-    constexpr std::uint64_t pliesKey = 0x9E3779B97F4A7C15U;
-    const int plies = depthMax - depth;
-    if (!quiet || plies < rememberedPlies) return std::nullopt;
-    return keys.generateByFullState(k, sengo) ^ (static_cast<std::uint64_t>(plies) * pliesKey);
-}
-
-std::optional<int> AI2::knownValue(std::uint64_t key, int alpha, int beta) const {
-    const auto entry = known.find(key);
-    if (entry == known.end()) return std::nullopt;
-    const Bounds& bounds = entry->second;
-    if (bounds.lower == bounds.upper || bounds.lower >= beta) return bounds.lower;
-    if (bounds.upper <= alpha) return bounds.upper;
-    return std::nullopt;
-}
-
-void AI2::remember(std::uint64_t key, int alpha, int beta, int value) {
-    // A fail-soft search gives a bound beyond its window, and the value itself within it.
-    Bounds& bounds = known[key];
-    if (value > alpha) bounds.lower = std::max(bounds.lower, value);
-    if (value < beta) bounds.upper = std::min(bounds.upper, value);
+    return searchMoves(moves.first(count), sengo, depth, depthMax, alpha, beta, k);
 }
 
 RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
@@ -136,24 +112,19 @@ RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, in
 RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     if (depthMax - depth <= unsteppedPlies) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
     ++nodesThisFrame;
-    const std::optional<std::uint64_t> key = keyToRemember(k, sengo, depth, depthMax);
-    if (key) {
-        if (const std::optional<int> value = knownValue(*key, alpha, beta)) co_return *value;
-    }
     TeBuffer moves;
     int count = 0;
     if (!CalculateNeighbors(sengo, k, moves, count, maxChildNum)) co_return -INFINITE;
     int best = -INFINITE;
-    for (Te& te : moves.first(count)) {
-        te.capure = k.Move(sengo, te);
+    for (int index = 0; index < count; ++index) {
+        moves[index].capure = k.Move(sengo, moves[index]);
         const int floor = std::max(best, alpha);
         const int value = -co_await steppedNonRoot(1 - sengo, depth + 1, depthMax, -beta, -floor, k);
-        k.Back(sengo, te);
+        k.Back(sengo, moves[index]);
         best = std::max(best, value);
         if (best >= beta) break;
         if (frameShareSpent()) co_await nextFrame();
     }
-    if (key) remember(*key, alpha, beta, best);
     co_return best;
 }
 
@@ -213,21 +184,6 @@ std::vector<Te> AI2::rootCandidates(int sengo, const Kyokumen& k) {
         candidates.assign(moves.data(), moves.data() + count);
     }
     return candidates;
-}
-
-RoutineOf<std::vector<Te>> AI2::safeCandidates(std::vector<Te> candidates, int sengo, Kyokumen& k) {
-    const int threatDepth = std::max(checkmateDepthMax - 2, 1);
-    std::vector<Te> safe;
-    for (Te te : candidates) {
-        if (std::ssize(safe) >= maxChildNum) break;
-        if (frameShareSpent()) co_await nextFrame();
-        te.capure = k.Move(sengo, te);
-        const bool threatened = solver->ComputeCheckmate(1 - sengo, k, threatDepth) != 0;
-        k.Back(sengo, te);
-        countMateSearch();
-        if (!threatened) safe.push_back(te);
-    }
-    co_return safe;
 }
 
 void AI2::countMateSearch() {

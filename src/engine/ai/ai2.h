@@ -1,10 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <limits>
 #include <memory>
-#include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ai/ai1.h"
@@ -50,28 +46,11 @@ private:
     int leafParentValue(int sengo, int beta, Kyokumen& k) const;
 
     std::vector<Te> rootCandidates(int sengo, const Kyokumen& k);
-    /// The first `maxChildNum` of `candidates` after which the opponent has no short mate. Pauses as
-    /// `steppedNonRoot` does.
-    RoutineOf<std::vector<Te>> safeCandidates(std::vector<Te> candidates, int sengo, Kyokumen& k);
     /// Adds the work of the solver's last search to the frame's share.
     void countMateSearch();
 
-    /// What the search of one move has learnt of the value of a node: it lies from `lower` to `upper`.
-    struct Bounds {
-        int lower = std::numeric_limits<int>::min();
-        int upper = std::numeric_limits<int>::max();
-    };
-    /// A node met again with as many plies left has the same value: without noise the value depends on the position
-    /// alone. Nothing when the search does not remember nodes, or the node is too near the leaves to be worth it.
-    std::optional<std::uint64_t> keyToRemember(const Kyokumen& k, int sengo, int depth, int depthMax) const;
-    /// The value to give for the node without searching it, where what is known settles it for the window.
-    std::optional<int> knownValue(std::uint64_t key, int alpha, int beta) const;
-    /// Keeps what a search of the node within the window found out.
-    void remember(std::uint64_t key, int alpha, int beta, int value);
-
     std::unique_ptr<PNSSolver> solver;
     int nodesThisFrame = 0;
-    /// Whether this move's search draws no noise and orders every node, so that a node's value is its position's.
+    /// Whether this move's search draws no noise and orders every node by `CalculateOrderedNeighbors`.
     bool quiet = false;
-    std::unordered_map<std::uint64_t, Bounds> known;
 };
