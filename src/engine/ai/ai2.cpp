@@ -36,7 +36,7 @@ constexpr std::array<Level, 13> levels{{
     {30, 6, 40, 5},
     {40, 6, 40, 5},
     {50, 6, 40, 5},
-    {60, 6, 40, 5},
+    {50, 6, 40, 7},
 }};
 /// Every level outside the table.
 constexpr Level fallBack{15, 5, 40, 5};

@@ -50,7 +50,7 @@ TEST_F(Players, EachStrengthHasItsSettings) {
     const std::array<int, 5> rows[] = {
         {1, 10, 1, 500, 1}, {2, 100, 1, 100, 1}, {3, 10, 3, 100, 1}, {4, 70, 3, 40, 3},  {5, 50, 4, 40, 3},
         {6, 40, 5, 40, 3},  {7, 70, 5, 40, 3},   {8, 100, 5, 40, 5}, {9, 150, 5, 40, 5}, {10, 30, 6, 40, 5},
-        {11, 40, 6, 40, 5}, {12, 50, 6, 40, 5},  {13, 60, 6, 40, 5},
+        {11, 40, 6, 40, 5}, {12, 50, 6, 40, 5},  {13, 50, 6, 40, 7},
     };
     for (const auto& row : rows) {
         const auto& player = dynamic_cast<AI2&>(*factory.Create(PlayerType{row[0]}, 1));
