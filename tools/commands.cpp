@@ -36,6 +36,7 @@ constexpr Command commands[] = {
     {"source-games", "GAMES SEED", 2, 2, runSourceGames, "play games to mine problems from, one a line"},
     {"mine-problems", "FILE", 1, 1, runMineProblems, "write the problem tables mined from the games of the input"},
     {"match", "A B GAMES", 3, 3, runMatch, "wins, draws and losses of A; a player is Cpu0 to Cpu13[:material]"},
+    {"think", "PLAYER", 1, 1, runThink, "the move that PLAYER (Cpu0 to Cpu13[:material]) chooses in each SFEN line"},
     {"make-book", "", 0, 0, runMakeBook, "remake the opening book and the game file from the opening lines"},
     {"train-weights", "[SEED]", 0, 1, runTrainWeights, "remake the evaluation weights"},
 };

@@ -1,9 +1,13 @@
 #include "tools/match.h"
 
+#include <istream>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "engine/book/opening_book_manager.h"
+#include "engine/book/sfen_util.h"
+#include "runtime/random.h"
 #include "tools/parallel.h"
 
 namespace {
@@ -36,6 +40,40 @@ MatchScore playMatch(const Contestant& player, const Contestant& opponent, int g
         ++(!winners[game] ? score.draws : winners[game] == game % 2 ? score.wins : score.losses);
     }
     return score;
+}
+
+void runThink(const Invocation& call) {
+    // Each answer depends on its own line alone, and is the same in every run.
+    constexpr std::uint64_t seed = 1;
+    constexpr int maxMoveNumber = 1'000'000;
+    struct GivenMoveCount : GameTurnSource {
+        int count = 0;
+        int GetFullGameTurn() const override { return count; }
+    };
+
+    const Contestant contestant = parseContestant(call.arguments[0]);
+    OpeningBookManager::loadNow(JousekiData::shipped());
+    const OpeningBookManager book;
+    for (std::string line; std::getline(call.in, line);) {
+        const GivenPosition given = parsePosition(line);
+        std::string moveNumber;
+        std::istringstream(line) >> moveNumber >> moveNumber >> moveNumber >> moveNumber;
+        GivenMoveCount game;
+        game.count = moveNumber.empty() ? 1 : parseNumber(moveNumber, "the move number", 1, maxMoveNumber);
+
+        Random::seed(seed);
+        const std::vector<OpeningBookManager::BookLine> lines =
+            book.GetOpeningBook(given.kyokumen, given.sengo, game.count);
+        Te te;
+        if (lines.empty()) {
+            const std::unique_ptr<AIBase> player = makePlayer(contestant, given.sengo, game);
+            player->bookManager = &book;
+            te = player->thinkNow(given.kyokumen);
+        } else {
+            te = OpeningBookManager::playedMove(lines);
+        }
+        call.out << (te.isEmpty() ? "resign" : SfenUtil::moveText(te)) << '\n' << std::flush;
+    }
 }
 
 void runMatch(const Invocation& call) {

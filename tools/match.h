@@ -15,3 +15,5 @@ MatchScore playMatch(const Contestant& player, const Contestant& opponent, int g
 
 /// `match A B GAMES`
 void runMatch(const Invocation& call);
+/// `think PLAYER`
+void runThink(const Invocation& call);

@@ -28,12 +28,14 @@ GivenPosition positionAfter(const TumeshogiData& row, int moves) {
     return {position, moves % 2};
 }
 
-/// Every third position from move 30 to the end of sixty of the problems' games.
+/// Every twelfth position from move 30 to the end of sixty of the problems' games: enough for the deepest levels to
+/// be measured in minutes.
 std::vector<GivenPosition> middleAndEndgames() {
+    constexpr int stride = 12;
     std::vector<GivenPosition> positions;
     for (int stage = 0; stage < 1200; stage += 20) {
         const TumeshogiData& row = stages().stageDataHard[stage];
-        for (int moves = 30; moves <= row.startTurn; moves += 3) positions.push_back(positionAfter(row, moves));
+        for (int moves = 30; moves <= row.startTurn; moves += stride) positions.push_back(positionAfter(row, moves));
     }
     return positions;
 }
@@ -45,14 +47,15 @@ void Perft5(benchmark::State& state) {
 }
 BENCHMARK(Perft5)->Unit(benchmark::kMillisecond);
 
-/// 99% of the frame steps within 16 ms, and the median move within 50 ms.
-void StrongestPlayer(benchmark::State& state) {
+/// At every level 99% of the frame steps within 16 ms, and each level's median and longest move no longer than the
+/// level above takes; at the top, the median move within 1 s and the longest within 5 s.
+void PlayerAtLevel(benchmark::State& state, PlayerType type) {
     const std::vector<GivenPosition> positions = middleAndEndgames();
     StepTimes steps, moves;
     AI2 player;
     for (auto _ : state) {
         for (const GivenPosition& given : positions) {
-            player.Init(searchLevelOf(PlayerType::Cpu7).value(), given.sengo);
+            player.Init(searchLevelOf(type).value(), given.sengo);
             double total = steps.measure([&] { player.Think(given.kyokumen); });
             while (player.GetProgressRate() < AIBase::fullProgress) {
                 total += steps.measure([&] { player.stepRoutines(); });
@@ -63,7 +66,22 @@ void StrongestPlayer(benchmark::State& state) {
     steps.report(state, "step");
     moves.report(state, "move");
 }
-BENCHMARK(StrongestPlayer)->Unit(benchmark::kMillisecond)->Iterations(1);
+#define LEVEL_BENCHMARK(type) \
+    BENCHMARK_CAPTURE(PlayerAtLevel, type, PlayerType::type)->Unit(benchmark::kMillisecond)->Iterations(1)
+LEVEL_BENCHMARK(Cpu1);
+LEVEL_BENCHMARK(Cpu2);
+LEVEL_BENCHMARK(Cpu3);
+LEVEL_BENCHMARK(Cpu4);
+LEVEL_BENCHMARK(Cpu5);
+LEVEL_BENCHMARK(Cpu6);
+LEVEL_BENCHMARK(Cpu7);
+LEVEL_BENCHMARK(Cpu8);
+LEVEL_BENCHMARK(Cpu9);
+LEVEL_BENCHMARK(Cpu10);
+LEVEL_BENCHMARK(Cpu11);
+LEVEL_BENCHMARK(Cpu12);
+LEVEL_BENCHMARK(Cpu13);
+#undef LEVEL_BENCHMARK
 
 /// Within 200 ms.
 void MateSearchToTheEditorsBudget(benchmark::State& state, std::string_view sfen) {

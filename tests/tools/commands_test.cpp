@@ -5,6 +5,9 @@
 
 #include <sstream>
 
+#include "engine/book/opening_book_manager.h"
+#include "engine/book/sfen_util.h"
+#include "runtime/text_fields.h"
 #include "tests/engine/mate/mate_positions.h"
 #include "tests/engine/test_files.h"
 #include "tools/problems/fixed_problems.h"
@@ -68,6 +71,11 @@ TEST(Commands, ReportBadInput) {
         {{"filter-mates"}, "7776FU 1_2"},
         {{"match", "Cpu14", "Cpu1", "2"}},
         {{"match", "Cpu1", "Cpu1", "0"}},
+        {{"think"}},
+        {{"think", "Cpu14"}, "4k4/9/9/9/9/9/9/9/4K4 b - 1"},
+        {{"think", "Cpu4"}, "nonsense"},
+        {{"think", "Cpu4"}, "4k4/9/9/9/9/9/9/9/4K4 b - first"},
+        {{"think", "Cpu4"}, "4k4/9/9/9/9/9/9/9/4K4 b - 0"},
         {{"mine-problems", folder.path / "problems.csv"}, "7776FU"},
     };
     for (const Call& call : calls) {
@@ -75,6 +83,32 @@ TEST(Commands, ReportBadInput) {
             << testing::PrintToString(call.words) << call.input;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path));
+}
+
+TEST(Commands, EveryLevelThinksAsInAGame) {
+    const std::string mateInOne = "7lk/7p1/9/7N1/4R4/9/9/9/K8 b - 40";
+    const std::string mated = "k8/9/9/9/9/9/4p4/4g4/4K4 b - 50";
+    const std::string opening = "lnsgkgsnl/1r5b1/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL b - 1";
+    const std::string input = mateInOne + '\n' + mated + '\n' + opening + '\n';
+
+    OpeningBookManager::loadNow(JousekiData::shipped());
+    std::vector<std::string> bookMoves;
+    for (const auto& line : OpeningBookManager().GetOpeningBook(Kyokumen::startPosition(), 0, 1)) {
+        bookMoves.push_back(SfenUtil::moveText(line[0]));
+    }
+    ASSERT_GE(bookMoves.size(), 2U);
+    bookMoves.resize(2);
+
+    for (int level = 1; level <= 13; ++level) {
+        const Outcome outcome = run({{"think", "Cpu" + std::to_string(level)}, input});
+        ASSERT_EQ(outcome.status, 0) << outcome.errors;
+        const std::vector<std::string> answers = TextFields::split(outcome.out, '\n');
+        ASSERT_EQ(answers.size(), 4U) << outcome.out;
+        EXPECT_EQ(answers[0], "5e1e") << level;
+        EXPECT_EQ(answers[1], "resign") << level;
+        EXPECT_THAT(bookMoves, testing::Contains(answers[2])) << level;
+        EXPECT_EQ(run({{"think", "Cpu" + std::to_string(level)}, input}).out, outcome.out) << level;
+    }
 }
 
 TEST(Commands, TheSeedDecidesTheSourceGames) {

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/book/opening_book_manager.h"
-#include "engine/mate/pns_solver.h"
 
 namespace {
 
@@ -15,22 +14,38 @@ struct Level {
     int checkmateDepthMax;
 };
 
-/// Every level outside the table plays as its last row.
-constexpr std::array<Level, 7> levels{{
+/// How many nodes a frame's step searches before it pauses: a few milliseconds on a slow machine.
+constexpr int frameNodeShare = 1000;
+/// A node of the search does about as much work as this many nodes of the mate solver.
+constexpr int mateNodesPerNode = 8;
+/// Nodes this near the leaves, and all below them, are searched without a pause.
+constexpr int unsteppedPlies = 2;
+
+/// From level 4 up each row was chosen by games against the row below: depth gives the largest steps, and the width,
+/// up to about the number of sensible moves, the steps between.
+constexpr std::array<Level, 13> levels{{
     {10, 1, 500, 1},
     {100, 1, 100, 1},
     {10, 3, 100, 1},
     {70, 3, 40, 3},
-    {3, 7, 50, 3},
-    {7, 5, 100, 5},
-    {15, 5, 40, 5},
+    {50, 4, 40, 3},
+    {40, 5, 40, 3},
+    {70, 5, 40, 3},
+    {100, 5, 40, 5},
+    {150, 5, 40, 5},
+    {30, 6, 40, 5},
+    {40, 6, 40, 5},
+    {50, 6, 40, 5},
+    {50, 6, 40, 7},
 }};
+/// Every level outside the table.
+constexpr Level fallBack{15, 5, 40, 5};
 
 }  // namespace
 
 void AI2::Configure(int aiLevel) {
     AI1::Configure(aiLevel);
-    const Level& level = aiLevel >= 0 && aiLevel < std::ssize(levels) ? levels[aiLevel] : levels.back();
+    const Level& level = aiLevel >= 0 && aiLevel < std::ssize(levels) ? levels[aiLevel] : fallBack;
     maxChildNum = level.maxChildNum;
     depthMax = level.depthMax;
     evaluationNoise = level.evaluationNoise;
@@ -39,22 +54,36 @@ void AI2::Configure(int aiLevel) {
 }
 
 RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
+    nodesThisFrame = 0;
+    quiet = currentNoise() == 0 && ordersEveryNode();
     if (solver->ComputeCheckmate(sengo, k, checkmateDepthMax) > 0) {
         bestTe = solver->firstTe;
         co_await nextFrame();
         co_return INFINITE;
     }
+    countMateSearch();
 
+    // The mate-threat filter keeps the first `maxChildNum` candidates after which the opponent has no short mate.
     const std::vector<Te> candidates = rootCandidates(sengo, k);
-    const std::vector<Te> moves = safeCandidates(candidates, sengo, k);
+    const int threatDepth = std::max(checkmateDepthMax - 2, 1);
+    std::vector<Te> moves;
+    for (std::size_t index = 0; index < candidates.size() && std::ssize(moves) < maxChildNum; ++index) {
+        Te te = candidates[index];
+        te.capure = k.Move(sengo, te);
+        const bool threatened = solver->ComputeCheckmate(1 - sengo, k, threatDepth) != 0;
+        k.Back(sengo, te);
+        countMateSearch();
+        if (!threatened) moves.push_back(te);
+    }
     if (!candidates.empty()) bestTe = k.playable(moves.empty() ? candidates.front() : moves.front());
 
     const int count = static_cast<int>(moves.size());
     int best = -INFINITE;
     for (int i = 0; i < count; ++i) {
-        best = tryRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
+        best = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
         if (best >= beta) break;
         SetProgressRate(i, count);
+        nodesThisFrame = 0;
         co_await nextFrame();
     }
     co_await nextFrame();
@@ -62,10 +91,84 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
 }
 
 int AI2::AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
+    ++nodesThisFrame;
+    if (depth + 1 >= depthMax && quiet) return leafParentValue(sengo, beta, k);
     TeBuffer moves;
     int count = 0;
     if (!CalculateNeighbors(sengo, k, moves, count, maxChildNum)) return -INFINITE;
     return searchMoves(moves.first(count), sengo, depth, depthMax, alpha, beta, k);
+}
+
+RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
+    if (depthMax <= 1) co_return tryRootMove(te, best, sengo, depthMax, alpha, beta, k);
+    te.capure = k.Move(sengo, te);
+    const int value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -beta, -std::max(best, alpha), k);
+    k.Back(sengo, te);
+    if (value <= best) co_return best;
+    bestTe = te;
+    co_return value;
+}
+
+RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
+    if (depthMax - depth <= unsteppedPlies) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
+    ++nodesThisFrame;
+    TeBuffer moves;
+    int count = 0;
+    if (!CalculateNeighbors(sengo, k, moves, count, maxChildNum)) co_return -INFINITE;
+    int best = -INFINITE;
+    for (int index = 0; index < count; ++index) {
+        moves[index].capure = k.Move(sengo, moves[index]);
+        const int floor = std::max(best, alpha);
+        const int value = -co_await steppedNonRoot(1 - sengo, depth + 1, depthMax, -beta, -floor, k);
+        k.Back(sengo, moves[index]);
+        best = std::max(best, value);
+        if (best >= beta) break;
+        if (frameShareSpent()) co_await nextFrame();
+    }
+    co_return best;
+}
+
+bool AI2::frameShareSpent() {
+    if (nodesThisFrame < frameNodeShare) return false;
+    nodesThisFrame = 0;
+    return true;
+}
+
+int AI2::leafParentValue(int sengo, int beta, Kyokumen& k) const {
+    TeBuffer moves;
+    int count = 0;
+    k.MakeMoves(sengo, count, moves);
+    const int wanted = std::clamp(maxChildNum, 0, count);
+    if (wanted == 0) return -INFINITE;
+
+    const MoveScorer scorer = scorerFor(k);
+    std::array<ScoredMove, TeBuffer::capacity> heap;
+    for (int index = 0; index < count; ++index) heap[index] = {forSide(sengo, scorer.scoreAfter(moves[index])), index};
+    const auto ranksAfter = [](ScoredMove lhs, ScoredMove rhs) {
+        return lhs.score < rhs.score || (lhs.score == rhs.score && lhs.index > rhs.index);
+    };
+    const auto begin = heap.begin();
+    std::make_heap(begin, begin + count, ranksAfter);
+
+    // The candidates come in order, and an exchange only lowers a score: once a score is no better than the value,
+    // neither it nor any after it can change the value.
+    int best = -INFINITE;
+    for (int taken = 0; taken < wanted; ++taken) {
+        std::pop_heap(begin, begin + count - taken, ranksAfter);
+        const ScoredMove next = heap[count - taken - 1];
+        if (next.score <= best) break;
+        int value = next.score;
+        Te te = moves[next.index];
+        te.capure = k.Board[te._to];
+        if (te.capure != EMPTY) {
+            k.Move(sengo, te);
+            value += qSearch(exchangeDepth, k, te);
+            k.Back(sengo, te);
+        }
+        best = std::max(best, value);
+        if (best >= beta) break;
+    }
+    return best;
 }
 
 std::vector<Te> AI2::rootCandidates(int sengo, const Kyokumen& k) {
@@ -83,16 +186,8 @@ std::vector<Te> AI2::rootCandidates(int sengo, const Kyokumen& k) {
     return candidates;
 }
 
-std::vector<Te> AI2::safeCandidates(const std::vector<Te>& candidates, int sengo, Kyokumen& k) {
-    const int threatDepth = std::max(checkmateDepthMax - 2, 1);
-    std::vector<Te> safe;
-    for (Te te : candidates) {
-        if (std::ssize(safe) >= maxChildNum) break;
-        te.capure = k.Move(sengo, te);
-        if (solver->ComputeCheckmate(1 - sengo, k, threatDepth) == 0) safe.push_back(te);
-        k.Back(sengo, te);
-    }
-    return safe;
+void AI2::countMateSearch() {
+    nodesThisFrame += solver->nodeCount() / mateNodesPerNode;
 }
 
 bool AI2::CalculateNeighbors(int sengo, const Kyokumen& k, TeBuffer& teBuf, int& teNum, int wanted) {
@@ -107,15 +202,15 @@ void AI2::CalculateOrderedNeighbors(int sengo, const Kyokumen& k, TeBuffer& teBu
     teNum = std::clamp(wanted, 0, count);
     if (teNum == 0) return;
 
-    // An insertion sort that forgets whatever falls behind the last place wanted, as most moves do at once.
     const MoveScorer scorer = scorerFor(k);
     const int noise = currentNoise();
-    std::array<ScoredMove, TeBuffer::capacity + 1> ranking;
+    std::array<ScoredMove, TeBuffer::capacity> ranking;
     for (int index = 0; index < count; ++index) {
-        const ScoredMove move{withNoise(forSide(sengo, scorer.scoreAfter(moves[index])), noise), index};
-        int place = std::min(index, teNum);
-        for (; place > 0 && CompareByEval(move, ranking[place - 1]) < 0; --place) ranking[place] = ranking[place - 1];
-        ranking[place] = move;
+        ranking[index] = {withNoise(forSide(sengo, scorer.scoreAfter(moves[index])), noise), index};
     }
+    const auto ranksBefore = [](ScoredMove lhs, ScoredMove rhs) {
+        return CompareByEval(lhs, rhs) < 0 || (lhs.score == rhs.score && lhs.index < rhs.index);
+    };
+    std::partial_sort(ranking.begin(), ranking.begin() + teNum, ranking.begin() + count, ranksBefore);
     for (int place = 0; place < teNum; ++place) teBuf[place] = moves[ranking[place].index];
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ai/ai1.h"
-#include "engine/mate/checkmate_explorer.h"
+#include "engine/mate/pns_solver.h"
 
 /// The player behind the strengths from `Cpu1` up. It plays a mate when it sees one, keeps to the book while it can,
 /// avoids moves that allow a short mate, and at every node searches only the moves that look best at first sight.
@@ -30,10 +30,27 @@ protected:
 
     static constexpr int CompareByEval(ScoredMove lhs, ScoredMove rhs) { return rhs.score - lhs.score; }
 
-private:
-    std::vector<Te> rootCandidates(int sengo, const Kyokumen& k);
-    /// The first `maxChildNum` of `candidates` after which the opponent has no short mate.
-    std::vector<Te> safeCandidates(const std::vector<Te>& candidates, int sengo, Kyokumen& k);
+    /// Whether the candidates of every node are the ones that `CalculateOrderedNeighbors` gives.
+    virtual bool ordersEveryNode() const { return true; }
 
-    std::unique_ptr<CheckmateExplorer> solver;
+private:
+    /// `AlphaBetaNonRoot`, pausing for the next frame between the moves of its upper plies once the frame's share of
+    /// nodes is spent. The pauses depend on the nodes searched alone, so a move takes the same frames every time.
+    RoutineOf<int> steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// `tryRootMove`, spread over frames as `steppedNonRoot` is.
+    RoutineOf<int> steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// True, and a new share begun, once the nodes searched since the last pause are a frame's worth.
+    bool frameShareSpent();
+    /// The value of a node whose moves lead to leaves, as `AlphaBetaNonRoot` gives it where no noise is drawn: it
+    /// scores every move once and looks at the candidates only until none left can raise the value.
+    int leafParentValue(int sengo, int beta, Kyokumen& k) const;
+
+    std::vector<Te> rootCandidates(int sengo, const Kyokumen& k);
+    /// Adds the work of the solver's last search to the frame's share.
+    void countMateSearch();
+
+    std::unique_ptr<PNSSolver> solver;
+    int nodesThisFrame = 0;
+    /// Whether this move's search draws no noise and orders every node by `CalculateOrderedNeighbors`.
+    bool quiet = false;
 };

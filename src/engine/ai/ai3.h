@@ -9,6 +9,7 @@ class AI3 : public AI2 {
 protected:
     void Configure(int aiLevel) override;
     bool CalculateNeighbors(int sengo, const Kyokumen& k, TeBuffer& teBuf, int& teNum, int wanted) override;
+    bool ordersEveryNode() const override { return false; }
 
 private:
     Weak<NeighborHolder> neighborHolder;

@@ -9,6 +9,7 @@
 #include "engine/book/sfen_util.h"
 #include "runtime/http.h"
 #include "runtime/log.h"
+#include "runtime/random.h"
 
 namespace {
 
@@ -111,6 +112,11 @@ std::vector<OpeningBookManager::BookLine> OpeningBookManager::GetOpeningBook(con
         if (std::ranges::find(legal, line[0]) != legal.end()) lines.push_back(line);
     }
     return lines;
+}
+
+Te OpeningBookManager::playedMove(const std::vector<BookLine>& lines) {
+    constexpr int choices = 2;
+    return lines[Random::range(0, std::min(choices, static_cast<int>(lines.size())))].front();
 }
 
 Routine OpeningBookManager::Initialize() {

@@ -29,6 +29,9 @@ public:
 
     /// The lines for the position, in book order, less those whose move is not legal. The turn count has no effect.
     std::vector<BookLine> GetOpeningBook(const Kyokumen& kyokumen, int sengo, int turnCount) const;
+    /// The move that a computer side plays from the book: that of one of the first two of `lines`, at random.
+    /// `lines` must not be empty.
+    static Te playedMove(const std::vector<BookLine>& lines);
 
     // Developer tools. They read "bookDB_csvTest.csv", whose lines end in "\r\n".
 

@@ -20,6 +20,8 @@ struct MovesSinceOpening : GameTurnSource {
     int GetFullGameTurn() const override { return count; }
 };
 
+}  // namespace
+
 std::unique_ptr<AIBase> makePlayer(const Contestant& contestant, int side, const GameTurnSource& game) {
     const std::optional<int> level = searchLevelOf(contestant.type);
     if (!level) {
@@ -34,8 +36,6 @@ std::unique_ptr<AIBase> makePlayer(const Contestant& contestant, int side, const
     searcher->useWeights(*contestant.weights);
     return searcher;
 }
-
-}  // namespace
 
 std::vector<Te> randomBookOpening(int plies) {
     const OpeningBookManager book;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/ai/ai_base.h"
 #include "engine/ai/kp.h"
 #include "engine/ai/player_type.h"
 #include "engine/core/te.h"
@@ -24,6 +26,9 @@ struct SelfPlayGame {
     std::vector<Te> moves;      ///< In play form, with `capure` filled in.
     std::optional<int> winner;  ///< Nothing for a draw.
 };
+
+/// A player for `side` as the games below make it, without a book; it reads the game's move count from `game`.
+std::unique_ptr<AIBase> makePlayer(const Contestant& contestant, int side, const GameTurnSource& game);
 
 /// Up to `plies` moves from the start position along the opening book, each drawn from all that the book knows.
 /// The book must have been loaded.

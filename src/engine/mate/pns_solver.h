@@ -41,6 +41,9 @@ public:
     /// The line of the last search, against the defence whose proof is deepest; empty when it proved nothing.
     std::vector<Te> GetCheckmateProcedure() const;
 
+    /// How many nodes the last search made: a measure of its work.
+    int nodeCount() const { return static_cast<int>(nodes.size()); }
+
     /// Writes the tree of the last search to the debug log.
     void PrintNodes() const;
 

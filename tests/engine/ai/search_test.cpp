@@ -69,11 +69,23 @@ TEST(AlphaBetaPlayer, ChoosesAsPlainMinimaxDoes) {
 }
 
 TEST(WidthLimitedPlayer, ChoosesAsPlainMinimaxDoesAmongSafeMoves) {
+    struct Row {
+        int width;
+        int depth;
+        int mateDepth;
+    };
+    // The deep rows search most of their moves in frames that pause within a root move, and meet nodes again.
+    const std::pair<Row, int> rows[] = {
+        {{10, 1, 1}, 1}, {{100, 1, 1}, 1}, {{10, 3, 1}, 3}, {{3, 7, 3}, 9}, {{7, 5, 5}, 25},
+    };
     CheckmateExplorer explorer;
-    for (const auto& [level, stride] : {std::pair{0, 1}, {1, 1}, {2, 3}, {4, 9}, {5, 25}}) {
+    for (const auto& [row, stride] : rows) {
         for (Turn turn : samplePositions(stride)) {
             AI2 player;
-            player.Init(level, turn.sengo);
+            player.Init(0, turn.sengo);
+            player.maxChildNum = row.width;
+            player.depthMax = row.depth;
+            player.checkmateDepthMax = row.mateDepth;
             if (explorer.ComputeCheckmate(turn.sengo, turn.position, player.checkmateDepthMax) > 0) continue;
 
             const PlainSearch plain{player, player.maxChildNum};
@@ -86,8 +98,34 @@ TEST(WidthLimitedPlayer, ChoosesAsPlainMinimaxDoesAmongSafeMoves) {
 
             const Te chosen = player.thinkNow(turn.position);
             ASSERT_EQ(std::pair(player.bestVal, chosen), plain.best(turn.position, turn.sengo, safe, player.depthMax))
-                << turn.sfen() << " at level " << level;
+                << turn.sfen() << " at width " << row.width << ", depth " << row.depth;
         }
+    }
+}
+
+TEST(WidthLimitedPlayer, SpreadsADeepSearchOverFrames) {
+    const Turn turn = samplePositions(40).at(1);
+    AI2 stepped;
+    stepped.Init(12, turn.sengo);
+    stepped.Think(turn.position);
+    int frames = 1;
+    for (int progress = 0; stepped.GetProgressRate() < 100; ++frames) {
+        ASSERT_GE(stepped.GetProgressRate(), progress);
+        progress = stepped.GetProgressRate();
+        stepped.stepRoutines();
+    }
+    // One frame a root move, one to end: more than that means the frames paused within root moves.
+    EXPECT_GT(frames, stepped.maxChildNum + 2);
+    EXPECT_FALSE(stepped.bestTe.isEmpty());
+}
+
+TEST(WidthLimitedPlayer, LevelsOutsideTheTablePlayTheFallBackRow) {
+    for (const int level : {-1, 13, 100}) {
+        AI2 player;
+        player.Init(level, 0);
+        EXPECT_THAT((std::array{player.maxChildNum, player.depthMax, player.evaluationNoise, player.checkmateDepthMax}),
+                    testing::ElementsAre(15, 5, 40, 5))
+            << level;
     }
 }
 

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/random.h"
-
 namespace {
 
-constexpr int bookChoices = 2;
 constexpr int leastRateShown = 40;
 
 // How fast the meter rises, in whole meters a second.
@@ -23,7 +20,7 @@ RoutineOf<Te> ComputerTurn::chooseMove(AIBase& ai, Kyokumen position, int side, 
     if (lines.empty()) co_return co_await search(ai, position);
 
     co_await fillMeter(bookSpeed);
-    co_return lines[Random::range(0, std::min(bookChoices, static_cast<int>(lines.size())))].front();
+    co_return OpeningBookManager::playedMove(lines);
 }
 
 RoutineOf<Te> ComputerTurn::search(AIBase& ai, Kyokumen position) {
