@@ -88,20 +88,24 @@ int AI1::searchMoves(std::span<Te> moves, int sengo, int depth, int depthMax, in
     return best;
 }
 
+int AI1::afterExchange(int sengo, Te& te, int score, Kyokumen& k) const {
+    te.capure = k.Board[te._to];
+    if (te.capure == EMPTY) return score;
+    k.Move(sengo, te);
+    score += qSearch(exchangeDepth, k, te);
+    k.Back(sengo, te);
+    return score;
+}
+
 int AI1::searchLeaves(std::span<Te> moves, int sengo, int beta, Kyokumen& k) const {
     const MoveScorer scorer = scorerFor(k);
     const int noise = currentNoise();
     int best = -INFINITE;
     for (Te& te : moves) {
-        int value = withNoise(forSide(sengo, scorer.scoreAfter(te)), noise);
+        const int score = withNoise(forSide(sengo, scorer.scoreAfter(te)), noise);
         te.capure = k.Board[te._to];
-        // An exchange can only lower the value, so it matters only to a capture that would be the best move.
-        if (te.capure != EMPTY && value > best) {
-            k.Move(sengo, te);
-            value += qSearch(exchangeDepth, k, te);
-            k.Back(sengo, te);
-        }
-        best = std::max(best, value);
+        // An exchange can only lower the value, so it matters only to a move that would be the best.
+        if (score > best) best = std::max(best, afterExchange(sengo, te, score, k));
         if (best >= beta) break;
     }
     return best;

@@ -48,6 +48,8 @@ protected:
     /// The half-width of the noise at this point of the game.
     int currentNoise() const;
     static int withNoise(int score, int noise);
+    /// `score`, the value after `te`, plus what the capture-exchange that `te` starts changes. Fills in `capure`.
+    int afterExchange(int sengo, Te& te, int score, Kyokumen& k) const;
 
 private:
     int searchLeaves(std::span<Te> moves, int sengo, int beta, Kyokumen& k) const;

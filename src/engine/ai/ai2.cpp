@@ -157,15 +157,8 @@ int AI2::leafParentValue(int sengo, int beta, Kyokumen& k) const {
         std::pop_heap(begin, begin + count - taken, ranksAfter);
         const ScoredMove next = heap[count - taken - 1];
         if (next.score <= best) break;
-        int value = next.score;
         Te te = moves[next.index];
-        te.capure = k.Board[te._to];
-        if (te.capure != EMPTY) {
-            k.Move(sengo, te);
-            value += qSearch(exchangeDepth, k, te);
-            k.Back(sengo, te);
-        }
-        best = std::max(best, value);
+        best = std::max(best, afterExchange(sengo, te, next.score, k));
         if (best >= beta) break;
     }
     return best;
