@@ -56,6 +56,8 @@ void AI2::Configure(int aiLevel) {
 RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
     nodesThisFrame = 0;
     quiet = currentNoise() == 0 && ordersEveryNode();
+    if (quiet) memory.forget();
+    killers.fill({});
     if (solver->ComputeCheckmate(sengo, k, checkmateDepthMax) > 0) {
         bestTe = solver->firstTe;
         co_await nextFrame();
@@ -92,11 +94,39 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
 
 int AI2::AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     ++nodesThisFrame;
-    if (depth + 1 >= depthMax && quiet) return leafParentValue(sengo, beta, k);
+    if (!quiet) return searchNode(sengo, depth, depthMax, alpha, beta, k);
+    const NodeMemory::Key key = memory.keyOf(k, sengo, depthMax - depth);
+    if (const std::optional<int> known = memory.recall(key, alpha, beta)) return *known;
+    const int value =
+        depth + 1 >= depthMax ? leafParentValue(sengo, beta, k) : searchNode(sengo, depth, depthMax, alpha, beta, k);
+    memory.keep(key, alpha, beta, value);
+    return value;
+}
+
+int AI2::searchNode(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     TeBuffer moves;
     int count = 0;
     if (!CalculateNeighbors(sengo, k, moves, count, maxChildNum)) return -INFINITE;
-    return searchMoves(moves.first(count), sengo, depth, depthMax, alpha, beta, k);
+    if (!quiet) return searchMoves(moves.first(count), sengo, depth, depthMax, alpha, beta, k);
+
+    const std::span<Te> ordered = killerFirst(moves.first(count), depth);
+    int best = -INFINITE;
+    for (Te& te : ordered) {
+        te.capure = k.Move(sengo, te);
+        best = std::max(best, -AlphaBetaNonRoot(1 - sengo, depth + 1, depthMax, -beta, -std::max(best, alpha), k));
+        k.Back(sengo, te);
+        if (best >= beta) {
+            killers[depth] = te;
+            break;
+        }
+    }
+    return best;
+}
+
+std::span<Te> AI2::killerFirst(std::span<Te> moves, int depth) const {
+    const auto killer = std::find(moves.begin(), moves.end(), killers[depth]);
+    if (killer != moves.end()) std::rotate(moves.begin(), killer, killer + 1);
+    return moves;
 }
 
 RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
@@ -112,9 +142,15 @@ RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, in
 RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     if (depthMax - depth <= unsteppedPlies) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
     ++nodesThisFrame;
+    const std::optional<NodeMemory::Key> key =
+        quiet ? std::optional(memory.keyOf(k, sengo, depthMax - depth)) : std::nullopt;
+    if (key) {
+        if (const std::optional<int> known = memory.recall(*key, alpha, beta)) co_return *known;
+    }
     TeBuffer moves;
     int count = 0;
     if (!CalculateNeighbors(sengo, k, moves, count, maxChildNum)) co_return -INFINITE;
+    if (quiet) killerFirst(moves.first(count), depth);
     int best = -INFINITE;
     for (int index = 0; index < count; ++index) {
         moves[index].capure = k.Move(sengo, moves[index]);
@@ -122,9 +158,13 @@ RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha
         const int value = -co_await steppedNonRoot(1 - sengo, depth + 1, depthMax, -beta, -floor, k);
         k.Back(sengo, moves[index]);
         best = std::max(best, value);
-        if (best >= beta) break;
+        if (best >= beta) {
+            killers[depth] = moves[index];
+            break;
+        }
         if (frameShareSpent()) co_await nextFrame();
     }
+    if (key) memory.keep(*key, alpha, beta, best);
     co_return best;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/ai/ai1.h"
+#include "engine/ai/node_memory.h"
 #include "engine/mate/pns_solver.h"
 
 /// The player behind the strengths from `Cpu1` up. It plays a mate when it sees one, keeps to the book while it can,
@@ -45,11 +48,22 @@ private:
     /// scores every move once and looks at the candidates only until none left can raise the value.
     int leafParentValue(int sengo, int beta, Kyokumen& k) const;
 
+    /// `AlphaBetaNonRoot` without the memory.
+    int searchNode(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
+
+    /// Moves the move that last refuted a node at ply `depth`, when it is among `moves`, to the front. Only the
+    /// bounds found on the way change, never the value.
+    std::span<Te> killerFirst(std::span<Te> moves, int depth) const;
+
     std::vector<Te> rootCandidates(int sengo, const Kyokumen& k);
     /// Adds the work of the solver's last search to the frame's share.
     void countMateSearch();
 
     std::unique_ptr<PNSSolver> solver;
+    /// Used only where no noise is drawn, as a noisy value holds for one visit alone.
+    NodeMemory memory;
+    /// [ply]: the move that last refuted a node there.
+    std::array<Te, 64> killers{};
     int nodesThisFrame = 0;
     /// Whether this move's search draws no noise and orders every node by `CalculateOrderedNeighbors`.
     bool quiet = false;
