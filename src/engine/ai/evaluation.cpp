@@ -17,10 +17,22 @@ int layoutScore(const Kyokumen& k, const KpTable& weights) {
 
 MoveScorer::MoveScorer(const Kyokumen& k, const KpTable& weights)
     : k(k), weights(weights), kings(bothKings(k)), material(materialScore(k)) {
-    if (kings) viewScores = {viewScore({0, (*kings)[0]}), viewScore({1, (*kings)[1]})};
+    if (!kings) return;
+    viewScores = {viewScore({0, (*kings)[0]}), viewScore({1, (*kings)[1]})};
+    const std::array views{KingView(0, (*kings)[0]), KingView(1, (*kings)[1])};
+    for (int side = 0; side < 2; ++side) {
+        for (int kind = FU; kind < OU; ++kind) {
+            if (k.Hand[side][kind] == 0) continue;
+            const KOMAINF koma = Kyokumen::HandToBoardKoma(side, kind);
+            const Te drop(Pos(), Pos(), koma, false);
+            DropTerms& terms = drops[side][kind];
+            terms.base = material + forSide(side, materialGain(drop, EMPTY)) + viewScores[0] - viewScores[1];
+            for (int view = 0; view < 2; ++view) terms.rows[view] = &weights[views[view].rowOf(koma)];
+        }
+    }
 }
 
-int MoveScorer::scoreAfter(const Te& te) const {
+int MoveScorer::boardMoveScoreAfter(const Te& te) const {
     const KOMAINF captured = k.Board[te._to];
     const int score = material + forSide(sideOf(te.koma), materialGain(te, captured));
     if (!kings || withoutSide(captured) == OU) return score;

@@ -26,9 +26,21 @@ public:
     MoveScorer(const Kyokumen& k, const KpTable& weights);
 
     /// Material and layout after `te`, for side 0.
-    int scoreAfter(const Te& te) const;
+    int scoreAfter(const Te& te) const { return te.isDrop() && kings ? dropScoreAfter(te) : boardMoveScoreAfter(te); }
 
 private:
+    /// What a drop of one kind by one side adds wherever it lands: the score with the piece still in hand, less
+    /// its hand value, and the rows of the two kings' weights that hold its class.
+    struct DropTerms {
+        int base = 0;
+        std::array<const int*, 2> rows{};
+    };
+
+    int dropScoreAfter(const Te& te) const {
+        const DropTerms& terms = drops[sideOf(te.koma)][kindOf(te.koma)];
+        return terms.base + terms.rows[0][squareSeenBy(0, te._to)] - terms.rows[1][squareSeenBy(1, te._to)];
+    }
+    int boardMoveScoreAfter(const Te& te) const;
     int materialGain(const Te& te, KOMAINF captured) const;
     int viewScore(const KingView& view) const;
     int viewScoreAfter(int side, const Te& te, KOMAINF captured) const;
@@ -38,4 +50,6 @@ private:
     std::optional<std::array<Pos, 2>> kings;
     int material;
     std::array<int, 2> viewScores{};
+    /// [side][kind], for the kinds that the side holds; filled only when both kings stand.
+    std::array<std::array<DropTerms, OU>, 2> drops{};
 };

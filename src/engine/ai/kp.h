@@ -47,8 +47,10 @@ class KingView {
 public:
     constexpr KingView(int side, Pos king) : side(side), kingSquare(squareSeenBy(side, king)) {}
 
-    constexpr int indexOf(KOMAINF koma, Pos pos) const {
-        return kpIndex(PieceValues::komaDictionary[koma ^ (side * ENEMY)], kingSquare, squareSeenBy(side, pos));
+    constexpr int indexOf(KOMAINF koma, Pos pos) const { return rowOf(koma) + squareSeenBy(side, pos); }
+    /// Where the weights of `koma` on every square begin, in the order of `squareSeenBy(side, pos)`.
+    constexpr int rowOf(KOMAINF koma) const {
+        return kpIndex(PieceValues::komaDictionary[koma ^ (side * ENEMY)], kingSquare, 0);
     }
 
 private:
