@@ -188,6 +188,13 @@ int AI2::leafParentValue(int sengo, int beta, Kyokumen& k) const {
         return lhs.score < rhs.score || (lhs.score == rhs.score && lhs.index > rhs.index);
     };
     const auto begin = heap.begin();
+
+    // Most often the move that scores best keeps its score through the exchange it starts, and is the value alone.
+    const ScoredMove top = *std::max_element(begin, begin + count, ranksAfter);
+    Te topTe = moves[top.index];
+    const int topValue = afterExchange(sengo, topTe, top.score, k);
+    if (topValue == top.score || topValue >= beta || wanted == 1) return topValue;
+
     std::make_heap(begin, begin + count, ranksAfter);
 
     // The candidates come in order, and an exchange only lowers a score: once a score is no better than the value,
