@@ -20,6 +20,9 @@ constexpr int frameNodeShare = 1000;
 constexpr int mateNodesPerNode = 8;
 /// Nodes this near the leaves, and all below them, are searched without a pause.
 constexpr int unsteppedPlies = 2;
+/// The most nodes one move may search: a few seconds on a slow machine. A search that reaches it plays the best of
+/// the root moves searched in full. Few moves of the widest rows come near it, and no move of the others.
+constexpr long moveNodeBudget = 2'000'000;
 
 /// From level 4 up each row was chosen by games against the row below: depth gives the largest steps, and the width,
 /// up to about the number of sensible moves, the steps between.
@@ -55,6 +58,8 @@ void AI2::Configure(int aiLevel) {
 
 RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
     nodesThisFrame = 0;
+    nodesThisMove = 0;
+    abandoned = false;
     quiet = currentNoise() == 0 && ordersEveryNode();
     if (quiet) memory.forget();
     killers.fill({});
@@ -83,7 +88,7 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     int best = -INFINITE;
     for (int i = 0; i < count; ++i) {
         best = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
-        if (best >= beta) break;
+        if (best >= beta || abandoned || budgetSpent()) break;
         SetProgressRate(i, count);
         nodesThisFrame = 0;
         co_await nextFrame();
@@ -93,7 +98,7 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
 }
 
 int AI2::AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
-    ++nodesThisFrame;
+    spend(1);
     if (!quiet) return searchNode(sengo, depth, depthMax, alpha, beta, k);
     const NodeMemory::Key key = memory.keyOf(k, sengo, depthMax - depth);
     if (const std::optional<int> known = memory.recall(key, alpha, beta)) return *known;
@@ -134,14 +139,14 @@ RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, in
     te.capure = k.Move(sengo, te);
     const int value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -beta, -std::max(best, alpha), k);
     k.Back(sengo, te);
-    if (value <= best) co_return best;
+    if (abandoned || value <= best) co_return best;
     bestTe = te;
     co_return value;
 }
 
 RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     if (depthMax - depth <= unsteppedPlies) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
-    ++nodesThisFrame;
+    spend(1);
     const std::optional<NodeMemory::Key> key =
         quiet ? std::optional(memory.keyOf(k, sengo, depthMax - depth)) : std::nullopt;
     if (key) {
@@ -157,12 +162,18 @@ RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha
         const int floor = std::max(best, alpha);
         const int value = -co_await steppedNonRoot(1 - sengo, depth + 1, depthMax, -beta, -floor, k);
         k.Back(sengo, moves[index]);
+        // What an abandoned search found is of no use, to the root or to the memory.
+        if (abandoned) co_return best;
         best = std::max(best, value);
         if (best >= beta) {
             killers[depth] = moves[index];
             break;
         }
-        if (frameShareSpent()) co_await nextFrame();
+        if (frameShareSpent()) {
+            abandoned = budgetSpent();
+            if (abandoned) co_return best;
+            co_await nextFrame();
+        }
     }
     if (key) memory.keep(*key, alpha, beta, best);
     co_return best;
@@ -226,8 +237,17 @@ std::vector<Te> AI2::rootCandidates(int sengo, const Kyokumen& k) {
     return candidates;
 }
 
+bool AI2::budgetSpent() const {
+    return nodesThisMove >= moveNodeBudget;
+}
+
+void AI2::spend(long nodes) {
+    nodesThisFrame += nodes;
+    nodesThisMove += nodes;
+}
+
 void AI2::countMateSearch() {
-    nodesThisFrame += solver->nodeCount() / mateNodesPerNode;
+    spend(solver->nodeCount() / mateNodesPerNode);
 }
 
 bool AI2::CalculateNeighbors(int sengo, const Kyokumen& k, TeBuffer& teBuf, int& teNum, int wanted) {

@@ -58,13 +58,20 @@ private:
     std::vector<Te> rootCandidates(int sengo, const Kyokumen& k);
     /// Adds the work of the solver's last search to the frame's share.
     void countMateSearch();
+    /// Counts nodes searched, for the frame and for the move.
+    void spend(long nodes);
+    /// Whether the move has searched as many nodes as it may.
+    bool budgetSpent() const;
 
     std::unique_ptr<PNSSolver> solver;
     /// Used only where no noise is drawn, as a noisy value holds for one visit alone.
     NodeMemory memory;
     /// [ply]: the move that last refuted a node there.
     std::array<Te, 64> killers{};
-    int nodesThisFrame = 0;
+    long nodesThisFrame = 0;
+    long nodesThisMove = 0;
+    /// Set once the move's budget ran out within a root move; the search then unwinds without a result.
+    bool abandoned = false;
     /// Whether this move's search draws no noise and orders every node by `CalculateOrderedNeighbors`.
     bool quiet = false;
 };
