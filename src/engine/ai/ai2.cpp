@@ -22,7 +22,7 @@ constexpr int mateNodesPerNode = 8;
 constexpr int unsteppedPlies = 2;
 /// The most nodes one move may search: a few seconds on a slow machine. A search that reaches it plays the best of
 /// the root moves searched in full. Few moves of the widest rows come near it, and no move of the others.
-constexpr long moveNodeBudget = 2'000'000;
+constexpr long moveNodeBudget = 1'000'000;
 
 /// From level 4 up each row was chosen by games against the row below: depth gives the largest steps, and the width,
 /// up to about the number of sensible moves, the steps between.
