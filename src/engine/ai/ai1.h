@@ -45,6 +45,7 @@ protected:
     int tryRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
 
     MoveScorer scorerFor(const Kyokumen& k) const { return {k, *KP}; }
+    MoveScorer scorerFor(const Kyokumen& k, const ScoreTerms& terms) const { return {k, *KP, terms}; }
     /// The half-width of the noise at this point of the game.
     int currentNoise() const;
     static int withNoise(int score, int noise);

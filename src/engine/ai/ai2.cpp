@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/book/opening_book_manager.h"
 
@@ -99,11 +100,12 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
 
 int AI2::AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     spend(1);
+    const std::optional<ScoreTerms> terms = std::exchange(termsOfNext, std::nullopt);
     if (!quiet) return searchNode(sengo, depth, depthMax, alpha, beta, k);
     const NodeMemory::Key key = memory.keyOf(k, sengo, depthMax - depth);
     if (const std::optional<int> known = memory.recall(key, alpha, beta)) return *known;
-    const int value =
-        depth + 1 >= depthMax ? leafParentValue(sengo, beta, k) : searchNode(sengo, depth, depthMax, alpha, beta, k);
+    const int value = depth + 1 >= depthMax ? leafParentValue(sengo, beta, k, terms)
+                                            : searchNode(sengo, depth, depthMax, alpha, beta, k);
     memory.keep(key, alpha, beta, value);
     return value;
 }
@@ -115,8 +117,12 @@ int AI2::searchNode(int sengo, int depth, int depthMax, int alpha, int beta, Kyo
     if (!quiet) return searchMoves(moves.first(count), sengo, depth, depthMax, alpha, beta, k);
 
     const std::span<Te> ordered = killerFirst(moves.first(count), depth);
+    // The nodes above the leaves, the most numerous, start from the sums of their parent's score.
+    std::optional<MoveScorer> scorer;
+    if (depth + 2 == depthMax) scorer.emplace(scorerFor(k));
     int best = -INFINITE;
     for (Te& te : ordered) {
+        if (scorer) termsOfNext = scorer->termsAfter(te);
         te.capure = k.Move(sengo, te);
         best = std::max(best, -AlphaBetaNonRoot(1 - sengo, depth + 1, depthMax, -beta, -std::max(best, alpha), k));
         k.Back(sengo, te);
@@ -185,14 +191,14 @@ bool AI2::frameShareSpent() {
     return true;
 }
 
-int AI2::leafParentValue(int sengo, int beta, Kyokumen& k) const {
+int AI2::leafParentValue(int sengo, int beta, Kyokumen& k, const std::optional<ScoreTerms>& terms) const {
     TeBuffer moves;
     int count = 0;
     k.MakeMoves(sengo, count, moves);
     const int wanted = std::clamp(maxChildNum, 0, count);
     if (wanted == 0) return -INFINITE;
 
-    const MoveScorer scorer = scorerFor(k);
+    const MoveScorer scorer = terms ? scorerFor(k, *terms) : scorerFor(k);
     std::array<ScoredMove, TeBuffer::capacity> heap;
     for (int index = 0; index < count; ++index) heap[index] = {forSide(sengo, scorer.scoreAfter(moves[index])), index};
     const auto ranksAfter = [](ScoredMove lhs, ScoredMove rhs) {

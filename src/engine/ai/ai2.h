@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,7 +47,7 @@ private:
     bool frameShareSpent();
     /// The value of a node whose moves lead to leaves, as `AlphaBetaNonRoot` gives it where no noise is drawn: it
     /// scores every move once and looks at the candidates only until none left can raise the value.
-    int leafParentValue(int sengo, int beta, Kyokumen& k) const;
+    int leafParentValue(int sengo, int beta, Kyokumen& k, const std::optional<ScoreTerms>& terms) const;
 
     /// `AlphaBetaNonRoot` without the memory.
     int searchNode(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
@@ -72,6 +73,8 @@ private:
     long nodesThisMove = 0;
     /// Set once the move's budget ran out within a root move; the search then unwinds without a result.
     bool abandoned = false;
+    /// The sums of the score of the node that the next call of `AlphaBetaNonRoot` visits, where its parent knew them.
+    std::optional<ScoreTerms> termsOfNext;
     /// Whether this move's search draws no noise and orders every node by `CalculateOrderedNeighbors`.
     bool quiet = false;
 };

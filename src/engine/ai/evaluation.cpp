@@ -19,6 +19,22 @@ MoveScorer::MoveScorer(const Kyokumen& k, const KpTable& weights)
     : k(k), weights(weights), kings(bothKings(k)), material(materialScore(k)) {
     if (!kings) return;
     viewScores = {viewScore({0, (*kings)[0]}), viewScore({1, (*kings)[1]})};
+    prepareDrops();
+}
+
+MoveScorer::MoveScorer(const Kyokumen& k, const KpTable& weights, const ScoreTerms& terms)
+    : k(k), weights(weights), kings(bothKings(k)), material(terms.material), viewScores(terms.views) {
+    if (kings) prepareDrops();
+}
+
+std::optional<ScoreTerms> MoveScorer::termsAfter(const Te& te) const {
+    const KOMAINF captured = k.Board[te._to];
+    if (!kings || withoutSide(captured) == OU) return std::nullopt;
+    return ScoreTerms{material + forSide(sideOf(te.koma), materialGain(te, captured)),
+                      {viewScoreAfter(0, te, captured), viewScoreAfter(1, te, captured)}};
+}
+
+void MoveScorer::prepareDrops() {
     const std::array views{KingView(0, (*kings)[0]), KingView(1, (*kings)[1])};
     for (int side = 0; side < 2; ++side) {
         for (int kind = FU; kind < OU; ++kind) {

@@ -19,11 +19,22 @@ int materialScore(const Kyokumen& k);
 /// Where the pieces stand in relation to both kings, for side 0; 0 when a king is missing.
 int layoutScore(const Kyokumen& k, const KpTable& weights);
 
+/// The sums that a position's score is made of: its material, and its layout as each king weighs it.
+struct ScoreTerms {
+    int material = 0;
+    std::array<int, 2> views{};
+};
+
 /// Scores the positions one move away from `k` by what the move changes, without playing it.
 class MoveScorer {
 public:
     /// `k` must be as it is now whenever `scoreAfter` is called.
     MoveScorer(const Kyokumen& k, const KpTable& weights);
+    /// Takes the sums from `terms`, which must be those of `k`, for instance what `termsAfter` gave in its parent.
+    MoveScorer(const Kyokumen& k, const KpTable& weights, const ScoreTerms& terms);
+
+    /// The sums of the position after `te`; nothing where a king is missing or taken.
+    std::optional<ScoreTerms> termsAfter(const Te& te) const;
 
     /// Material and layout after `te`, for side 0.
     int scoreAfter(const Te& te) const { return te.isDrop() && kings ? dropScoreAfter(te) : boardMoveScoreAfter(te); }
@@ -44,6 +55,8 @@ private:
     int materialGain(const Te& te, KOMAINF captured) const;
     int viewScore(const KingView& view) const;
     int viewScoreAfter(int side, const Te& te, KOMAINF captured) const;
+    /// Readies the drops' terms once the sums are known.
+    void prepareDrops();
 
     const Kyokumen& k;
     const KpTable& weights;
