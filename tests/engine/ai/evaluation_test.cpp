@@ -31,6 +31,15 @@ TEST(Evaluation, ScoringAMoveEqualsScoringThePositionAfterIt) {
             Kyokumen after = position;
             after.Move(sengo, te);
             ASSERT_EQ(scorer.scoreAfter(te), materialScore(after) + plainLayoutScore(after)) << te.PrintData();
+
+            // A scorer that takes its sums from the parent scores the replies as one that counts them afresh.
+            const std::optional<ScoreTerms> terms = scorer.termsAfter(te);
+            if (!terms) continue;
+            const MoveScorer fresh(after, KP::kp());
+            const MoveScorer handedOn(after, KP::kp(), *terms);
+            for (const Te& reply : after.legalMoves(1 - sengo)) {
+                ASSERT_EQ(handedOn.scoreAfter(reply), fresh.scoreAfter(reply)) << te.PrintData() << reply.PrintData();
+            }
         }
     }
 }
