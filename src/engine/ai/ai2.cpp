@@ -143,7 +143,16 @@ std::span<Te> AI2::killerFirst(std::span<Te> moves, int depth) const {
 RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
     if (depthMax <= 1) co_return tryRootMove(te, best, sengo, depthMax, alpha, beta, k);
     te.capure = k.Move(sengo, te);
-    const int value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -beta, -std::max(best, alpha), k);
+    const int floor = std::max(best, alpha);
+    int value = 0;
+    if (quiet && best > -INFINITE && floor + 1 < beta) {
+        // A move after the first need only be shown to be no better than the best so far, which a window of one point
+        // shows with far fewer nodes; only a move that proves better is searched again for its value.
+        value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -(floor + 1), -floor, k);
+        if (value > floor && !abandoned) value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -beta, -floor, k);
+    } else {
+        value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -beta, -floor, k);
+    }
     k.Back(sengo, te);
     if (abandoned || value <= best) co_return best;
     bestTe = te;
