@@ -25,22 +25,22 @@ constexpr int unsteppedPlies = 2;
 /// the root moves searched in full. Few moves of the widest rows come near it, and no move of the others.
 constexpr long moveNodeBudget = 1'000'000;
 
-/// From level 4 up each row was chosen by games against the row below: depth gives the largest steps, and the width,
-/// up to about the number of sensible moves, the steps between.
+/// From level 4 up each row was chosen by games against the row below. Depth gives the largest steps and width, up to
+/// about the number of sensible moves, the steps between; a longer mate search adds a step at depth 5.
 constexpr std::array<Level, 13> levels{{
     {10, 1, 500, 1},
     {100, 1, 100, 1},
     {10, 3, 100, 1},
     {70, 3, 40, 3},
+    {35, 4, 40, 3},
     {50, 4, 40, 3},
-    {40, 5, 40, 3},
-    {70, 5, 40, 3},
+    {30, 5, 40, 5},
+    {50, 5, 40, 3},
+    {70, 5, 40, 5},
     {100, 5, 40, 5},
-    {150, 5, 40, 5},
-    {30, 6, 40, 5},
-    {40, 6, 40, 5},
     {50, 6, 40, 5},
-    {50, 6, 40, 7},
+    {70, 6, 40, 5},
+    {100, 6, 40, 7},
 }};
 /// Every level outside the table.
 constexpr Level fallBack{15, 5, 40, 5};
