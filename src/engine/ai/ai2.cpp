@@ -21,10 +21,6 @@ constexpr int frameNodeShare = 1000;
 constexpr int mateNodesPerNode = 8;
 /// Nodes this near the leaves, and all below them, are searched without a pause.
 constexpr int unsteppedPlies = 2;
-/// The most nodes one move may search: a few seconds on a slow machine. A search that reaches it plays the best of
-/// the root moves searched in full. Few moves of the widest rows come near it, and no move of the others.
-constexpr long moveNodeBudget = 1'000'000;
-
 /// From level 4 up each row was chosen by games against the row below. Depth gives the largest steps and width, up to
 /// about the number of sensible moves, the steps between; a longer mate search adds a step at depth 5.
 constexpr std::array<Level, 13> levels{{
@@ -62,7 +58,8 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     nodesThisMove = 0;
     abandoned = false;
     quiet = currentNoise() == 0 && ordersEveryNode();
-    if (quiet) memory.forget();
+    // A search of one ply has no nodes below the root to remember.
+    if (quiet && depthMax > 1) memory.forget();
     killers.fill({});
     if (solver->ComputeCheckmate(sengo, k, checkmateDepthMax) > 0) {
         bestTe = solver->firstTe;
@@ -253,7 +250,7 @@ std::vector<Te> AI2::rootCandidates(int sengo, const Kyokumen& k) {
 }
 
 bool AI2::budgetSpent() const {
-    return nodesThisMove >= moveNodeBudget;
+    return nodesThisMove >= nodeBudget;
 }
 
 void AI2::spend(long nodes) {

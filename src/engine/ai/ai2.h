@@ -16,6 +16,10 @@ class AI2 : public AI1 {
 public:
     int maxChildNum = 10;       ///< The most moves searched at any node.
     int checkmateDepthMax = 3;  ///< The longest mate it looks for. It guards against those two plies shorter.
+    /// The most nodes, the mate searches' work included, that one move may take: a few seconds on a slow machine. A
+    /// search that spends them plays the best of the root moves searched in full; most moves of the widest rows stay
+    /// within it.
+    long nodeBudget = 1'000'000;
 
 protected:
     struct ScoredMove {

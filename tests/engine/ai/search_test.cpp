@@ -119,6 +119,31 @@ TEST(WidthLimitedPlayer, SpreadsADeepSearchOverFrames) {
     EXPECT_FALSE(stepped.bestTe.isEmpty());
 }
 
+TEST(WidthLimitedPlayer, StopsWhereItsNodeBudgetRunsOut) {
+    const Turn turn = samplePositions(40).at(1);
+    const auto think = [&](long budget) {
+        AI2 player;
+        player.Init(12, turn.sengo);
+        player.nodeBudget = budget;
+        player.Think(turn.position);
+        int frames = 1;
+        for (; player.GetProgressRate() < 100; ++frames) player.stepRoutines();
+        return std::pair(player.bestTe, frames);
+    };
+    const auto [whole, wholeFrames] = think(1'000'000'000);
+    const std::vector<Te> legal = turn.position.legalMoves(turn.sengo);
+    int lastFrames = 0;
+    // From a budget spent before any root move ends to one that is never reached.
+    for (const long budget : {1L, 20'000L, 200'000L, 1'000'000'000L}) {
+        const auto [chosen, frames] = think(budget);
+        EXPECT_THAT(legal, testing::Contains(chosen)) << budget;
+        EXPECT_GE(frames, lastFrames) << budget;
+        lastFrames = frames;
+    }
+    EXPECT_EQ(think(1'000'000'000), std::pair(whole, wholeFrames));
+    EXPECT_LT(think(20'000).second, wholeFrames);
+}
+
 TEST(WidthLimitedPlayer, LevelsOutsideTheTablePlayTheFallBackRow) {
     for (const int level : {-1, 13, 100}) {
         AI2 player;
