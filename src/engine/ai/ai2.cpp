@@ -22,7 +22,7 @@ constexpr int mateNodesPerNode = 8;
 /// Nodes this near the leaves, and all below them, are searched without a pause.
 constexpr int unsteppedPlies = 2;
 /// From level 4 up each row was chosen by games against the row below. Depth gives the largest steps and width, up to
-/// about the number of sensible moves, the steps between; a longer mate search adds a step at depth 5.
+/// about the number of sensible moves, the steps between; from depth 5 the mate search looks two plies further.
 constexpr std::array<Level, 13> levels{{
     {10, 1, 500, 1},
     {100, 1, 100, 1},
@@ -31,7 +31,7 @@ constexpr std::array<Level, 13> levels{{
     {35, 4, 40, 3},
     {50, 4, 40, 3},
     {30, 5, 40, 5},
-    {50, 5, 40, 3},
+    {40, 5, 40, 5},
     {70, 5, 40, 5},
     {100, 5, 40, 5},
     {50, 6, 40, 5},
@@ -146,12 +146,20 @@ RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, in
         // A move after the first need only be shown to be no better than the best so far, which a window of one point
         // shows with far fewer nodes; only a move that proves better is searched again for its value.
         value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -(floor + 1), -floor, k);
-        if (value > floor && !abandoned) value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -beta, -floor, k);
+        if (abandoned) {
+            value = best;
+        } else if (value > floor) {
+            const int proven = value;
+            value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -beta, -floor, k);
+            // A move shown to be better stays the choice when the budget runs out before its value is known.
+            if (abandoned) value = proven;
+        }
     } else {
         value = -co_await steppedNonRoot(1 - sengo, 1, depthMax, -beta, -floor, k);
+        if (abandoned) value = best;
     }
     k.Back(sengo, te);
-    if (abandoned || value <= best) co_return best;
+    if (value <= best) co_return best;
     bestTe = te;
     co_return value;
 }
