@@ -59,7 +59,7 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     abandoned = false;
     quiet = currentNoise() == 0 && ordersEveryNode();
     // A search of one ply has no nodes below the root to remember.
-    if (quiet && depthMax > 1) memory.forget();
+    if (quiet && depthMax > 1) memory.forget(depthMax);
     killers.fill({});
     if (solver->ComputeCheckmate(sengo, k, checkmateDepthMax) > 0) {
         bestTe = solver->firstTe;

@@ -14,8 +14,8 @@ class NodeMemory {
 public:
     using Key = std::uint64_t;
 
-    /// Forgets everything: the next search starts afresh.
-    void forget();
+    /// Forgets everything: the next search, of `plies` plies, starts afresh. Deeper searches get more room.
+    void forget(int plies);
 
     /// The key of `k` with `sengo` to move and `pliesLeft` to search.
     Key keyOf(const Kyokumen& k, int sengo, int pliesLeft) const;
@@ -32,7 +32,6 @@ private:
         int lower = 0;
         int upper = 0;
     };
-    static constexpr int entryBits = 20;
 
     ZobristKeys keys;
     std::vector<Entry> entries;
