@@ -50,7 +50,7 @@ TEST_F(Players, EachStrengthHasItsSettings) {
     const std::array<int, 5> rows[] = {
         {1, 10, 1, 500, 1}, {2, 100, 1, 100, 1}, {3, 10, 3, 100, 1},  {4, 70, 3, 40, 3}, {5, 35, 4, 40, 3},
         {6, 50, 4, 40, 3},  {7, 30, 5, 40, 5},   {8, 40, 5, 40, 5},   {9, 70, 5, 40, 5}, {10, 100, 5, 40, 5},
-        {11, 50, 6, 40, 5}, {12, 70, 6, 40, 5},  {13, 100, 6, 40, 7},
+        {11, 45, 6, 40, 5}, {12, 60, 6, 40, 5},  {13, 100, 6, 40, 7},
     };
     for (const auto& row : rows) {
         const auto& player = dynamic_cast<AI2&>(*factory.Create(PlayerType{row[0]}, 1));
