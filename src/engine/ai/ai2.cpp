@@ -15,8 +15,6 @@ struct Level {
     int checkmateDepthMax;
 };
 
-/// How many nodes a frame's step searches before it pauses: a few milliseconds on a slow machine.
-constexpr int frameNodeShare = 1000;
 /// A node of the search does about as much work as this many nodes of the mate solver.
 constexpr int mateNodesPerNode = 8;
 /// Nodes this near the leaves, and all below them, are searched without a pause.
@@ -200,7 +198,7 @@ RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha
 }
 
 bool AI2::frameShareSpent() {
-    if (nodesThisFrame < frameNodeShare) return false;
+    if (nodesThisFrame < nodesPerStep) return false;
     nodesThisFrame = 0;
     return true;
 }

@@ -16,10 +16,12 @@ class AI2 : public AI1 {
 public:
     int maxChildNum = 10;       ///< The most moves searched at any node.
     int checkmateDepthMax = 3;  ///< The longest mate it looks for. It guards against those two plies shorter.
-    /// The most nodes, the mate searches' work included, that one move may take: a few seconds on a slow machine. A
-    /// search that spends them plays the best of the root moves searched in full; most moves of the widest rows stay
-    /// within it.
+    /// A move's search stops at its next pause once it has spent this many nodes, the mate searches' work included: a
+    /// few seconds on a slow machine. It then plays the best of the root moves searched in full. The first mate check
+    /// and the threat filter are never cut short. Most moves of the widest rows stay within the budget.
     long nodeBudget = 1'000'000;
+    /// How many nodes a frame's step searches before it pauses: a few milliseconds on a slow machine.
+    long nodesPerStep = 1000;
 
 protected:
     struct ScoredMove {

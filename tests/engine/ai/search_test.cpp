@@ -42,6 +42,25 @@ struct PlainSearch {
         }
         return result;
     }
+
+    /// The value `best` gives the side to move, found with alpha-beta cuts.
+    int pruned(const Kyokumen& position, int sengo, int plies, int alpha, int beta) const {
+        std::vector<Te> moves = candidates(position, sengo);
+        if (width && std::ssize(moves) > *width) moves.resize(*width);
+        int result = -INFINITE;
+        for (const Te& te : moves) {
+            result = std::max(result, valueOf(position, sengo, te, plies, std::max(result, alpha), beta));
+            if (result >= beta) break;
+        }
+        return result;
+    }
+
+    int valueOf(const Kyokumen& position, int sengo, const Te& te, int plies, int alpha = -INFINITE,
+                int beta = INFINITE) const {
+        Kyokumen next = after(position, sengo, te);
+        return plies == 1 ? judge.Evaluate(sengo, next) + AI1::qSearch(4, next, position.playable(te))
+                          : -pruned(next, 1 - sengo, plies - 1, -beta, -alpha);
+    }
 };
 
 /// Every `stride`th position of a real game.
@@ -68,12 +87,32 @@ TEST(AlphaBetaPlayer, ChoosesAsPlainMinimaxDoes) {
     }
 }
 
+struct Row {
+    int width;
+    int depth;
+    int mateDepth;
+};
+
+void setRow(AI2& player, const Row& row, int sengo) {
+    player.Init(0, sengo);
+    player.maxChildNum = row.width;
+    player.depthMax = row.depth;
+    player.checkmateDepthMax = row.mateDepth;
+}
+
+/// The root moves of `player` in its order, or nothing where it mates at once.
+std::vector<Te> safeRootMoves(const AI2& player, Turn turn, CheckmateExplorer& explorer) {
+    if (explorer.ComputeCheckmate(turn.sengo, turn.position, player.checkmateDepthMax) > 0) return {};
+    std::vector<Te> safe = PlainSearch{player, player.maxChildNum}.candidates(turn.position, turn.sengo);
+    std::erase_if(safe, [&](const Te& te) {
+        Kyokumen next = PlainSearch::after(turn.position, turn.sengo, te);
+        return explorer.ComputeCheckmate(1 - turn.sengo, next, std::max(player.checkmateDepthMax - 2, 1)) > 0;
+    });
+    if (std::ssize(safe) > player.maxChildNum) safe.resize(player.maxChildNum);
+    return safe;
+}
+
 TEST(WidthLimitedPlayer, ChoosesAsPlainMinimaxDoesAmongSafeMoves) {
-    struct Row {
-        int width;
-        int depth;
-        int mateDepth;
-    };
     // The deep rows search most of their moves in frames that pause within a root move, and meet nodes again.
     const std::pair<Row, int> rows[] = {
         {{10, 1, 1}, 1}, {{100, 1, 1}, 1}, {{10, 3, 1}, 3}, {{3, 7, 3}, 9}, {{7, 5, 5}, 25},
@@ -82,21 +121,12 @@ TEST(WidthLimitedPlayer, ChoosesAsPlainMinimaxDoesAmongSafeMoves) {
     for (const auto& [row, stride] : rows) {
         for (Turn turn : samplePositions(stride)) {
             AI2 player;
-            player.Init(0, turn.sengo);
-            player.maxChildNum = row.width;
-            player.depthMax = row.depth;
-            player.checkmateDepthMax = row.mateDepth;
-            if (explorer.ComputeCheckmate(turn.sengo, turn.position, player.checkmateDepthMax) > 0) continue;
-
-            const PlainSearch plain{player, player.maxChildNum};
-            std::vector<Te> safe = plain.candidates(turn.position, turn.sengo);
-            std::erase_if(safe, [&](const Te& te) {
-                Kyokumen next = PlainSearch::after(turn.position, turn.sengo, te);
-                return explorer.ComputeCheckmate(1 - turn.sengo, next, std::max(player.checkmateDepthMax - 2, 1)) > 0;
-            });
+            setRow(player, row, turn.sengo);
+            const std::vector<Te> safe = safeRootMoves(player, turn, explorer);
             if (safe.empty()) continue;
 
             const Te chosen = player.thinkNow(turn.position);
+            const PlainSearch plain{player, player.maxChildNum};
             ASSERT_EQ(std::pair(player.bestVal, chosen), plain.best(turn.position, turn.sengo, safe, player.depthMax))
                 << turn.sfen() << " at width " << row.width << ", depth " << row.depth;
         }
@@ -142,6 +172,42 @@ TEST(WidthLimitedPlayer, StopsWhereItsNodeBudgetRunsOut) {
     }
     EXPECT_EQ(think(1'000'000'000), std::pair(whole, wholeFrames));
     EXPECT_LT(think(20'000).second, wholeFrames);
+}
+
+TEST(WidthLimitedPlayer, PlaysTheBestOfTheRootMovesItFinishedWhenItsBudgetRunsOut) {
+    const Row row{7, 5, 5};
+    CheckmateExplorer explorer;
+    int cutShort = 0;
+    for (const Turn& turn : samplePositions(9)) {
+        AI2 judge;
+        setRow(judge, row, turn.sengo);
+        const std::vector<Te> safe = safeRootMoves(judge, turn, explorer);
+        if (safe.empty()) continue;
+        // The move a search that ends after each root move plays: the best of those before it and itself.
+        std::vector<Te> leaders;
+        int top = -INFINITE;
+        for (const Te& te : safe) {
+            const int value = PlainSearch{judge, row.width}.valueOf(turn.position, turn.sengo, te, row.depth);
+            if (leaders.empty() || value > top) {
+                top = value;
+                leaders.push_back(te);
+            } else {
+                leaders.push_back(leaders.back());
+            }
+        }
+        for (const long budget : {1L, 100L, 300L, 1'000L}) {
+            AI2 player;
+            setRow(player, row, turn.sengo);
+            player.nodeBudget = budget;
+            // Short steps let the budget end a search within a root move.
+            player.nodesPerStep = 20;
+            const Te chosen = player.thinkNow(turn.position);
+            EXPECT_THAT(leaders, testing::Contains(chosen)) << turn.sfen() << " with a budget of " << budget;
+            if (chosen != leaders.back()) ++cutShort;
+        }
+    }
+    // Some budgets must have ended a search before a later, better root move.
+    EXPECT_GT(cutShort, 0);
 }
 
 TEST(WidthLimitedPlayer, LevelsOutsideTheTablePlayTheFallBackRow) {
