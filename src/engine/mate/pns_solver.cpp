@@ -17,27 +17,60 @@ int PNSSolver::ComputeCheckmate(int sengo, Kyokumen& k, int depthMax, int&, int,
 }
 
 bool PNSSolver::PNS(Kyokumen& k, int sengo, int depthMax) {
-    const auto start = std::chrono::steady_clock::now();
+    start(k, sengo, depthMax);
+    while (!resume(nodeBudget ? *nodeBudget : inf)) {
+    }
+    return lastOutcome == Outcome::Proven;
+}
+
+void PNSSolver::start(Kyokumen& k, int sengo, int depthMax) {
+    const auto begun = std::chrono::steady_clock::now();
     Init();
     currentKyokumen = &k;
     currentSengo = sengo;
     this->depthMax = oddBound(depthMax);
-    const int counter = solveRoot();
-    currentKyokumen = nullptr;
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    expansions = 0;
+    lastOutcome = Outcome::Undecided;
+    Evaluate(rootIndex, true);
+    SetProofAndDisproofNumbers(rootIndex);
+    elapsed = std::chrono::steady_clock::now() - begun;
+}
 
+/// Each call walks down from the root. Where the walk up stopped early the numbers above it did not change, so the
+/// walk down takes the same path as one from where it stopped, and the search is the one `PNS` makes in one go.
+bool PNSSolver::resume(int allowed) {
+    if (!currentKyokumen) return true;
+    const auto begun = std::chrono::steady_clock::now();
+    for (int done = 0; done < allowed; ++done) {
+        const Node& root = nodes[rootIndex];
+        if (root.proof == 0 || root.disproof == 0 || (nodeBudget && expansions >= *nodeBudget)) break;
+        const int leaf = SelectMostProvingNode(rootIndex);
+        ExpandNode(leaf);
+        for (int current = UpdateAncestors(leaf, rootIndex); current != rootIndex; current = nodes[current].parent) {
+            Back(current);
+        }
+        ++expansions;
+    }
+    elapsed += std::chrono::steady_clock::now() - begun;
+    const Node& root = nodes[rootIndex];
+    if (root.proof != 0 && root.disproof != 0 && !(nodeBudget && expansions >= *nodeBudget)) return false;
+    finish();
+    return true;
+}
+
+void PNSSolver::finish() {
+    currentKyokumen = nullptr;
     if (Debug::isDebugBuild) {
-        Debug::Log("ノード数 : " + std::to_string(counter));
+        Debug::Log("ノード数 : " + std::to_string(expansions));
         Debug::Log("USEタイム : " + std::to_string(std::chrono::duration<double>(elapsed).count()));
     }
     const Node& root = nodes[rootIndex];
     lastOutcome = root.proof == 0 ? Outcome::Proven : root.disproof == 0 ? Outcome::Disproven : Outcome::Undecided;
     if (boardModes.edit) {
-        editSearchReport.nodeCount += EditSearchReport::nodesPerExpansion * counter;
+        editSearchReport.nodeCount += EditSearchReport::nodesPerExpansion * expansions;
         editSearchReport.time += elapsed;
         editSearchReport.disproved = lastOutcome == Outcome::Disproven;
     }
-    return lastOutcome == Outcome::Proven;
 }
 
 std::vector<Te> PNSSolver::GetCheckmateProcedure() const {
@@ -59,24 +92,6 @@ void PNSSolver::PrintNodes() const {
 
 void PNSSolver::Init() {
     nodes.assign(1, Node{});
-}
-
-/// Expands nodes until the root is decided or the budget is spent, and returns the number of expansions.
-int PNSSolver::solveRoot() {
-    Evaluate(rootIndex, true);
-    SetProofAndDisproofNumbers(rootIndex);
-
-    int counter = 0;
-    int current = rootIndex;
-    while (nodes[rootIndex].proof != 0 && nodes[rootIndex].disproof != 0) {
-        const int leaf = SelectMostProvingNode(current);
-        ExpandNode(leaf);
-        current = UpdateAncestors(leaf, rootIndex);
-        ++counter;
-        if (nodeBudget && counter >= *nodeBudget) break;
-    }
-    for (; current != rootIndex; current = nodes[current].parent) Back(current);
-    return counter;
 }
 
 int PNSSolver::generate(NodeType type, TeBuffer& moves) const {

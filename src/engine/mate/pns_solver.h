@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,14 @@ public:
 
     /// Whether `sengo`, to move, is proven to mate within `depthMax` plies.
     bool PNS(Kyokumen& k, int sengo, int depthMax);
+
+    /// The same search spread over calls, so that a caller can share it out over frames. `start` sets it up on `k`,
+    /// which must stay as it is until the search ends; each `resume` expands at most `expansions` more nodes and says
+    /// whether the search has ended. Between calls the position is as it was given. The result is the one `PNS` gives.
+    void start(Kyokumen& k, int sengo, int depthMax);
+    bool resume(int expansions);
+    /// Whether a search was started and has not yet ended.
+    bool searching() const { return currentKyokumen != nullptr; }
 
     /// The line of the last search, against the defence whose proof is deepest; empty when it proved nothing.
     std::vector<Te> GetCheckmateProcedure() const;
@@ -81,7 +90,7 @@ private:
     void Back(int v);
 
     int generate(NodeType type, TeBuffer& moves) const;
-    int solveRoot();
+    void finish();
 
     std::vector<Node> nodes;
     Kyokumen* currentKyokumen = nullptr;
@@ -89,4 +98,6 @@ private:
     int depthMax = 5;
     std::optional<int> nodeBudget;
     Outcome lastOutcome = Outcome::Undecided;
+    int expansions = 0;  ///< Of the search under way.
+    std::chrono::steady_clock::duration elapsed{};
 };
