@@ -3,6 +3,9 @@
 
 ---- Users
 
+-- A request that acts as a user must carry their secret, which only their game keeps. `secret_digest` is its SHA-256,
+-- null until one has been given. Until a request has brought it (`secret_proven` 0) a login that sends the `model`
+-- the user registered with is given a new one.
 CREATE TABLE users (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     generate_id TEXT NOT NULL UNIQUE DEFAULT (lower(hex(randomblob(16)))),
@@ -15,7 +18,9 @@ CREATE TABLE users (
     int07 INTEGER NOT NULL DEFAULT 0, int08 INTEGER NOT NULL DEFAULT 0, int09 INTEGER NOT NULL DEFAULT 0,
     int10 INTEGER NOT NULL DEFAULT 0,
     login_datetime TEXT,
-    insert_datetime TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime'))
+    insert_datetime TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime')),
+    secret_digest TEXT,
+    secret_proven INTEGER NOT NULL DEFAULT 0
 );
 
 -- The users of the newer layer's own user service, which has ids of its own.

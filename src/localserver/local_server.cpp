@@ -18,6 +18,7 @@ std::int64_t systemClock() {
 
 /// Before the first request can come.
 Database& upgraded(Database& database) {
+    upgradeUserTables(database);
     upgradeProblemTables(database);
     return database;
 }

@@ -25,7 +25,8 @@ Runs the game server until it is interrupted. Players join with: marrowgate --se
   --port N        the port; 0 takes any free one (default: 8765)
   --host ADDRESS  the address to listen on (default: 127.0.0.1, this machine only)
 
-A user id is the only credential and other players can see it: open the server to a trusted network only.
+A player's changes need the secret that their game was given when it registered, but it travels unencrypted:
+open the server to a trusted network only.
 )";
 
 int parsePort(std::string_view text) {

@@ -62,6 +62,7 @@ TEST_F(ServerBadInput, AWriteThatNamesItsSenderNeedsARegisteredOne) {
          {"Account/RequestAccountDelete", "GameHistory/InsertVideo", "InstallReferrer/Register",
           "Ranking/InsertRankingList", "Ranking/UpDateRankingNameList", "UserProblem/InsertUserProblemList",
           "UserProblem/UpDateUserProblemList", "UserProblem/UpDateUserProblemNameList",
+          "UserProblem/UpDateUserProblemAddResult", "UserProblemComment/UpDateUserProblemCommentChangeActive",
           "UserProblemComment/InsertUserProblemCommentList", "UserProblemPlayStatus/InsertUserProblemPlayStatusList",
           "UserProblemNGUserHistory/InsertUserProblemNGUserHistory",
           "UserProblemNGCommentHistory/InsertUserProblemNGCommentHistory", "NGUserMessage/UpDateNGUserMessageList"}) {

@@ -84,11 +84,12 @@ TEST_F(ServerProblems, OnlyThePosterMayWithdrawAndEachPlayerGivesOneGood) {
         {withdrawal, {{"id", id}, {"generate_id", bob}}, "another user"},
         {withdrawal, {{"id", id}}, "generate_id is missing"},
         {withdrawal, {{"id", id}, {"generate_id", "nobody"}}, "not a registered user"},
-        {good, {{"id", id}, {"good_count", "1"}, {"generate_id", bob}}, "a good already"},
         {good, {{"id", id}, {"good_count", "1"}}, "generate_id is missing"},
         {good, {{"id", id}, {"good_count", "0"}, {"generate_id", "nobody"}}, "not a registered user"},
     };
     for (const auto& [path, form, reason] : refused) EXPECT_THAT(refusal(path, form), HasSubstr(reason)) << path;
+    // A repeat, as after a lost answer, is answered as the first was and counts nothing.
+    giveGood(id, bob);
     EXPECT_EQ(own()[0]["good_count"], 2);
 
     const std::string other = post(alice, "other");
@@ -114,7 +115,7 @@ TEST_F(ServerProblems, ADatabaseWhoseGoodsNamedNoGiverIsBroughtUpToDate) {
 
     const std::string giver = registerUser();
     giveGood(id, giver);
-    refusal("/api/UserProblem/UpDateUserProblemAddGood", {{"id", id}, {"good_count", "1"}, {"generate_id", giver}});
+    giveGood(id, giver);
     EXPECT_EQ(problems("GetUserProblemListMatchGenerateID", {{"generate_id", poster}})[0]["good_count"], 2);
     newer("Account/RequestAccountDelete", {{"generate_id", giver}});
     EXPECT_EQ(server->query("SELECT generate_id FROM goods"), R"([{"generate_id":null},{"generate_id":null}])"_json);
@@ -122,7 +123,9 @@ TEST_F(ServerProblems, ADatabaseWhoseGoodsNamedNoGiverIsBroughtUpToDate) {
 
 TEST_F(ServerProblems, TheServerKeepsItsOwnCounters) {
     const std::string id = post(alice);
-    for (const char* won : {"1", "0", "0"}) problems("UpDateUserProblemAddResult", {{"id", id}, {"win_count", won}});
+    for (const char* won : {"1", "0", "0"}) {
+        problems("UpDateUserProblemAddResult", {{"id", id}, {"win_count", won}, {"generate_id", bob}});
+    }
     giveGood(id, bob);
     newer("UserProblemComment/InsertUserProblemCommentList",
           {{"generate_id", bob}, {"problem_id", id}, {"comment", "!"}});
@@ -163,13 +166,41 @@ TEST_F(ServerProblems, CommentsComeOldestFirstWithoutHiddenOrWithdrawnOnes) {
         newer("UserProblemComment/InsertUserProblemCommentList",
               {{"generate_id", bob}, {"problem_id", id}, {"comment", text}});
     }
-    newer("UserProblemComment/UpDateUserProblemCommentChangeActive", {{"id", "3"}});
+    newer("UserProblemComment/UpDateUserProblemCommentChangeActive", {{"id", "3"}, {"generate_id", bob}});
 
     const Json shown = newer("UserProblemComment/GetUserProblemListRemoveNGComment",
                              {{"problem_id", id}, {"ng_ids", "2,77"}})["userProblemCommentList"];
     EXPECT_EQ(column(shown, "comment"), Json::array({"a", "d"}));
     EXPECT_EQ(shown[0]["insert_datetime"], "2026-01-07T09:00:00");
     EXPECT_EQ(own()[0]["comment_count"], 3);
+}
+
+TEST_F(ServerProblems, OnlyTheCommenterAndThePosterMayWithdrawAComment) {
+    const std::string id = post(alice);
+    const auto comment = [&](const std::string& by) {
+        return newer("UserProblemComment/InsertUserProblemCommentList",
+                     {{"generate_id", by}, {"problem_id", id}, {"comment", "!"}})["userProblemCommentList"][0]["id"]
+            .dump();
+    };
+    const std::string bobs = comment(bob);
+    const std::string alices = comment(alice);
+    const std::string fans = comment(fan(0));
+    const std::string operation = "UserProblemComment/UpDateUserProblemCommentChangeActive";
+    const std::string withdrawal = "/api/" + operation;
+
+    // A stranger who runs through every id removes only their own.
+    for (int each = 1; each <= 5; ++each) {
+        const Pairs form{{"id", std::to_string(each)}, {"generate_id", fan(0)}};
+        if (std::to_string(each) == fans) {
+            newer(operation, form);
+        } else {
+            EXPECT_THAT(refusal(withdrawal, form), testing::AnyOf(HasSubstr("another user"), HasSubstr("no such")));
+        }
+    }
+    EXPECT_THAT(refusal(withdrawal, {{"id", alices}}), HasSubstr("generate_id is missing"));
+    newer(operation, {{"id", bobs}, {"generate_id", alice}});
+    newer(operation, {{"id", alices}, {"generate_id", alice}});
+    EXPECT_EQ(own()[0]["comment_count"], 0);
 }
 
 TEST_F(ServerProblems, AReportIsNotedAndABanStopsPosting) {

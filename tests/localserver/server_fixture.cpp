@@ -68,19 +68,19 @@ ServerFixture::~ServerFixture() {
 }
 
 Json ServerFixture::older(const std::string& operation, const Pairs& form) {
-    return objectIn(httpPost(server->port(), "/Marrowgate/" + operation, form));
+    return objectIn(httpPost(server->port(), "/Marrowgate/" + operation, signedForm(form)));
 }
 
 Json ServerFixture::newer(const std::string& operation, const Pairs& form) {
-    Json reply = objectIn(httpPost(server->port(), "/api/" + operation, form));
+    Json reply = objectIn(httpPost(server->port(), "/api/" + operation, signedForm(form)));
     EXPECT_EQ(reply["eof"], true) << operation;
     EXPECT_EQ(reply["error"], "") << operation;
     return reply;
 }
 
-std::string ServerFixture::refusal(const std::string& path, const Pairs& form) {
+std::string ServerFixture::refusal(const std::string& path, const Pairs& form, Sent sent) {
     const Json before = allRows();
-    const Response response = httpPost(server->port(), path, form);
+    const Response response = httpPost(server->port(), path, sent == Sent::Signed ? signedForm(form) : form);
     EXPECT_EQ(Json::diff(before, allRows()), Json::array()) << path;
     if (path.starts_with("/api/") && response.status == 200) {
         const std::string error = objectIn(response)["error"];
@@ -91,8 +91,21 @@ std::string ServerFixture::refusal(const std::string& path, const Pairs& form) {
     return response.body;
 }
 
+Pairs ServerFixture::signedForm(const Pairs& form) const {
+    if (form.contains("secret")) return form;
+    for (const char* sender : {"generate_id", "generateId", "device_id", "string01"}) {
+        const auto named = form.find(sender);
+        if (named == form.end()) continue;
+        const auto known = secrets.find(named->second);
+        if (known != secrets.end()) return with(form, {{"secret", known->second}});
+    }
+    return form;
+}
+
 std::string ServerFixture::registerUser() {
-    return older("user/register", {{"countryCode", "jp"}, {"userName", ""}, {"appVer", "1"}})["generateId"];
+    const Json user = older("user/register", {{"countryCode", "jp"}, {"userName", ""}, {"appVer", "1"}});
+    secrets[user["generateId"]] = user["secret"];
+    return user["generateId"];
 }
 
 Pairs ServerFixture::problemBy(const std::string& user, const std::string& title) {

@@ -36,13 +36,20 @@ protected:
     ServerFixture();
     ~ServerFixture() override;
 
+    /// Whether a form gets the secret of the user that it names, as the game adds it, or goes as it is.
+    enum class Sent { Signed, AsIs };
+
     /// Posts to a layer and expects what its client takes as success.
     Json older(const std::string& operation, const Pairs& form = {{"a", "a"}});
     Json newer(const std::string& operation, const Pairs& form);
 
     /// Posts to a full path, expects what its client takes as failure and no change to any table, and gives the reason.
-    std::string refusal(const std::string& path, const Pairs& form);
+    std::string refusal(const std::string& path, const Pairs& form, Sent sent = Sent::Signed);
 
+    /// `form` with the secret of the user in its sender field, unless it has a secret already.
+    Pairs signedForm(const Pairs& form) const;
+
+    /// Gives the new user's id, and keeps their secret.
     std::string registerUser();
 
     /// The form that posts a problem.
@@ -57,6 +64,8 @@ protected:
     /// Every row of every table.
     Json allRows();
 
+    /// By user id.
+    std::map<std::string, std::string> secrets;
     std::atomic<std::int64_t> now = 0;
     std::filesystem::path folder;
     std::optional<LocalServer> server;

@@ -27,10 +27,19 @@ Json addComment(const Call& call) {
     return listOf(call, "userProblemCommentList", "comments", "id = ?", {id});
 }
 
+/// Only the commenter and the poster of the problem may withdraw a comment.
 Json withdrawComment(const Call& call) {
-    if (call.db.run("UPDATE comments SET active = 0 WHERE id = ? AND active = 1", {call.form.number("id")}) == 0) {
-        throw Refusal(HttpStatus::NotFound, "no such comment");
+    const std::string sender = call.sender();
+    const int id = call.form.number("id");
+    const Json found = call.db.rows(R"(SELECT comments.generate_id AS commenter, problems.generate_id AS poster
+                                       FROM comments LEFT JOIN problems ON problems.id = comments.problem_id
+                                       WHERE comments.id = ? AND comments.active = 1)",
+                                    {id});
+    if (found.empty()) throw Refusal(HttpStatus::NotFound, "no such comment");
+    if (found[0]["commenter"] != sender && found[0]["poster"] != sender) {
+        throw Refusal(HttpStatus::Forbidden, "the comment belongs to another user");
     }
+    call.db.run("UPDATE comments SET active = 0 WHERE id = ?", {id});
     return {};
 }
 

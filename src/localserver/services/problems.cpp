@@ -98,21 +98,22 @@ Json edit(const Call& call, int active) {
     return oneProblem(call, id);
 }
 
+/// Every finished attempt of a registered player counts.
 Json addResult(const Call& call) {
+    call.sender();
     const int id = liveProblem(call, "id");
     call.db.run("UPDATE problems SET play_count = play_count + 1, win_count = win_count + ? WHERE id = ?",
                 {call.form.number("win_count", ZeroOrOne), id});
     return oneProblem(call, id);
 }
 
-/// One good for each player and problem; a second is refused and changes nothing.
+/// One good for each player and problem. A second changes nothing but is answered as the first was, since the game
+/// sends it again when the first answer was lost.
 Json addGood(const Call& call) {
     const std::string giver = call.sender();
     const int id = liveProblem(call, "id");
-    if (call.form.number("good_count", ZeroOrOne) == 1) {
-        if (call.db.exists("SELECT 1 FROM goods WHERE problem_id = ? AND generate_id = ?", {id, giver})) {
-            throw Refusal(HttpStatus::Conflict, "this user has given the problem a good already");
-        }
+    if (call.form.number("good_count", ZeroOrOne) == 1 &&
+        !call.db.exists("SELECT 1 FROM goods WHERE problem_id = ? AND generate_id = ?", {id, giver})) {
         call.append("goods", {{"problem_id", id}, {"generate_id", giver}});
         call.db.run("UPDATE problems SET good_count = good_count + 1 WHERE id = ?", {id});
     }

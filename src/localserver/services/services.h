@@ -12,6 +12,9 @@ Routes allRoutes(const std::filesystem::path& assetsFolder);
 /// Registration, login, the user's record and its deletion.
 void addUserRoutes(Routes& routes);
 
+/// Brings the users of a database made by an earlier version up to date: they had no secrets.
+void upgradeUserTables(Database& database);
+
 /// What the operator publishes: settings, dialogs, offers, advertisements, presents, and the time.
 void addContentRoutes(Routes& routes);
 

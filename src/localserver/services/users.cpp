@@ -1,6 +1,8 @@
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "localserver/core/credential.h"
 #include "localserver/services/services.h"
 
 namespace Backend {
@@ -19,16 +21,23 @@ Json userWhere(const Call& call, const std::string& column, const Json& key) {
         .at(0);
 }
 
+const std::string SecretField(Credential::Field);
+
+/// The only reply that carries the user's secret.
 Json registerUser(const Call& call) {
+    const std::string secret = Credential::issue();
     const auto id = call.append("users", {{"country_code", call.form.text("countryCode")},
                                           {"user_name", call.form.text("userName")},
                                           {"app_ver", call.form.text("appVer")},
-                                          {"model", call.form.text("model")}});
-    return userWhere(call, "id", id);
+                                          {"model", call.form.text("model")},
+                                          {"secret_digest", Credential::digest(secret)}});
+    Json user = userWhere(call, "id", id);
+    user[SecretField] = secret;
+    return user;
 }
 
 Json loadStatus(const Call& call) {
-    return userWhere(call, "generate_id", call.sender("generateId"));
+    return userWhere(call, "generate_id", call.registered("generateId"));
 }
 
 /// Every change is answered with the whole user.
@@ -38,8 +47,36 @@ Json changeUser(const Call& call, const Json& changes) {
     return userWhere(call, "generate_id", id);
 }
 
+/// Until a request has brought it, the user's secret may have been lost with the reply that gave it, and a user
+/// registered before there were secrets has none. A login from the device model that they registered with, which no
+/// reply shows, is then given a new one. Once a request has brought it, no login is.
+std::optional<std::string> renewedSecret(const Call& call, const std::string& id) {
+    const Json user =
+        call.db.rows("SELECT model, secret_digest, secret_proven FROM users WHERE generate_id = ?", {id}).at(0);
+    if (user["secret_proven"] == 1) return std::nullopt;
+    const std::string brought = call.form.text(SecretField);
+    if (user["secret_digest"].is_string() && !brought.empty() &&
+        Credential::matches(brought, user["secret_digest"].get<std::string>())) {
+        call.db.run("UPDATE users SET secret_proven = 1 WHERE generate_id = ?", {id});
+        return std::nullopt;
+    }
+    // Compared as digests, in constant time like the secret itself.
+    if (!Credential::matches(call.form.text("model"), Credential::digest(user["model"].get<std::string>()))) {
+        return std::nullopt;
+    }
+    std::string secret = Credential::issue();
+    call.db.update("users", {{"secret_digest", Credential::digest(secret)}}, "generate_id", id);
+    return secret;
+}
+
+/// Open to anyone who knows the id; only the answer to a login from the player's own device may carry a secret.
 Json login(const Call& call) {
-    return changeUser(call, {{"app_ver", call.form.text("appVer")}, {"login_datetime", call.now.text}});
+    const std::string id = call.registered("generateId");
+    call.db.update("users", {{"app_ver", call.form.text("appVer")}, {"login_datetime", call.now.text}}, "generate_id",
+                   id);
+    Json user = userWhere(call, "generate_id", id);
+    if (std::optional<std::string> secret = renewedSecret(call, id)) user[SecretField] = std::move(*secret);
+    return user;
 }
 
 Json deleteAccount(const Call& call) {
@@ -79,6 +116,15 @@ Json loginProfile(const Call& call) {
 }
 
 }  // namespace
+
+void upgradeUserTables(Database& database) {
+    database.transact([&] {
+        if (database.exists("SELECT 1 FROM pragma_table_info('users') WHERE name = 'secret_digest'")) return;
+        database.runScript(R"(
+            ALTER TABLE users ADD COLUMN secret_digest TEXT;
+            ALTER TABLE users ADD COLUMN secret_proven INTEGER NOT NULL DEFAULT 0;)");
+    });
+}
 
 void addUserRoutes(Routes& routes) {
     routes.older("user/register", registerUser);
