@@ -20,6 +20,12 @@ public:
     static std::string GenerateId() { return GenerateIdKey; }
     static void setGenerateId(const Text& id) { GenerateIdKey = id.value_or(""); }
 
+    /// What proves to the server that a request naming the user id comes from this player. It came with the id, or
+    /// with a later login for an id from before there were secrets; empty when the server gave none. Never shown.
+    static inline const Saved<std::string> SecretKey{"SecretKeySave"};
+    static std::string Secret() { return SecretKey; }
+    static void setSecret(const std::string& secret) { SecretKey = secret; }
+
     static int VersionCode() { return UserData::VersionCode(); }
     static Text VersionName() { return UserData::VersionName(); }
 

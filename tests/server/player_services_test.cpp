@@ -12,12 +12,14 @@
 #include "server/services/user_manager.h"
 #include "server/statistics/figure_displays.h"
 #include "server/statistics/national_rate.h"
+#include "server/userproblems/user_problem_manager.h"
 #include "shell/handover.h"
 #include "shell/save_data.h"
 #include "tests/server/round_trip_test.h"
 
 using namespace Quill::WebService;
 using BoardGame::ServerSend;
+using testing::HasSubstr;
 
 namespace {
 
@@ -247,6 +249,40 @@ TEST_F(PlayerServices, TheSpareTimeAttackOperationsReachTheirRows) {
     RankingService::InsertRankingDebug({.int03 = 4});
     EXPECT_EQ(replyTo<Ranking>([](auto result) { RankingService::LoadRankingInt03(result); }).list.at(0)->int03, 4);
     expectAllAccepted();
+}
+
+TEST_F(PlayerServices, ThePlayersSecretGoesWithEachRequestThatNamesThemAndIntoNoLog) {
+    std::string log;
+    Debug::isDebugBuild = true;
+    SystemLog::redirect([&log](SystemLog::Level, std::string_view line) { log += line; });
+    const std::string own = registerPlayer();
+    const std::string secret = Utility::Secret();
+    ASSERT_EQ(secret.size(), 32U);
+
+    Service::UserLogin({});
+    Service::UpdateUserName("renamed");
+    RankingService::UpdateTotal(3);
+    QB::UserProblemManager::UpDateUserProblemNameList(own, "renamed");
+    QB::UserProblemManager::GetUserProblemListMatchGenerateID("someone else");
+    Service::LoadMain();
+    const QB::Json::JsonController<QB::Json::JsonBase> elsewhere("http://127.0.0.1:1/api", {}, {},
+                                                                 {{"generate_id", own}});
+    settle();
+    SystemLog::redirect({});
+
+    ASSERT_EQ(network.finished.size(), 7U);
+    for (const Http::Transfer& transfer : network.finished) {
+        const Http::Form form = transfer.form.value_or(Http::Form());
+        const bool namesPlayer = std::ranges::count(form, std::optional(own), &Http::Field::value) > 0;
+        const bool toGameServer = transfer.url.starts_with(server->url() + "/");
+        const auto secrets = std::ranges::count(form, std::string("secret"), &Http::Field::name);
+        const std::optional<std::string> last = form.empty() ? std::nullopt : form.back().value;
+        EXPECT_EQ(secrets, namesPlayer && toGameServer ? 1 : 0) << transfer.url;
+        if (secrets > 0) EXPECT_EQ(last, secret) << transfer.url;
+    }
+    EXPECT_EQ(server->query("SELECT user_name FROM users WHERE generate_id = ?", {own})[0]["user_name"], "renamed");
+    EXPECT_THAT(log, HasSubstr(own));
+    EXPECT_EQ(log.find(secret), std::string::npos) << "the log shows the secret";
 }
 
 TEST_F(PlayerServices, MiniGamePlayersFindEachOther) {

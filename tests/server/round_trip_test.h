@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/requests/json_controller.h"
+#include "server/wire/secret.h"
 #include "tests/support/live_server_test.h"
 
 /// Waits for the replies of a live server.
@@ -28,10 +29,14 @@ protected:
         return awaited(kept);
     }
 
+    /// Without the player's secret, which has a test of its own.
     std::vector<std::string> sentForms() const {
         std::vector<std::string> forms;
-        for (const Http::Transfer& transfer : network.finished)
-            forms.push_back(Http::encode(transfer.form.value_or(Http::Form())));
+        for (const Http::Transfer& transfer : network.finished) {
+            Http::Form form = transfer.form.value_or(Http::Form());
+            std::erase_if(form, [](const Http::Field& field) { return field.name == Wire::SecretField; });
+            forms.push_back(Http::encode(form));
+        }
         return forms;
     }
 

@@ -127,6 +127,7 @@ TEST_F(UserProblemServices, ReportsBansAndNoticesReachTheirPlayer) {
 
 TEST_F(UserProblemServices, OnlyThePosterDeletesAndEachPlayerGivesOneGood) {
     const UserProblemDto problem = post("kept");
+    const std::string posterSecret = Utility::Secret();
     const std::string other = registerPlayer();
     std::string calls;
     const auto answered = [&calls](const char* accepted) {
@@ -140,15 +141,17 @@ TEST_F(UserProblemServices, OnlyThePosterDeletesAndEachPlayerGivesOneGood) {
         Problems::UpDateUserProblemAddGood(problem.id, 1, good.first, good.second);
         settle();
     }
-    EXPECT_EQ(calls, "refused good refused ");
+    // The second good, as after a lost answer, succeeds and counts nothing.
+    EXPECT_EQ(calls, "refused good good ");
     EXPECT_EQ(sentForms().at(0), "id=" + std::to_string(problem.id) + "&generate_id=" + other);
     EXPECT_EQ(sentForms().at(1), "id=" + std::to_string(problem.id) + "&good_count=1&generate_id=" + other);
     EXPECT_EQ(newest().at(0).good_count, 1);
 
     Utility::setGenerateId(problem.generate_id);
+    Utility::setSecret(posterSecret);
     Problems::UpDateUserProblemChangeActive(problem.id, deleted.first, deleted.second);
     settle();
-    EXPECT_EQ(calls, "refused good refused deleted ");
+    EXPECT_EQ(calls, "refused good good deleted ");
     EXPECT_TRUE(newest().empty());
 }
 

@@ -70,7 +70,10 @@ protected:
     /// Makes a new user the player, and gives their id.
     std::string registerPlayer() {
         using namespace Quill::WebService;
-        Service::UserRegister([](const User* user) { Utility::setGenerateId(user ? user->generateId : ""); });
+        Service::UserRegister([](const User* user) {
+            Utility::setGenerateId(user ? user->generateId : "");
+            Utility::setSecret(user ? user->secret : "");
+        });
         settle();
         network.finished.clear();
         return Utility::GenerateId();

@@ -2,6 +2,7 @@
 
 #include "runtime/frame_time.h"
 #include "runtime/random.h"
+#include "server/wire/secret.h"
 
 using namespace std::chrono_literals;
 
@@ -38,7 +39,7 @@ void DriveHost::settle() {
 void DriveHost::record(const Http::Transfer& transfer) {
     nlohmann::json fields = nlohmann::json::array();
     for (const Http::Field& field : transfer.form.value_or(Http::Form{})) {
-        fields.push_back(nlohmann::json::array({field.name, *field.value}));
+        fields.push_back(nlohmann::json::array({field.name, Wire::shownValue(field)}));
     }
     requests.push_back({{"method", transfer.form ? "POST" : "GET"}, {"url", transfer.url}, {"fields", fields}});
 }

@@ -76,6 +76,7 @@ void MainManager::registerPlayer() {
     Service::UserRegister(guarded([this](const User* reply) {
         if (!carriesId(reply)) return;
         GenerateIdKey = reply->generateId;
+        Utility::setSecret(reply->secret);
         Preferences::save();
         logIn();
     }));
@@ -87,6 +88,10 @@ void MainManager::logIn() {
             Debug::Log("!!!!! Loginできない : " + std::to_string(loginCount));
             if (++loginCount < LoginLimit) logIn();
             return;
+        }
+        if (!reply->secret.empty()) {
+            Utility::setSecret(reply->secret);
+            Preferences::save();
         }
         Service::UpdateUserDailyHistory();
         sendCountryCode();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/log.h"
+#include "server/wire/secret.h"
 
 namespace QB::Json {
 namespace {
@@ -16,9 +17,9 @@ std::string ToLog(Status status, const Http::Transfer& www) {
     std::string log = std::string("JsonController : ") + statusNames.at(static_cast<int>(status));
     log += "\nUrl : " + www.url;
     if (www.form) {
-        for (const Http::Field& field : *www.form) log += "\nPost " + field.name + " : " + field.value.value_or("");
+        for (const Http::Field& field : *www.form) log += "\nPost " + field.name + " : " + Wire::shownValue(field);
     }
-    return log + (www.error.empty() ? "\ntext : " + www.text : "\nerorr : " + www.error);
+    return log + (www.error.empty() ? "\ntext : " + Wire::shownReply(www.text) : "\nerorr : " + www.error);
 }
 
 /// Decodes the reply through `slot`, which refers to `reply`.
@@ -26,7 +27,7 @@ Status judge(const Http::Transfer& www, const Wire::Slot& slot, const JsonBase& 
     if (!www.error.empty()) return Status::WWWError;
     if (!Wire::looksLikeObject(www.text)) return Status::JsonLack;
     if (!Wire::Reader::decode(www.text, slot)) {
-        Debug::LogError("Jsonのデシリアライズに失敗 : \n" + www.text);
+        Debug::LogError("Jsonのデシリアライズに失敗 : \n" + Wire::shownReply(www.text));
         return Status::JsonDeserializationFailure;
     }
     return reply.eof && reply.error.empty() ? Status::Success : Status::Failure;

@@ -5,6 +5,7 @@
 
 #include "runtime/log.h"
 #include "server/requests/json_thread.h"
+#include "server/wire/secret.h"
 
 namespace Quill {
 
@@ -116,12 +117,12 @@ void JsonOperation::run(const std::vector<Callback>& callbacks) {
 
 void JsonOperation::DebugLog() const {
     if (www_->error.empty()) {
-        Debug::Log(url_ + "\n" + www_->text);
+        Debug::Log(url_ + "\n" + Wire::shownReply(www_->text));
     } else {
         Debug::LogError(url_ + "\n" + www_->error);
     }
     if (!form_) return;
-    for (const Http::Field& field : *form_) Debug::Log(field.name + " : " + field.value.value_or(""));
+    for (const Http::Field& field : *form_) Debug::Log(field.name + " : " + Wire::shownValue(field));
 }
 
 bool JsonOperation::holdsJson(const std::type_info& type) const {
@@ -130,10 +131,10 @@ bool JsonOperation::holdsJson(const std::type_info& type) const {
 
 bool JsonOperation::decode(const Wire::Slot& record, const std::type_info& type) {
     if (!IsJason() || !www_->done || !www_->error.empty()) return false;
-    Debug::Log(www_->text);
+    Debug::Log(Wire::shownReply(www_->text));
     if (!Wire::Reader::decode(www_->text, record)) {
         Debug::Log("Jsonのオブジェクト化に失敗");
-        Debug::Log(www_->text);
+        Debug::Log(Wire::shownReply(www_->text));
         Debug::Log("Jsonキャスト失敗 : " + typeName(type));
         return false;
     }

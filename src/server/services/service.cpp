@@ -66,7 +66,10 @@ Request Service::UserLogin(const std::string& generateId, const UserHandler& han
 }
 
 Request Service::UserLogin(const std::string& generateId, int appVer, const UserHandler& handler) {
-    return changeUser(generateId, Url::UserLogin, {Post::AppVer, appVer}, handler);
+    // The model, which no reply shows, gets a new secret for an id from before there were secrets.
+    return sendAsUser(generateId, Url::UserLogin,
+                      {{Post::GenerateId, generateId}, {Post::AppVer, appVer}, {Post::Model, Utility::DeviceModel()}},
+                      handler.callbacks(keepUser));
 }
 
 Request Service::LoadUserStatus(Result<WebService::User> success, Result<WebService::User> failure) {

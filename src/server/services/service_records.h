@@ -14,8 +14,10 @@ struct User : UtilityJsonObject {
     std::string generateId;  ///< The user id.
     std::string publicId, countryCode, userName, resisteredId;
     int int01 = 0, int02 = 0, int03 = 0, int04 = 0, int05 = 0, int06 = 0, int07 = 0, int08 = 0, int09 = 0, int10 = 0;
+    /// Only in the answer to a registration, or to a login that the server gives a new one; empty otherwise.
+    std::string secret;
     WIRE_FIELDS_WITH(UtilityJsonObject, userId, generateId, publicId, countryCode, userName, resisteredId, int01, int02,
-                     int03, int04, int05, int06, int07, int08, int09, int10)
+                     int03, int04, int05, int06, int07, int08, int09, int10, secret)
 };
 
 /// The settings table. Its rows are known by their position.

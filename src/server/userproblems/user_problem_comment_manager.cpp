@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/utility.h"
 #include "server/wire/url.h"
 
 namespace QB {
@@ -30,7 +31,7 @@ Json::JsonRequest UserProblemCommentManager::InsertUserProblemCommentList(const 
 Json::JsonRequest UserProblemCommentManager::UpDateUserProblemCommentChangeActive(
     int id, Json::Success<UserProblemCommentJson> success, Action failure) {
     return Json::JsonController(Url::UserProblemComment("UpDateUserProblemCommentChangeActive"), std::move(success),
-                                std::move(failure), {{"id", id}});
+                                std::move(failure), {{"id", id}, {"generate_id", Utility::GenerateId()}});
 }
 
 }  // namespace QB

@@ -33,7 +33,7 @@ struct UserProblemCommentManager {
                                                           const Wire::Text& comment,
                                                           Json::Success<UserProblemCommentJson> success = {},
                                                           Action failure = {});
-    /// Deletes the comment.
+    /// Deletes the comment, which must be the player's or on one of their problems.
     static Json::JsonRequest UpDateUserProblemCommentChangeActive(int id,
                                                                   Json::Success<UserProblemCommentJson> success = {},
                                                                   Action failure = {});

@@ -106,7 +106,7 @@ Json::JsonRequest UserProblemManager::UpDateUserProblemAddResult(int id, int win
                                                                  Json::Success<UserProblemJson> success,
                                                                  Action failure) {
     return Json::JsonController(Url::UserProblem("UpDateUserProblemAddResult"), std::move(success), std::move(failure),
-                                {{"id", id}, {"win_count", win_count}});
+                                {{"id", id}, {"win_count", win_count}, {"generate_id", Utility::GenerateId()}});
 }
 
 Json::JsonRequest UserProblemManager::UpDateUserProblemAddGood(int id, int good_count,

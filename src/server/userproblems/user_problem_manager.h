@@ -79,7 +79,7 @@ struct UserProblemManager {
 
     // Counters
 
-    /// One attempt; `win_count` is 1 when it was solved, else 0.
+    /// One attempt of the player; `win_count` is 1 when it was solved, else 0.
     static Json::JsonRequest UpDateUserProblemAddResult(int id, int win_count,
                                                         Json::Success<UserProblemJson> success = {},
                                                         Action failure = {});

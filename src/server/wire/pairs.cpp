@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "server/wire/secret.h"
+
 namespace Wire {
 
 Pair::Pair(std::string_view field, int value) : Pair(field, std::to_string(value)) {}
@@ -37,7 +39,8 @@ std::optional<Http::Form> toForm(const Pairs& pairs) {
 }
 
 std::shared_ptr<const Http::Transfer> send(const std::string& url, const std::optional<Http::Form>& form) {
-    return form ? Http::post(url, *form) : Http::get(url);
+    std::optional<Http::Form> sent = withSecret(url, form);
+    return sent ? Http::post(url, std::move(*sent)) : Http::get(url);
 }
 
 std::string joinIds(std::span<const int> ids) {

@@ -36,7 +36,7 @@ Pairs operator+(Pairs first, const Pairs& second);
 /// Nothing for an empty list.
 std::optional<Http::Form> toForm(const Pairs& pairs);
 
-/// A post of `form`, or a plain get without one.
+/// A post of `form`, or a plain get without one. A form that names the player also carries their secret.
 std::shared_ptr<const Http::Transfer> send(const std::string& url, const std::optional<Http::Form>& form);
 
 /// As "3_5"; empty for none.

@@ -83,11 +83,36 @@ void UserProblemGameController::report(int resultNum) const {
 }
 
 void UserProblemGameController::GoodButton() {
-    if (SaveData::UserProblemLoad(selectUserProblem.id) != 0) return;
-    SaveData::UserProblemRecord(selectUserProblem.id, 1);
-    ++selectUserProblem.good_count;
-    showGood();
-    if (!GameHandover::DataNotSend) QB::UserProblemManager::UpDateUserProblemAddGood(selectUserProblem.id, 1);
+    const int id = selectUserProblem.id;
+    if (SaveData::UserProblemLoad(id) != 0) return;
+    if (GameHandover::DataNotSend) {
+        keepGood(id, selectUserProblem.good_count + 1);
+        return showGood();
+    }
+    // Kept only once the server has it, since a good that is kept is never sent again.
+    goodButton.enabled = false;
+    const auto sent = guarded([this] {
+        goodButton.enabled = true;
+        showGood();
+    });
+    const auto failed = guarded([this] {
+        goodButton.enabled = true;
+        goodFailedDialog.show();
+    });
+    QB::UserProblemManager::UpDateUserProblemAddGood(
+        id, 1,
+        [id, sent, expected = selectUserProblem.good_count + 1](const QB::UserProblemJson& reply) {
+            const auto& problems = reply.userProblemList;
+            keepGood(id, problems.empty() ? expected : problems.front().good_count);
+            sent();
+        },
+        failed);
+}
+
+void UserProblemGameController::keepGood(int id, int count) {
+    SaveData::UserProblemRecord(id, 1);
+    Preferences::save();
+    if (selectUserProblem.id == id) selectUserProblem.good_count = count;
 }
 
 void UserProblemGameController::showGood() {

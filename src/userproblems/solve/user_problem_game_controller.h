@@ -20,7 +20,7 @@ public:
 
     void AnswerShowUp() { AnswerShowStart(); }
 
-    /// Once per problem on this device.
+    /// Once per problem on this device, kept only once the server has taken it.
     void GoodButton();
     /// Shows one comment more than the record has, for the one just sent.
     void CommentButton();
@@ -57,6 +57,8 @@ protected:
 private:
     void writeLength();
     void showGood();
+    /// Marks the good as given on this device, with the count that the server gave, even once the screen has gone.
+    static void keepGood(int id, int count);
     void report(int resultNum) const;
 
     bool startFadeEnd = false;
@@ -82,6 +84,7 @@ private:
     CommentManager commentDialog{*this};
     vGUIScreenshot screenshot{*this};
     EditorNotice errorDialog{*this, "errorDialog", [this] { BackScene(); }};
+    EditorNotice goodFailedDialog{*this, "goodFailedDialog"};
 
     Button debugBackTurn{debugParent, "DebugBackTurn", [this] { DebugBackTurn(); }};
     Button debugResult{debugParent, "DebugShowResultButton", [this] { GameEnd(1, false, false); }};
