@@ -34,8 +34,8 @@ public:
         };
         take(post("/api/UserProblem/GetUserProblemListRemoveNG", {{"page", "0"}})["userProblemList"], "generate_id");
         take(post("/api/UserProblem/GetGoodRankingListType", {{"type", "0"}})["userProblemList"], "generate_id");
-        take(post("/api/UserProblemComment/GetUserProblemListRemoveNGComment", {{"problem_id", problem}})
-                 ["userProblemCommentList"],
+        take(post("/api/UserProblemComment/GetUserProblemListRemoveNGComment",
+                  {{"problem_id", problem}})["userProblemCommentList"],
              "generate_id");
         take(post("/api/Ranking/GetRankingList", {{"type", "0"}})["rankingList"], "generate_id");
         take(post("/Marrowgate/ranking/loadRankingTotal", {{"a", "a"}})["list"], "generateId");
@@ -57,7 +57,8 @@ protected:
              {"SELECT user_name, active, title, play_count, win_count FROM problems WHERE generate_id = ?1",
               "SELECT user_name, total FROM time_attack WHERE generate_id = ?1",
               "SELECT user_name FROM stage_progress WHERE generate_id = ?1",
-              "SELECT id, active FROM comments WHERE generate_id = ?1", "SELECT user_name FROM users WHERE generate_id = ?1",
+              "SELECT id, active FROM comments WHERE generate_id = ?1",
+              "SELECT user_name FROM users WHERE generate_id = ?1",
               "SELECT present_id FROM present_claims WHERE generate_id = ?1"}) {
             rows.push_back(server.query(query, {id}));
         }
@@ -100,7 +101,8 @@ TEST_F(StrangerJourney, AStrangerWithEveryListedIdChangesNothingOfTheOwnersWhoSt
         EXPECT_TRUE(reply.contains("refused") || reply.value("error", "") != "") << path << ": " << reply;
     }
     for (int comment = 1; comment <= 10; ++comment) {
-        stranger.post("/api/UserProblemComment/UpDateUserProblemCommentChangeActive", {{"id", std::to_string(comment)}});
+        stranger.post("/api/UserProblemComment/UpDateUserProblemCommentChangeActive",
+                      {{"id", std::to_string(comment)}});
     }
     EXPECT_EQ(ownersRows(id), before);
 
@@ -131,11 +133,13 @@ TEST_F(StrangerJourney, APlayerFromBeforeSecretsIsGivenOneAtTheNextStartAndNotAS
     quit();
     save("SecretKeySave", "");
     server.execute("UPDATE users SET secret_digest = NULL, secret_proven = 0");
-    server.query("INSERT INTO problems (id, generate_id, user_name, te, board_data) VALUES (50, ?, 'Aoi', 1, '')", {id});
+    server.query("INSERT INTO problems (id, generate_id, user_name, te, board_data) VALUES (50, ?, 'Aoi', 1, '')",
+                 {id});
 
     Stranger stranger(server.url());
     for (const char* model : {"", "Pixel 8"}) {
-        const Json login = stranger.post("/Marrowgate/user/login", {{"generateId", id}, {"appVer", "1"}, {"model", model}});
+        const Json login =
+            stranger.post("/Marrowgate/user/login", {{"generateId", id}, {"appVer", "1"}, {"model", model}});
         EXPECT_FALSE(login.contains("secret")) << model;
     }
     EXPECT_TRUE(stranger.post("/api/UserProblem/UpDateUserProblemChangeActive", {{"id", "50"}, {"generate_id", id}})

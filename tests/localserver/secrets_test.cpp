@@ -106,14 +106,15 @@ TEST_F(ServerSecrets, EveryWriteThatNamesAPlayerNeedsTheirSecret) {
 
     // The player themself may do every one of them.
     for (const Write& write : writes()) {
-        const Response response =
-            httpPost(server->port(), write.path, with(with(naming(victim), write.fields), {{"secret", secrets[victim]}}));
+        const Response response = httpPost(server->port(), write.path,
+                                           with(with(naming(victim), write.fields), {{"secret", secrets[victim]}}));
         EXPECT_EQ(response.status, 200) << write.path << ": " << response.body;
         if (write.path.starts_with("/api/")) {
             EXPECT_EQ(Json::parse(response.body)["error"], "") << write.path;
         }
     }
-    EXPECT_EQ(server->query("SELECT count(*) AS left FROM users WHERE generate_id = ?", {victim}), R"([{"left":0}])"_json);
+    EXPECT_EQ(server->query("SELECT count(*) AS left FROM users WHERE generate_id = ?", {victim}),
+              R"([{"left":0}])"_json);
 }
 
 TEST_F(ServerSecrets, NoOtherOperationChangesAnythingForAStrangerWhoKnowsTheId) {
@@ -154,7 +155,7 @@ TEST_F(ServerSecrets, NoReplyButTheRegistrationCarriesTheSecret) {
         // Any later request would be refused for want of the player.
         if (path == "/api/Account/RequestAccountDelete") continue;
         const Response response = route.method == Backend::Method::Get ? httpGet(server->port(), path)
-                                                                        : httpPost(server->port(), path, everything);
+                                                                       : httpPost(server->port(), path, everything);
         EXPECT_THAT(response.body, Not(HasSubstr(secret))) << path;
         EXPECT_THAT(response.body, Not(HasSubstr(digest))) << path;
     }

@@ -10,7 +10,8 @@ namespace {
 /// The user's row with what the server keeps of their secret.
 Json userNamedIn(const Call& call, const std::string& field) {
     const std::string id = call.form.nonEmptyText(field);
-    Json found = call.db.rows("SELECT generate_id, secret_digest, secret_proven FROM users WHERE generate_id = ?", {id});
+    Json found =
+        call.db.rows("SELECT generate_id, secret_digest, secret_proven FROM users WHERE generate_id = ?", {id});
     if (found.empty()) throw Refusal(HttpStatus::Forbidden, field + " is not a registered user");
     return std::move(found[0]);
 }

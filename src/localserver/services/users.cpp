@@ -23,7 +23,7 @@ Json userWhere(const Call& call, const std::string& column, const Json& key) {
 
 const std::string SecretField(Credential::Field);
 
-/// The only reply that carries the user's secret.
+/// The reply carries the user's secret, which no other reply does but a login's that `renewedSecret` gives a new one.
 Json registerUser(const Call& call) {
     const std::string secret = Credential::issue();
     const auto id = call.append("users", {{"country_code", call.form.text("countryCode")},
