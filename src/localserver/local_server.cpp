@@ -19,6 +19,7 @@ std::int64_t systemClock() {
 /// Before the first request can come.
 Database& upgraded(Database& database) {
     upgradeProblemTables(database);
+    upgradePresentTables(database);
     return database;
 }
 
