@@ -10,8 +10,8 @@ class GiftIndex : public Panel {
 public:
     GiftIndex(Bindable& owner, GiftWinodw& window, Present shown, bool claimed);
 
-    /// Asks the server for the present. The diamonds come once it has accepted the claim; a failed claim credits
-    /// nothing, says so and leaves the row to be claimed again.
+    /// Asks the server for the present. The diamonds come once it has accepted the claim, by what it granted; a failed
+    /// claim credits nothing, says so and leaves the row to be claimed again.
     void OnClick();
 
     /// Set once it has been claimed; the view greys the row then.
