@@ -1,7 +1,6 @@
 #include "ads/rewards/presents/gift_index.h"
 
 #include "ads/rewards/currency/currency.h"
-#include "ads/rewards/presents/claim_ledger.h"
 #include "ads/rewards/presents/gift_winodw.h"
 
 namespace {
@@ -32,19 +31,20 @@ void GiftIndex::OnClick() {
 void GiftIndex::GetGift() {
     getButton.enabled = false;
     claimFailed.hide();
-    ClaimLedger::claim(present, guarded([this](ClaimLedger::Answer answer) {
-                           switch (answer) {
-                               case ClaimLedger::Answer::Accepted:
-                                   return GetEnd();
-                               case ClaimLedger::Answer::Doubtful:
-                                   // The server has the claim, so the present is no longer waiting; the list of claimed
-                                   // ones tells the grant.
-                                   giftWindow.settleClaims();
-                                   return GetEnd();
-                               case ClaimLedger::Answer::Refused:
-                                   return claimRefused();
-                           }
-                       }));
+    ClaimLedger::claim(present, guarded([this](ClaimLedger::Answer answer) { claimAnswered(answer); }));
+}
+
+void GiftIndex::claimAnswered(ClaimLedger::Answer answer) {
+    switch (answer) {
+        case ClaimLedger::Answer::Accepted:
+            return GetEnd();
+        case ClaimLedger::Answer::Doubtful:
+            // The server has the claim, so the present no longer waits; the list of claimed ones tells the grant.
+            giftWindow.settleClaims();
+            return GetEnd();
+        case ClaimLedger::Answer::Refused:
+            return claimRefused();
+    }
 }
 
 void GiftIndex::claimRefused() {

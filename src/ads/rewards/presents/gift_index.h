@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/rewards/presents/present.h"
+#include "ads/rewards/presents/claim_ledger.h"
 #include "runtime/ui/widgets.h"
 
 class GiftWinodw;
@@ -21,6 +21,7 @@ private:
     void GetGift();
     void Hide();
     void GetEnd();
+    void claimAnswered(ClaimLedger::Answer answer);
     void claimRefused();
 
     GiftWinodw& giftWindow;
