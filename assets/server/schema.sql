@@ -113,13 +113,15 @@ CREATE TABLE presents (
     generate_id TEXT, -- null: for everyone
     presentType INTEGER NOT NULL DEFAULT 1,
     elementId INTEGER NOT NULL DEFAULT 1, -- 1 diamonds
-    elementVolume INTEGER NOT NULL,
+    elementVolume INTEGER NOT NULL, -- a claim grants 0 to 10000 of them
     userMessage TEXT NOT NULL DEFAULT '',
     insert_datetime TEXT -- null: when the user registered
 );
 
+-- `elementId` and `elementVolume` are what the claim granted, whatever becomes of the present later.
 CREATE TABLE present_claims (
     generate_id TEXT NOT NULL, present_id INTEGER NOT NULL, insert_datetime TEXT NOT NULL,
+    elementId INTEGER, elementVolume INTEGER,
     UNIQUE (generate_id, present_id)
 );
 

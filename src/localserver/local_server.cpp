@@ -20,6 +20,7 @@ std::int64_t systemClock() {
 Database& upgraded(Database& database) {
     upgradeUserTables(database);
     upgradeProblemTables(database);
+    upgradePresentTables(database);
     return database;
 }
 

@@ -28,6 +28,14 @@ public:
     static inline const Saved<std::string> DivineTime{"DivineTimeSave"};      ///< When the last fortune was drawn.
     static inline const Saved<int> DivineCount{"DivineCountSave"};
 
+    // Presents
+
+    /// 1 once a claim of the present has been sent, 2 once what the server granted for it has been credited. A present
+    /// claimed before these were kept reads 0.
+    static void PresentStateRecord(int id, int value) { numbered<int>("PresentStateSave", id) = value; }
+    static int PresentStateLoad(int id) { return numbered<int>("PresentStateSave", id); }
+    static inline const Saved<int> PresentOwed{"PresentOwedSave"};  ///< Presents at 1.
+
     // Problems
 
     /// The word for the current difficulty in keys; empty for a value outside the enum.

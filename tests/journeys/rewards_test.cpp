@@ -200,4 +200,31 @@ TEST_F(RewardsJourney, AClaimedPresentMovesToTheHistory) {
     EXPECT_FALSE(shows("getButton"));
 }
 
+TEST_F(RewardsJourney, AClaimCutOffByAKillIsCreditedOnceByWhatTheServerGranted) {
+    server.execute("INSERT INTO presents (elementVolume, userMessage) VALUES (400, 'Sorry')");
+    reachTitle();
+    tap("ClickOpenButton");
+    EXPECT_EQ(text("getCountLabel", 0), "400");
+    run("network slow");
+    tap("getButton", 0);
+    wait(0.1);
+    kill();
+    ASSERT_EQ(server.query("SELECT elementVolume FROM present_claims"), R"([{"elementVolume": 400}])"_json)
+        << "the server took the claim before its answer came";
+
+    // The next start settles the claim, and later ones find nothing left to settle.
+    for (int start = 0; start < 2; ++start) {
+        reachTitle();
+        wait(1);
+        EXPECT_EQ(saved("DiamondSave"), 405);
+        restart();
+    }
+    tap("ClickOpenButton");
+    EXPECT_THAT(text("textLabel", 0), HasSubstr("Welcome"));
+    tap("getButton", 0);
+    tap("GetHistory");
+    EXPECT_EQ(state("indexHistoryList")["count"], 2);
+    EXPECT_EQ(saved("DiamondSave"), 415);
+}
+
 }  // namespace

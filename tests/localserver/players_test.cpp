@@ -67,17 +67,60 @@ TEST_F(ServerPlayers, APresentIsClaimedOnceByEachUserItIsFor) {
     const auto list = [&](const std::string& which, const std::string& user) {
         return older("present/requestPresent" + which, {{"device_id", user}})["list"];
     };
+    const auto claim = [&](const std::string& user, const std::string& present) {
+        const Json reply = older("present/requestPresentItem", {{"device_id", user}, {"present_id", present}});
+        return Json{reply["id"], reply["elementId"], reply["elementVolume"]};
+    };
 
     setTime("2026-01-08T15:04:05");
-    older("present/requestPresentItem", {{"device_id", first}, {"present_id", "1"}});
+    EXPECT_EQ(claim(first, "1"), Json({1, 1, 10}));
 
+    // What the claim granted holds when it is made again, also after the present has changed.
+    server->execute("UPDATE presents SET elementVolume = 50 WHERE id = 1");
+    setTime("2026-01-09T10:00:00");
+    EXPECT_EQ(claim(first, "1"), Json({1, 1, 10}));
     EXPECT_EQ(list("List", first), Json::array());
     EXPECT_EQ(column(list("History", first), "insertDatetime"), Json{"2026-01-07T09:00:00"});
     EXPECT_EQ(column(list("History", first), "presentGetTime"), Json{"2026-01-08T15:04:05"});
+    EXPECT_EQ(column(list("History", first), "elementVolume"), Json{10});
     EXPECT_EQ(column(list("List", second), "id"), (Json{2, 1}));
-    for (const char* present : {"1", "2", "99"}) {
+    EXPECT_EQ(column(list("List", second), "elementVolume"), (Json{3, 50}));
+    for (const char* present : {"2", "99"}) {
         refusal("/Marrowgate/present/requestPresentItem", {{"device_id", first}, {"present_id", present}});
     }
+    EXPECT_EQ(claim(second, "1"), Json({1, 1, 50}));
+}
+
+TEST_F(ServerPlayers, APresentGrantsWhatABalanceCanHold) {
+    const std::string user = registerUser();
+    server->query("INSERT INTO presents (id, elementVolume) VALUES (2, 1099511627776), (3, -3), (4, 10001)");
+    EXPECT_EQ(column(older("present/requestPresentList", {{"device_id", user}})["list"], "elementVolume"),
+              (Json{10000, 0, 10000, 10}));
+    for (const auto& [present, granted] : {std::pair{"2", 10000}, {"3", 0}, {"4", 10000}}) {
+        EXPECT_EQ(older("present/requestPresentItem", {{"device_id", user}, {"present_id", present}})["elementVolume"],
+                  granted)
+            << present;
+    }
+}
+
+TEST_F(ServerPlayers, ClaimsMadeBeforeTheyKeptTheirGrantAreAnsweredWithTheirPresent) {
+    const auto file = folder / "earlier.db";
+    const auto open = [&] {
+        server.emplace(
+            LocalServer::Options{.databaseFile = file, .assetsFolder = folder, .clock = [this] { return now.load(); }});
+    };
+    open();
+    const std::string user = registerUser();
+    server->execute(
+        "DROP TABLE present_claims; CREATE TABLE present_claims (generate_id TEXT NOT NULL, "
+        "present_id INTEGER NOT NULL, insert_datetime TEXT NOT NULL, UNIQUE (generate_id, present_id))");
+    server->query("INSERT INTO present_claims VALUES (?, 1, '2026-01-06T09:00:00')", {user});
+    open();
+
+    const Json reply = older("present/requestPresentItem", {{"device_id", user}, {"present_id", "1"}});
+    EXPECT_EQ(reply["elementVolume"], 10);
+    EXPECT_EQ(column(older("present/requestPresentHistory", {{"device_id", user}})["list"], "presentGetTime"),
+              Json{"2026-01-06T09:00:00"});
 }
 
 TEST_F(ServerPlayers, GameRecordsArePostedInSnakeCaseAndReturnedInCamelCase) {

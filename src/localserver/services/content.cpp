@@ -15,34 +15,69 @@ Handler wholeTable(const std::string& member, const std::string& table) {
     };
 }
 
-/// The user's presents, claimed or not, that meet `condition`. A present for everyone arrives on registration.
+/// The most diamonds that one present grants. A present that holds more grants this many, and one that holds fewer
+/// than none grants none, so that what a player is credited always fits their balance.
+constexpr int mostGranted = 10'000;
+
+/// What the present in `table` grants, in SQL, with `mostGranted` bound to ?1.
+std::string grantedVolume(const std::string& table) {
+    return "min(max(" + table + ".elementVolume, 0), ?1)";
+}
+
+/// The user's presents, claimed or not, that meet `condition`. A present for everyone arrives on registration. A
+/// claimed one shows what its claim granted, a waiting one what it would grant now.
 Json presents(const Call& call, const std::string& condition, const std::string& order) {
     const std::string sql = R"(
-        SELECT presents.id, users.generate_id AS userId, 0 AS senderId, presentType, elementId, elementVolume,
+        SELECT presents.id, users.generate_id AS userId, 0 AS senderId, presentType,
+               coalesce(claims.elementId, presents.elementId) AS elementId,
+               coalesce(claims.elementVolume, )" +
+                            grantedVolume("presents") + R"() AS elementVolume,
                claims.insert_datetime IS NULL AS isPending, userMessage,
                coalesce(presents.insert_datetime, users.insert_datetime) AS insertDatetime,
                coalesce(claims.insert_datetime, '') AS presentGetTime
         FROM users JOIN presents ON coalesce(presents.generate_id, users.generate_id) = users.generate_id
         LEFT JOIN present_claims AS claims ON claims.present_id = presents.id AND claims.generate_id = users.generate_id
-        WHERE users.generate_id = ? AND )";
+        WHERE users.generate_id = ?2 AND )";
     return {{"page_max", 1},
-            {"list", call.db.rows(sql + condition + " ORDER BY " + order, {call.form.text("device_id")})}};
+            {"list", call.db.rows(sql + condition + " ORDER BY " + order, {mostGranted, call.form.text("device_id")})}};
 }
 
+/// A claim is answered with what it granted: the present's `id`, `elementId` and `elementVolume`. Claiming it again
+/// gets the same answer and changes nothing, so that a player whose answer was lost can ask once more.
 Json claimPresent(const Call& call) {
     const std::string user = call.sender("device_id");
     const int present = call.form.number("present_id");
-    if (!call.db.exists("SELECT 1 FROM presents WHERE id = ?1 AND coalesce(generate_id, ?2) = ?2", {present, user})) {
-        throw Refusal(HttpStatus::NotFound, "no such present");
-    }
-    if (call.db.exists("SELECT 1 FROM present_claims WHERE present_id = ? AND generate_id = ?", {present, user})) {
-        throw Refusal(HttpStatus::Conflict, "the present has been claimed already");
-    }
-    call.append("present_claims", {{"present_id", present}, {"generate_id", user}});
-    return {};
+    const auto granted = [&] {
+        return call.db.rows(
+            "SELECT present_id AS id, elementId, elementVolume FROM present_claims WHERE present_id = ? AND "
+            "generate_id = ?",
+            {present, user});
+    };
+    if (const Json earlier = granted(); !earlier.empty()) return earlier.front();
+
+    Json offered = call.db.rows("SELECT elementId, " + grantedVolume("presents") +
+                                    " AS elementVolume FROM presents WHERE id = ?2 AND coalesce(generate_id, ?3) = ?3",
+                                {mostGranted, present, user});
+    if (offered.empty()) throw Refusal(HttpStatus::NotFound, "no such present");
+    Json claim = std::move(offered.front());
+    claim.update({{"present_id", present}, {"generate_id", user}});
+    call.append("present_claims", std::move(claim));
+    return granted().front();
 }
 
 }  // namespace
+
+void upgradePresentTables(Database& database) {
+    database.transact([&] {
+        if (database.exists("SELECT 1 FROM pragma_table_info('present_claims') WHERE name = 'elementVolume'")) return;
+        database.runScript(R"(
+            ALTER TABLE present_claims ADD COLUMN elementId INTEGER;
+            ALTER TABLE present_claims ADD COLUMN elementVolume INTEGER;)");
+        database.run("UPDATE present_claims SET (elementId, elementVolume) = (SELECT elementId, " +
+                         grantedVolume("presents") + " FROM presents WHERE presents.id = present_id)",
+                     {mostGranted});
+    });
+}
 
 void addContentRoutes(Routes& routes) {
     routes.older("main/loadServerTime", [](const Call& call) { return Json{{"serverTime", call.now.text}}; });

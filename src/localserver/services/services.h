@@ -18,6 +18,10 @@ void upgradeUserTables(Database& database);
 /// What the operator publishes: settings, dialogs, offers, advertisements, presents, and the time.
 void addContentRoutes(Routes& routes);
 
+/// Brings the claims in a database made by an earlier version up to date: they did not keep what they granted, which
+/// is taken to be what their presents hold now.
+void upgradePresentTables(Database& database);
+
 /// Events that are only noted: history, videos, installs, analytics hits.
 void addHistoryRoutes(Routes& routes);
 

@@ -31,7 +31,7 @@ KifuLocalUserData GameSummary::forSlot() const {
             .playType = playType(),
             .time = time,
             .count = count(),
-            .order = TaikyokuSetUpManager::senteType,
+            .order = order(),
             .unique = unique,
             .outeCount = outeCount,
             .appVer = Utility::VersionCode(),
@@ -42,14 +42,13 @@ KifuLocalUserData GameSummary::forSlot() const {
 
 KifuData GameSummary::forReview() const {
     constexpr int notKept = -1;
-    const bool computerFirst = playerTypes[0] != PlayerType::Player;
     return {.kifu = moves,
-            .level = static_cast<int>(playerTypes[computerFirst ? 0 : 1]),
+            .level = static_cast<int>(playerTypes[order()]),
             .result = result,
             .playType = notKept,
             .time = time,
             .count = count(),
-            .order = computerFirst,
+            .order = order(),
             .unique = notKept,
             .oute_count = notKept,
             .insertDataTtime = Clock::now()};
@@ -62,7 +61,7 @@ Quill::WebService::KifuUpload GameSummary::forUpload() const {
             .play_type = playType(),
             .time = time,
             .count = count(),
-            .order = TaikyokuSetUpManager::senteType.get(),
+            .order = order(),
             .unique = unique,
             .oute_count = outeCount,
             .int01 = undoUsed,

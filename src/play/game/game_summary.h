@@ -35,6 +35,9 @@ struct GameSummary {
 private:
     /// The level chosen at set-up; -1 between two persons.
     int level() const;
+    /// 1 when the computer moved first; 0 when a person did, so also between two persons. It follows the game's
+    /// players, not the set-up's side, which a game between two persons does not use.
+    int order() const { return playerTypes[0] != PlayerType::Player ? 1 : 0; }
     int playType() const { return guidance ? 0 : 1; }
     /// The three deepest mates, as "1_37_5,2_12_3".
     std::string checkmateText() const;

@@ -1,4 +1,7 @@
 #include "ads/rewards/presents/gift_winodw.h"
+
+#include <limits>
+
 #include "tests/ads/rewards/rewards_fixture.h"
 
 namespace {
@@ -11,6 +14,23 @@ protected:
     }
 
     int rows(const std::string& list) const { return widgetAt<List<GiftIndex>>(box, "giftWindow." + list).size(); }
+
+    /// The server takes the welcome present's claim, as it does when the answer is then lost.
+    void claimedOnTheServer() const {
+        server->query(
+            "INSERT INTO present_claims (generate_id, present_id, insert_datetime, elementId, elementVolume) "
+            "VALUES (?, 1, '2026-01-05T09:00:00', 1, 10)",
+            {Utility::GenerateId()});
+    }
+
+    /// Ends the oldest waiting request with `text` in place of the server's answer.
+    void answerWith(const std::string& text) {
+        const auto transfer = network.waiting.at(0);
+        network.waiting.erase(network.waiting.begin());
+        transfer->text = text;
+        transfer->done = true;
+        step(2);
+    }
 
     GiftWinodw& box = World::add<GiftWinodw>();
 };
@@ -83,6 +103,80 @@ TEST_F(Presents, AClaimWhileTheServerIsDownCanBeMadeAgainAndPaysOnce) {
     box.GetList();
     settle();
     EXPECT_EQ(rows("indexList"), 0);
+    EXPECT_EQ(SaveData::Diamond, 15);
+}
+
+class DamagedRow : public Presents, public testing::WithParamInterface<int> {};
+
+TEST_P(DamagedRow, TheCreditIsWhatTheServerGrantedWhateverTheRowSays) {
+    nlohmann::json list = R"({"list": [{"id": 1, "elementId": 1, "insertDatetime": "2026-01-05T09:00:00"}]})"_json;
+    list["list"][0]["elementVolume"] = GetParam();
+    answer(list);
+    tap(box, "giftWindow.indexList.0.getButton");
+    settle();
+    EXPECT_EQ(SaveData::Diamond, 15);
+    EXPECT_EQ(rows("indexList"), 0);
+
+    box.GetHistory();
+    settle();
+    EXPECT_EQ(rows("indexHistoryList"), 1);
+    EXPECT_EQ(SaveData::Diamond, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedRow, testing::Values(std::numeric_limits<int>::max(), 0, -1, 11, 10));
+
+class DamagedAnswer : public Presents, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedAnswer, CreditsNothingUntilTheClaimedListAndASecondAnswerAgree) {
+    settle();
+    tap(box, "giftWindow.indexList.0.getButton");
+    claimedOnTheServer();
+    answerWith(GetParam());
+    EXPECT_EQ(SaveData::Diamond, 5);
+
+    box.GetHistory();
+    settle();
+    EXPECT_EQ(SaveData::Diamond, 15);
+    box.GetList();
+    box.GetHistory();
+    settle();
+    EXPECT_EQ(rows("indexList"), 0);
+    EXPECT_EQ(SaveData::Diamond, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedAnswer,
+                         testing::Values(R"({"id": 1, "elementId": 1, "elementVolume": 99999})",
+                                         R"({"id": 1, "elementId": 1, "elementVolume": 2147483647})",
+                                         R"({"id": 1, "elementId": 1, "elementVolume": 1})",
+                                         R"({"id": 2, "elementId": 1, "elementVolume": 10})",
+                                         R"({"id": 1, "elementId": 2, "elementVolume": 10})",
+                                         R"({"id": 1, "elementId": 1, "elementVolume": 1e300})",
+                                         R"({"id": 1, "elementId": 1, "elementVolume": "10"})",
+                                         R"({"status": true, "eof": true})", R"({"id": 1, "eleme)"));
+
+TEST_F(Presents, ARetryOfAClaimThatTheServerTookIsPaidOnce) {
+    settle();
+    tap(box, "giftWindow.indexList.0.getButton");
+    claimedOnTheServer();
+    answerWith("");
+    ASSERT_TRUE(shown(box, "giftWindow.indexList.0.claimFailed"));
+
+    tap(box, "giftWindow.indexList.0.getButton");
+    settle();
+    EXPECT_EQ(rows("indexList"), 0);
+    EXPECT_EQ(SaveData::Diamond, 15);
+    EXPECT_EQ(server->query("SELECT count(*) AS claims FROM present_claims"), R"([{"claims": 1}])"_json);
+}
+
+TEST_F(Presents, WhatWasClaimedBeforeTheGameKeptItsClaimsIsNotCreditedAgain) {
+    // The welcome present was claimed and credited by a version that noted neither.
+    claimedOnTheServer();
+    SaveData::Diamond = 15;
+    settle();
+    box.GetHistory();
+    settle();
+    EXPECT_EQ(rows("indexHistoryList"), 1);
+    EXPECT_EQ(posted("requestPresentItem").size(), 0U);
     EXPECT_EQ(SaveData::Diamond, 15);
 }
 

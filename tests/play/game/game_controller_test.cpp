@@ -2,6 +2,7 @@
 
 #include "device/device.h"
 #include "play/game/log/taikyoku_log_manager.h"
+#include "play/game/taikyoku_set_up_manager.h"
 #include "play/records/record_slots.h"
 #include "server/requests/json_manager.h"
 #include "shell/game_setting.h"
@@ -100,14 +101,16 @@ struct Ending {
     int loser;
     GameResult shown;
     const char* booked;  ///< The end of the log entry: the level, the side and the result.
+    int order;           ///< 1 when the computer moved first.
 };
 
 class EveryPairing : public WholeGame, public testing::WithParamInterface<Ending> {};
 
 /// The result shown, kept in the record and booked in the log is the person's, or between two persons the first
-/// player's.
+/// player's. The side comes from the players, whatever the set-up's side choice was left at.
 TEST_P(EveryPairing, TheResultIsThePersonsOrTheFirstPlayers) {
     const Ending& ending = GetParam();
+    TaikyokuSetUpManager::senteType = 1 - ending.order;
     start(ending.first, ending.later);
     screen->moveAnimation = false;
     screen->Move(screen->gameProgram.kyokumen.legalMoves(0).front());
@@ -115,19 +118,29 @@ TEST_P(EveryPairing, TheResultIsThePersonsOrTheFirstPlayers) {
     EXPECT_EQ(property(screen->endDialog, "result"), ending.shown);
     EXPECT_THAT(TaikyokuLogManager::LogData.get(), EndsWith(ending.booked));
     ASSERT_TRUE(screen->recordSaver->saveRecord("title"));
-    EXPECT_EQ(RecordSlots::KifuLoadDirect(1).value().result, ending.shown);
+    const KifuLocalUserData slot = RecordSlots::KifuLoadDirect(1).value();
+    EXPECT_EQ(slot.result, ending.shown);
+    EXPECT_EQ(slot.order, ending.order);
+
+    const auto upload = std::ranges::find_if(
+        host.transfers, [](const auto& transfer) { return transfer->url.ends_with("kifu/insertKifu"); });
+    ASSERT_NE(upload, host.transfers.end());
+    const Http::Form& form = (*upload)->form.value();
+    const auto order = std::ranges::find(form, std::string("order"), &Http::Field::name);
+    ASSERT_NE(order, form.end());
+    EXPECT_EQ(order->value, std::to_string(ending.order));
 }
 
 constexpr PlayerType person = PlayerType::Player;
 constexpr auto computer = static_cast<PlayerType>(0);
 INSTANTIATE_TEST_SUITE_P(Endings, EveryPairing,
-                         testing::Values(Ending{person, person, 0, personLost, ",-1,0,1_"},
-                                         Ending{person, person, 1, personWon, ",-1,0,0_"},
-                                         Ending{person, person, GameMoveController::nobody, drawn, ",-1,0,-1_"},
-                                         Ending{person, computer, 0, personLost, ",0,0,1_"},
-                                         Ending{person, computer, 1, personWon, ",0,0,0_"},
-                                         Ending{computer, person, 0, personWon, ",0,1,0_"},
-                                         Ending{computer, person, 1, personLost, ",0,1,1_"}));
+                         testing::Values(Ending{person, person, 0, personLost, ",-1,0,1_", 0},
+                                         Ending{person, person, 1, personWon, ",-1,0,0_", 0},
+                                         Ending{person, person, GameMoveController::nobody, drawn, ",-1,0,-1_", 0},
+                                         Ending{person, computer, 0, personLost, ",0,0,1_", 0},
+                                         Ending{person, computer, 1, personWon, ",0,0,0_", 0},
+                                         Ending{computer, person, 0, personWon, ",0,1,0_", 1},
+                                         Ending{computer, person, 1, personLost, ",0,1,1_", 1}));
 
 TEST(GameSummary, TheUploadListsTheThreeDeepestMates) {
     const auto upload = GameSummary{.checkmateList = {{37, 5}, {12, 3}, {40, 1}, {50, 1}}}.forUpload();

@@ -2,7 +2,6 @@
 
 #include "ads/rewards/currency/currency.h"
 #include "ads/rewards/presents/gift_winodw.h"
-#include "server/wire/url.h"
 
 namespace {
 std::string timeText(const std::string& serverText) {
@@ -32,19 +31,20 @@ void GiftIndex::OnClick() {
 void GiftIndex::GetGift() {
     getButton.enabled = false;
     claimFailed.hide();
-    // The credit is kept apart from the row, which a change of tab may remove before the answer comes.
-    const auto credit = [claimed = present, accepted = guarded([this] { GetEnd(); })](Quill::JsonOperation*) {
-        GiftWinodw::GetItem(claimed.presentType, claimed.elementId, claimed.elementVolume);
-        Preferences::save();
-        accepted();
-    };
-    const Quill::Request claim =
-        requestPresents(Url::RequestPresentItem,
-                        {.success = credit, .failure = guarded([this](Quill::JsonOperation*) { claimRefused(); })},
-                        {{"present_id", present.id}});
-    // An accepted claim is credited even when the player has left the screen by then.
-    if (claim) claim->keepAcrossScenes();
-    if (!claim) claimRefused();
+    ClaimLedger::claim(present, guarded([this](ClaimLedger::Answer answer) { claimAnswered(answer); }));
+}
+
+void GiftIndex::claimAnswered(ClaimLedger::Answer answer) {
+    switch (answer) {
+        case ClaimLedger::Answer::Accepted:
+            return GetEnd();
+        case ClaimLedger::Answer::Doubtful:
+            // The server has the claim, so the present no longer waits; the list of claimed ones tells the grant.
+            giftWindow.settleClaims();
+            return GetEnd();
+        case ClaimLedger::Answer::Refused:
+            return claimRefused();
+    }
 }
 
 void GiftIndex::claimRefused() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/rewards/presents/present.h"
+#include "ads/rewards/presents/claim_ledger.h"
 #include "runtime/ui/widgets.h"
 
 class GiftWinodw;
@@ -10,8 +10,8 @@ class GiftIndex : public Panel {
 public:
     GiftIndex(Bindable& owner, GiftWinodw& window, Present shown, bool claimed);
 
-    /// Asks the server for the present. The diamonds come once it has accepted the claim; a failed claim credits
-    /// nothing, says so and leaves the row to be claimed again.
+    /// Asks the server for the present. The diamonds come once it has accepted the claim, by what it granted; a failed
+    /// claim credits nothing, says so and leaves the row to be claimed again.
     void OnClick();
 
     /// Set once it has been claimed; the view greys the row then.
@@ -21,6 +21,7 @@ private:
     void GetGift();
     void Hide();
     void GetEnd();
+    void claimAnswered(ClaimLedger::Answer answer);
     void claimRefused();
 
     GiftWinodw& giftWindow;

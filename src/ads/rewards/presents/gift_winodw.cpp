@@ -3,10 +3,22 @@
 #include <algorithm>
 
 #include "ads/rewards/currency/currency.h"
+#include "ads/rewards/presents/claim_ledger.h"
 #include "server/wire/url.h"
 
 void GiftWinodw::GetItem(int /*presentType*/, int elementId, int elementVolume) {
     if (elementId == Present::diamondElement && elementVolume > 0) diamonds.credit(elementVolume);
+}
+
+void GiftWinodw::onStart() {
+    GetList();
+    if (ClaimLedger::anyOwed()) settleClaims();
+}
+
+void GiftWinodw::settleClaims() {
+    requestPresents(Url::RequestPresentHistory, {.success = [](Quill::JsonOperation* request) {
+                        if (const Data* claimed = request->GetJson<Data>()) ClaimLedger::settle(*claimed);
+                    }});
 }
 
 void GiftWinodw::ClickOpenButton() {
@@ -41,6 +53,7 @@ void GiftWinodw::CreateIndex(const Data* data) {
     rows.status = data ? ListBase::Status::Ready : ListBase::Status::Failed;
     if (!data) return;
     for (const Present& present : data->list) rows.add(*this, present, historyFlag);
+    if (historyFlag) ClaimLedger::settle(*data);
     if (!historyFlag) refreshMarkers();
 }
 

@@ -20,9 +20,12 @@ public:
 
     void removeRow(const GiftIndex& row);
     void refreshMarkers();
+    /// Fetches the player's claimed presents, so that those claimed here whose grant never came are credited.
+    void settleClaims();
 
 protected:
-    void onStart() override { GetList(); }
+    /// Settles the claims left open by an earlier run, too.
+    void onStart() override;
 
 private:
     List<GiftIndex>& selectedList() { return historyFlag ? indexHistoryList : indexList; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ struct Present {
     std::string userId, insertDatetime, presentGetTime, userMessage;
     WIRE_FIELDS(id, senderId, presentType, elementId, elementVolume, isPending, userId, insertDatetime, presentGetTime,
                 userMessage)
+};
+
+/// The answer to a claim: what the server granted for the present, the same however often it is claimed.
+struct PresentGrant : Quill::UtilityJsonObject {
+    std::optional<int> id, elementId, elementVolume;
+    WIRE_FIELDS_WITH(UtilityJsonObject, id, elementId, elementVolume)
 };
 
 struct PresentList {
