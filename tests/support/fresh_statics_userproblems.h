@@ -7,9 +7,9 @@
 #include "userproblems/solve/user_problem_game_controller.h"
 
 inline const FreshStatics::Layer freshUserProblems{[] {
-    FreshStatics::reset(
-        EditorHandover::selectUserProblem, EditorHandover::openedSceneName, EditorHandover::tutorialOpenedSceneName,
-        SolvingHandover::selectUserProblem, SolvingHandover::openedSceneName, OtherPageHandover::selectUserProblem,
-        HubHandover::problemList, DefaultPositionMenu::StageNumber, UserProblemGameController::nTetsume,
-        MateCheck::editSearchReport);
+    FreshStatics::reset(EditorHandover::selectUserProblem, EditorHandover::openedSceneName,
+                        EditorHandover::tutorialOpenedSceneName, SolvingHandover::selectUserProblem,
+                        SolvingHandover::openedSceneName, OtherPageHandover::selectUserProblem,
+                        HubHandover::problemList, DefaultPositionMenu::StageNumber, UserProblemGameController::nTetsume,
+                        MateCheck::editSearchReport);
 }};

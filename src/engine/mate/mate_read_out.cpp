@@ -23,8 +23,8 @@ bool MateReadOut::resume(const SearchSlice& slice) {
 
 void MateReadOut::takeProof() {
     constexpr int shortestWithReply = 3;
-    const std::vector<Te> proof = solver.outcome() == PNSSolver::Outcome::Proven ? solver.GetCheckmateProcedure()
-                                                                                  : std::vector<Te>{};
+    const std::vector<Te> proof =
+        solver.outcome() == PNSSolver::Outcome::Proven ? solver.GetCheckmateProcedure() : std::vector<Te>{};
     const int length = static_cast<int>(proof.size());
     ended = true;
     if (length <= 0) return;

@@ -118,9 +118,11 @@ TEST_F(MateSearch, TheSolverTellsADisproofFromASpentBudget) {
 
 TEST_F(MateSearch, TheSearchesAreTheHoldersWhateverScreenIsOpen) {
     using enum PNSSolver::Outcome;
-    const BoardModes screens[] = {
-        {}, {.tumeshogi = true}, {.tumeshogi = true, .userProblem = true}, {.tumeshogi = true, .edit = true},
-        {.editTest = true}};
+    const BoardModes screens[] = {{},
+                                  {.tumeshogi = true},
+                                  {.tumeshogi = true, .userProblem = true},
+                                  {.tumeshogi = true, .edit = true},
+                                  {.editTest = true}};
     for (const BoardModes& modes : screens) {
         boardModes = modes;
         EXPECT_EQ(search(explorer, longerMateFirst, 3), 1);

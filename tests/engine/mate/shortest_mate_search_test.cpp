@@ -30,8 +30,8 @@ TEST(ShortestMateSearch, SpreadOverStepsItEndsAsInOneGoAndEachStepStopsSoonAfter
         std::string_view sfen;
         int bound;
     } cases[] = {
-        {longerMateFirst, 99}, {oneInterposition, 99}, {twoInterpositions, 99}, {twoInterpositions, 4},
-        {twoInterpositions, 6}, {noCheck, 99},        {endlessChecks, 99},     {boxedEscape, 99},
+        {longerMateFirst, 99},  {oneInterposition, 99}, {twoInterpositions, 99}, {twoInterpositions, 4},
+        {twoInterpositions, 6}, {noCheck, 99},          {endlessChecks, 99},     {boxedEscape, 99},
     };
     for (const auto& [sfen, bound] : cases) {
         ShortestMateSearch inOneGo(PNSSolver::composedBudget);
