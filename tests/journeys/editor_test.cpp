@@ -163,6 +163,11 @@ TEST_F(EditorJourney, TheCheckSaysWhatIsWrong) {
     placeForAttacker("HI", 55);
     check();
     tap("outeDialog.Close");
+    // Nor can it be test-played, where the attacker would take the king.
+    tap("EditTestScene");
+    wait(0.5);
+    EXPECT_EQ(scene(), "Edit");
+    tap("outeDialog.Close");
 
     placeForAttacker("KI", 53);
     give("KI");

@@ -2,6 +2,7 @@
 #include "engine/core/board_data.h"
 #include "engine/core/move_string.h"
 #include "engine/mate/checkmate_explorer.h"
+#include "engine/mate/search_slice.h"
 #include "play/board/board_texts.h"
 #include "play/board/mate_reader.h"
 #include "prompts/invitation/user_problem_jump_dialog.h"
@@ -128,6 +129,7 @@ TEST(ShortestMate, TriesTheBoundsUpwardAndTellsWhyItFoundNone) {
     } cases[] = {
         {longerMateFirst, 99, Mate, 1},    {oneInterposition, 99, Mate, 3}, {twoInterpositions, 99, Mate, 5},
         {twoInterpositions, 4, NoMate, 0}, {noCheck, 99, NoMate, 0},        {endlessChecks, 99, TooHard, 0},
+        {boxedEscape, 99, NoMate, 0},
     };
     for (const auto& [sfen, bound, kind, length] : cases) {
         const MateVerdict found = MateReader(PNSSolver::composedBudget).provenShortestMate(positionOf(sfen), 0, bound);
@@ -163,6 +165,72 @@ TEST(ShortestMate, FindsEveryBuiltInProblemAtItsLengthAndKeepsItsTemplateAMate) 
         }
     }
     EXPECT_GT(templatesThatMate, 100);
+}
+
+/// The editor opened on a composed position, with the developers' controls.
+class EditorCheck : public WorldTest {
+protected:
+    EditGameController& open(std::string_view sfen) {
+        World::clear();
+        RunModes::debug = true;
+        SaveData::EditHelpTutorial = 1;
+        EditorHandover::boardData = BoardData::write(composed(sfen));
+        auto& editor = World::add<EditGameController>();
+        step();
+        return editor;
+    }
+    /// Steps until the check has put its cover away; answers how many frames it kept it.
+    static int coveredFrames(const EditGameController& editor) {
+        constexpr int picture = 1;
+        constexpr int pause = 12;
+        step(picture + pause);
+        int frames = 0;
+        for (; widgetAt(editor, "answerThinkFilter").visible(); ++frames) {
+            EXPECT_FALSE(widgetAt(editor, "chackFailureDialog").visible()) << "after " << frames << " frames";
+            step();
+        }
+        return frames;
+    }
+    static bool shows(const EditGameController& editor, const std::string& path) {
+        return widgetAt(editor, path).visible();
+    }
+};
+
+TEST_F(EditorCheck, SearchesAShareAFrameWithTheBoardCoveredUntilItCanTell) {
+    // Each look at the clock ends the frame's share, as on a machine where a few expansions take that long.
+    auto now = SearchSlice::clock();
+    SearchSlice::clock = [&now] { return now += ShortestMateSearch::frameShare; };
+    EditGameController& editor = open(MatePositions::endlessChecks);
+    click(widgetAt(editor, "editButtons.answerButton"));
+    EXPECT_GT(coveredFrames(editor), PNSSolver::composedBudget / 4);
+    EXPECT_TRUE(shows(editor, "chackFailureDialog"));
+}
+
+TEST_F(EditorCheck, ThePaidCheckChargesOnlyForAnAnswer) {
+    const struct {
+        std::string_view sfen;
+        std::string told;
+        bool sold;
+    } cases[] = {
+        {MatePositions::endlessChecks, "chackFailureDialog", false},
+        {MatePositions::noCheck, "chackFailureDialog2", true},
+        {MatePositions::longerMateFirst, "chackCompreteDialog", true},
+    };
+    const int price = DiamondExchangeManager::Price[DiamondExchangeManager::StageAnswer];
+    for (const auto& [sfen, told, sold] : cases) {
+        EditGameController& editor = open(sfen);
+        auto& exchange = *World::find<DiamondExchangeManager>();
+        SaveData::Diamond = price;
+        click(widgetAt(editor, "debugParent.AnswerShowButton"));
+        coveredFrames(editor);
+        ASSERT_EQ(exchange.isOpen(), sold) << sfen;
+        if (sold) {
+            EXPECT_FALSE(shows(editor, told)) << sfen;
+            exchange.DiamondExchange();
+        }
+        EXPECT_TRUE(shows(editor, told)) << sfen;
+        EXPECT_EQ(SaveData::Diamond, sold ? 0 : price) << sfen;
+    }
 }
 
 using TestPlay = WorldTest;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -26,14 +25,3 @@ struct BoardModes {
     std::string editTestBoardData;
 };
 inline BoardModes boardModes;
-
-/// What the proof-number solver reports to the editor after each search made while `boardModes.edit` is set.
-struct EditSearchReport {
-    /// The editor's read-out has always counted two nodes for each expansion; its figures keep that unit.
-    static constexpr int nodesPerExpansion = 2;
-
-    int nodeCount = 0;                ///< Summed until the editor resets it.
-    std::chrono::nanoseconds time{};  ///< Summed until the editor resets it.
-    bool disproved = false;           ///< The last search showed, within its budget, that there is no mate.
-};
-inline EditSearchReport editSearchReport;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/modes.h"
-
 int CheckmateExplorer::ComputeCheckmate(int sengo, Kyokumen& k, int depthMax, int depth, bool onRoot) {
     int countVal = 0;
     return ComputeCheckmate(sengo, k, depthMax, countVal, depth, onRoot);
@@ -44,7 +42,7 @@ CheckmateExplorer::Mate CheckmateExplorer::attack(int sengo, Kyokumen& k, int de
         if (depth == 0) {
             firstTe = check;
             secondTe = secondTe_work;
-            if (boardModes.tumeshogi) break;
+            if (stopsAtFirstMate) break;
         }
     }
     return best;

@@ -9,6 +9,9 @@
 /// move generated first. A search plays on the caller's position and leaves it as it was.
 class CheckmateExplorer {
 public:
+    CheckmateExplorer() = default;
+    /// With `stopsAtFirstMate`, the full-width search takes the first attack that mates, not the quickest one.
+    explicit CheckmateExplorer(bool stopsAtFirstMate) : stopsAtFirstMate(stopsAtFirstMate) {}
     virtual ~CheckmateExplorer() = default;
 
     /// The ply at which the defender is mated, or 0 when there is no mate within `depthMax` plies. An even bound
@@ -37,5 +40,6 @@ private:
     Mate attack(int sengo, Kyokumen& k, int depthMax, int depth);
     Mate defend(int sengo, Kyokumen& k, int depthMax, int depth, Te& chosenReply);
 
+    bool stopsAtFirstMate = false;
     Te secondTe_work;
 };

@@ -5,7 +5,6 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/modes.h"
 #include "runtime/log.h"
 
 int PNSSolver::ComputeCheckmate(int sengo, Kyokumen& k, int depthMax, int&, int, bool) {
@@ -66,10 +65,10 @@ void PNSSolver::finish() {
     }
     const Node& root = nodes[rootIndex];
     lastOutcome = root.proof == 0 ? Outcome::Proven : root.disproof == 0 ? Outcome::Disproven : Outcome::Undecided;
-    if (boardModes.edit) {
-        editSearchReport.nodeCount += EditSearchReport::nodesPerExpansion * expansions;
-        editSearchReport.time += elapsed;
-        editSearchReport.disproved = lastOutcome == Outcome::Disproven;
+    if (report) {
+        report->nodeCount += SearchReport::nodesPerExpansion * expansions;
+        report->time += elapsed;
+        report->disproved = lastOutcome == Outcome::Disproven;
     }
 }
 

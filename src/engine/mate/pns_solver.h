@@ -12,7 +12,7 @@
 /// shortest: lower the bound to find that.
 ///
 /// A search may have a node budget, chosen by its holder; once that is spent it reports no mate, and `outcome` tells
-/// that from a disproof. While the editor is open it also adds to `editSearchReport`.
+/// that from a disproof. A holder that wants figures of its searches hands in a `SearchReport`.
 class PNSSolver : public CheckmateExplorer {
 public:
     using CheckmateExplorer::ComputeCheckmate;
@@ -24,8 +24,21 @@ public:
     /// to be short: they give up after this many expansions and hold the frame for a moment at most.
     static constexpr int composedBudget = 5001;
 
+    /// What the searches add up to, for the composer's eyes: each search adds its figures when it ends.
+    struct SearchReport {
+        /// The editor's figures have always counted two nodes for each expansion, and keep that unit.
+        static constexpr int nodesPerExpansion = 2;
+
+        int nodeCount = 0;
+        std::chrono::nanoseconds time{};
+        bool disproved = false;  ///< The last search showed, within its budget, that there is no mate.
+    };
+
     /// `nodeBudget` is the number of nodes a search may expand before it gives up; none for no limit.
     explicit PNSSolver(std::optional<int> nodeBudget = std::nullopt) : nodeBudget(nodeBudget) {}
+
+    /// From the next search that ends on, adds to `sink`, which must outlive the solver; none to stop.
+    void reportTo(SearchReport* sink) { report = sink; }
 
     void setNodeBudget(std::optional<int> budget) { nodeBudget = budget; }
     std::optional<int> getNodeBudget() const { return nodeBudget; }
@@ -97,6 +110,7 @@ private:
     int currentSengo = 0;
     int depthMax = 5;
     std::optional<int> nodeBudget;
+    SearchReport* report = nullptr;
     Outcome lastOutcome = Outcome::Undecided;
     int expansions = 0;  ///< Of the search under way.
     std::chrono::steady_clock::duration elapsed{};

@@ -1,7 +1,5 @@
 #include "play/board/mate_reader.h"
 
-#include <algorithm>
-
 namespace {
 
 /// `Te::Print` tells the sides apart by colour markup. On paper, a hollow triangle is the light one.
@@ -31,17 +29,10 @@ bool MateReader::canMate(Kyokumen position, int attacker, int depthMax) {
 }
 
 MateLine MateReader::GetCheckmate(Kyokumen position, int attacker, int depthMax) {
-    constexpr int shortestWithReply = 3;
-    MateLine line;
-    for (int depth = 0; depth < depthMax; depth += 2) {
-        const int length = checkmateExplorer.ComputeCheckmate(attacker, position, depthMax - depth);
-        if (length <= 0) break;
-        if (depth == 0) depthMax = std::min(depthMax, length);
-        play(checkmateExplorer.firstTe, attacker, position, line);
-        if (length < shortestWithReply) break;
-        play(checkmateExplorer.secondTe, 1 - attacker, position, line);
-    }
-    return line;
+    MateReadOut readOut(checkmateExplorer);
+    readOut.start(position, attacker, depthMax);
+    readOut.resume(SearchSlice::whole());
+    return lineOf(readOut.moves(), position, attacker);
 }
 
 MateLine MateReader::shortestMate(Kyokumen position, int attacker, int depthMax) {
@@ -50,26 +41,14 @@ MateLine MateReader::shortestMate(Kyokumen position, int attacker, int depthMax)
         proof = checkmateExplorer.GetCheckmateProcedure();
         depthMax = static_cast<int>(proof.size()) - 2;
     }
-    return readOut(proof, position, attacker);
-}
-
-MateVerdict MateReader::provenShortestMate(Kyokumen position, int attacker, int depthMax) {
-    for (int bound = 1; bound <= depthMax; bound += 2) {
-        checkmateExplorer.PNS(position, attacker, bound);
-        switch (checkmateExplorer.outcome()) {
-            case PNSSolver::Outcome::Proven:
-                return {MateVerdict::Mate, readOut(checkmateExplorer.GetCheckmateProcedure(), position, attacker)};
-            case PNSSolver::Outcome::Undecided:
-                return {MateVerdict::TooHard, {}};
-            case PNSSolver::Outcome::Disproven:
-                break;
-        }
-    }
-    return {MateVerdict::NoMate, {}};
-}
-
-MateLine MateReader::readOut(const std::vector<Te>& proof, Kyokumen position, int attacker) {
     // Read move by move, the line may run out of budget or follow a weaker defence. The proof's own does neither.
     MateLine line = GetCheckmate(position, attacker, static_cast<int>(proof.size()));
     return line.moves.size() == proof.size() ? line : lineOf(proof, position, attacker);
+}
+
+MateVerdict MateReader::provenShortestMate(const Kyokumen& position, int attacker, int depthMax) {
+    ShortestMateSearch search(nodeBudget());
+    search.start(position, attacker, depthMax);
+    search.resume(SearchSlice::whole());
+    return {search.verdict(), lineOf(search.line(), position, attacker)};
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/mate/pns_solver.h"
+#include "engine/mate/shortest_mate_search.h"
 
 /// A way to mate, attack and defence in turn. Both lists are empty when there is none.
 struct MateLine {
@@ -15,11 +16,9 @@ struct MateLine {
 
 /// What a search for the shortest mate found out. `line` holds a mate only with `Mate`.
 struct MateVerdict {
-    enum Kind : char {
-        Mate,     ///< Every shorter bound was disproved.
-        TooHard,  ///< A bound ran out of budget undecided.
-        NoMate,   ///< Disproved at every bound.
-    };
+    using Kind = ShortestMateSearch::Verdict;
+    using enum ShortestMateSearch::Verdict;
+
     Kind kind = NoMate;
     MateLine line;
 };
@@ -39,13 +38,9 @@ public:
     MateLine GetCheckmate(Kyokumen position, int attacker, int depthMax);
     /// The shortest mate that it can prove, looking down from `depthMax`.
     MateLine shortestMate(Kyokumen position, int attacker, int depthMax);
-    /// The shortest mate within `depthMax` plies, trying the bounds upward from 1 so that no search dives into long
-    /// lines before the short ones are ruled out. It stops at the first bound that is proved or runs out of budget.
-    MateVerdict provenShortestMate(Kyokumen position, int attacker, int depthMax);
+    /// The shortest mate within `depthMax` plies, found in one go as `ShortestMateSearch` finds it.
+    MateVerdict provenShortestMate(const Kyokumen& position, int attacker, int depthMax);
 
 private:
-    /// The line read out move by move, or else the proof's own.
-    MateLine readOut(const std::vector<Te>& proof, Kyokumen position, int attacker);
-
     PNSSolver checkmateExplorer;
 };

@@ -38,8 +38,9 @@ EditGameController::EditGameController() {
 void EditGameController::onWake() {
     BoardAdHooks::attach(entity(), AdScreen::Editor, [this] { Matta(); });
     answerExchange = &entity().add<DiamondExchangeManager>(DiamondExchangeManager::StageAnswer, [this] {
+        if (!unsoldFinding) return false;
         answerUseFlg = true;
-        AnswerShowUp();
+        mateCheck.tell(*std::exchange(unsoldFinding, std::nullopt));
         return true;
     });
     if (Tutorial) addTutorial();
@@ -93,10 +94,14 @@ void EditGameController::onUpdate() {
 }
 
 void EditGameController::AnswerShowUp() {
+    startCheck({});
+}
+
+void EditGameController::startCheck(MateCheck::Hearer found) {
     Debug::Log("!!!!!!!! 答えの検索範囲 " + std::to_string(MateCheck::nTetsume));
     CancelChangeKoma();
     gameProgram.gameSengo = Composing::attacker;
-    startRoutine(mateCheck.AnswerShowUpIE(gameProgram.kyokumen));
+    startRoutine(mateCheck.AnswerShowUpIE(gameProgram.kyokumen, std::move(found)));
 }
 
 bool EditGameController::AnswerdJudge() {
@@ -106,11 +111,13 @@ bool EditGameController::AnswerdJudge() {
 }
 
 void EditGameController::AnswerShowButton() {
-    if (answerUseFlg || AnswerdJudge()) {
-        AnswerShowUp();
-    } else {
+    if (answerUseFlg || AnswerdJudge()) return AnswerShowUp();
+    // Only an answer is sold. The search comes first, and one that cannot tell says so for nothing.
+    startCheck([this](MateCheck::Finding finding) {
+        if (finding.verdict == ShortestMateSearch::TooHard) return mateCheck.tell(finding);
+        unsoldFinding = std::move(finding);
         answerExchange->Open();
-    }
+    });
 }
 
 std::string EditGameController::CreateNowBoardData() const {
@@ -142,7 +149,7 @@ void EditGameController::EditHub() {
 }
 
 void EditGameController::EditTestScene() {
-    if (SceneChanger::changing()) return;
+    if (SceneChanger::changing() || mateCheck.refuse(gameProgram.kyokumen)) return;
     TestPlayHandover::boardData = boardData = CreateNowBoardData();
     if (selectUserProblem) selectUserProblem->board_data = boardData;
     TestPlayHandover::EditTestMode = true;

@@ -40,7 +40,7 @@ public:
 
     /// Runs the mate check.
     void AnswerShowUp();
-    /// The same at the price of an answer.
+    /// The same at the price of an answer, which is asked once the search has one.
     void AnswerShowButton();
     /// The position as it is test-played and kept as a draft.
     std::string CreateNowBoardData() const;
@@ -54,6 +54,7 @@ public:
     static void Reset() { leaveFor(toString(SceneName::Edit)); }
     static void ResetHelp() { leaveFor(toString(SceneName::EditHelp)); }
     static void EditHub();
+    /// Test play, on a position that the check does not refuse.
     void EditTestScene();
     static void TutorialOpen();
     void TutorialClose();
@@ -84,6 +85,8 @@ private:
     void judgePlacement(Pos square);
     void refreshTools() { tools.offerFor(selectNode, !tutorial); }
 
+    void startCheck(MateCheck::Hearer found);
+
     void showSourcePosition();
     Routine CreateBoardDataDefaultIE();
     void debugStep(bool forward);
@@ -97,6 +100,8 @@ private:
     std::optional<EditorTutorial> tutorial;
     Weak<DiamondExchangeManager> answerExchange;
     bool answerUseFlg = false;
+    /// What a search found that is offered for sale.
+    std::optional<MateCheck::Finding> unsoldFinding;
 
     Button leave{*this, "EditHub", EditHub};
     Button restart{*this, "Reset", [] { Tutorial ? ResetHelp() : Reset(); }};

@@ -4,8 +4,8 @@
 
 #include "engine/core/board_data.h"
 #include "play/board/board_texts.h"
-#include "play/board/mate_reader.h"
 #include "runtime/log.h"
+#include "shell/scene_changer.h"
 #include "userproblems/editor/composing/composing_rules.h"
 
 using Composing::attacker;
@@ -39,7 +39,7 @@ MateCheck::MateCheck(Component& screen, Widget& thinkingCover, Bindable& debugPa
       DebugNodeTime(debugPanel, "DebugNodeTime"),
       editDebugText(debugPanel, "editDebugText") {}
 
-Routine MateCheck::AnswerShowUpIE(Kyokumen position) {
+Routine MateCheck::AnswerShowUpIE(Kyokumen position, Hearer found) {
     constexpr double coverSeconds = 0.2;
     screenshotFilter.show();
     screenshot.show();
@@ -50,27 +50,39 @@ Routine MateCheck::AnswerShowUpIE(Kyokumen position) {
 
     answerThinkFilter.show();
     co_await seconds(coverSeconds);
-    check(position);
-    answerThinkFilter.hide();
-}
-
-void MateCheck::check(const Kyokumen& position) {
     editSearchReport = {};
-    if (position.inCheck(Composing::defender)) {
-        Debug::Log("王手がある");
-        outeDialog.show();
-        return;
+    if (refuse(position)) {
+        answerThinkFilter.hide();
+        co_return;
     }
 
-    const MateVerdict found = MateReader(PNSSolver::composedBudget)
-                                  .provenShortestMate(Composing::withoutSpareKing(position), attacker, nTetsume);
+    ShortestMateSearch search(PNSSolver::composedBudget);
+    search.reportTo(&editSearchReport);
+    search.start(Composing::withoutSpareKing(position), attacker, nTetsume);
+    while (!search.step()) {
+        co_await nextFrame();
+        if (SceneChanger::changing()) co_return;
+    }
     DebugNodeTime.text = std::to_string(EditNodeCount) + "ノード\n" + timeSpanText(EditTimeS);
-    switch (found.kind) {
-        case MateVerdict::Mate:
-            return accept(position, found.line.moves);
-        case MateVerdict::TooHard:
+    answerThinkFilter.hide();
+    Finding finding{position, search.verdict(), search.line()};
+    found ? found(std::move(finding)) : tell(finding);
+}
+
+bool MateCheck::refuse(const Kyokumen& position) {
+    if (!position.inCheck(Composing::defender)) return false;
+    Debug::Log("王手がある");
+    outeDialog.show();
+    return true;
+}
+
+void MateCheck::tell(const Finding& finding) {
+    switch (finding.verdict) {
+        case ShortestMateSearch::Mate:
+            return accept(finding.position, finding.line);
+        case ShortestMateSearch::TooHard:
             return chackFailureDialog.show();
-        case MateVerdict::NoMate:
+        case ShortestMateSearch::NoMate:
             return chackFailureDialog2.show();
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/kyokumen.h"
-#include "engine/core/modes.h"
+#include "engine/mate/pns_solver.h"
+#include "engine/mate/shortest_mate_search.h"
 #include "prompts/sharing/screenshot.h"
 #include "runtime/ui/list.h"
 #include "userproblems/editor/editor_notice.h"
@@ -29,14 +32,31 @@ public:
     static constexpr int nTetsume = 99;
 
     // The solver's account of the last check.
+    static inline PNSSolver::SearchReport editSearchReport;
     static inline int& EditNodeCount = editSearchReport.nodeCount;
     static inline std::chrono::nanoseconds& EditTimeS = editSearchReport.time;
     static inline bool& EditCheckResult = editSearchReport.disproved;
 
+    /// What a search found, kept until the composer is told.
+    struct Finding {
+        Kyokumen position;
+        ShortestMateSearch::Verdict verdict = ShortestMateSearch::NoMate;
+        std::vector<Te> line;
+    };
+    using Hearer = std::function<void(Finding)>;
+
     /// `thinkingCover` lies over the board during the search. The figures for developers go into `debugPanel`.
     MateCheck(Component& screen, Widget& thinkingCover, Bindable& debugPanel);
 
-    Routine AnswerShowUpIE(Kyokumen position);
+    /// Takes the picture, then searches `position` a frame's share at a time under the cover, and hands what it found
+    /// to `found`, or, without one, tells the composer at once. A scene change ends it unheard.
+    Routine AnswerShowUpIE(Kyokumen position, Hearer found = {});
+    /// Says what a search found.
+    void tell(const Finding& finding);
+
+    /// A position whose defender is already in check is neither checked nor test-played. Says so, and answers
+    /// whether it refused.
+    bool refuse(const Kyokumen& position);
 
     /// The position and the length of the last mate found. A check that fails leaves them as they were.
     std::string editBoardString;
@@ -46,7 +66,6 @@ public:
     Dialog chackCompreteDialog;
 
 private:
-    void check(const Kyokumen& position);
     void accept(const Kyokumen& position, std::span<const Te> line);
     /// Takes the position that a post will send.
     void EditDataChack(const Kyokumen& position);

@@ -14,6 +14,9 @@ inline constexpr std::string_view noCheck = "4k4/9/9/9/9/9/9/9/4K4 b - 1";
 inline constexpr std::string_view noInterposition = "7lk/7p1/9/7N1/4R4/9/9/9/9 b - 1";
 inline constexpr std::string_view oneInterposition = "7lk/7p1/9/7N1/4R4/9/9/9/9 b p 1";
 inline constexpr std::string_view twoInterpositions = "7lk/7p1/9/7N1/4R4/9/9/9/9 b 2p 1";
+/// Few pieces on the board, but the defender holds every other one: within the node budget only the search to the
+/// full bound shows that there is no mate, while the shorter bounds run out of it from 17 plies on.
+inline constexpr std::string_view boxedEscape = "9/8k/6Bl1/7S1/9/9/9/9/9 b 2rb4g3s4n3l18p 1";
 /// Checks without end, which no search within the node budget decides.
 inline constexpr std::string_view endlessChecks = "9/9/9/9/4k4/9/9/9/9 b 2R2B4N4L4g4s18p 1";
 

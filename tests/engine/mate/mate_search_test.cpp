@@ -20,11 +20,6 @@ using SfenUtil::moveText;
 
 class MateSearch : public testing::Test {
 protected:
-    void TearDown() override {
-        boardModes = {};
-        editSearchReport = {};
-    }
-
     static int search(CheckmateExplorer& searcher, std::string_view sfen, int bound) {
         Kyokumen position = positionOf(sfen);
         const int length = searcher.ComputeCheckmate(0, position, bound);
@@ -62,14 +57,14 @@ TEST_F(MateSearch, FullWidthCountsEquallyShortMatesAndKeepsTheFirst) {
     EXPECT_EQ(moveText(explorer.GetAttackTe()), "6c5b");
 }
 
-TEST_F(MateSearch, FullWidthStopsAtTheFirstMateOnAProblemScreen) {
+TEST_F(MateSearch, FullWidthStopsAtTheFirstMateWhenItsHolderAsks) {
     EXPECT_EQ(search(explorer, longerMateFirst, 3), 1);
     EXPECT_EQ(moveText(explorer.firstTe), "G*5b");
 
-    boardModes.tumeshogi = true;
-    EXPECT_EQ(search(explorer, longerMateFirst, 3), 3);
-    EXPECT_EQ(moveText(explorer.firstTe), "G*6b");
-    EXPECT_EQ(moveText(explorer.secondTe), "5a4a");
+    CheckmateExplorer firstMate(true);
+    EXPECT_EQ(search(firstMate, longerMateFirst, 3), 3);
+    EXPECT_EQ(moveText(firstMate.firstTe), "G*6b");
+    EXPECT_EQ(moveText(firstMate.secondTe), "5a4a");
 }
 
 TEST_F(MateSearch, FullWidthFromTheDefendersTurnNamesTheDefence) {
@@ -99,29 +94,38 @@ TEST_F(MateSearch, TheSolverTellsADisproofFromASpentBudget) {
     using enum PNSSolver::Outcome;
     PNSSolver budgeted(PNSSolver::composedBudget);
     EXPECT_EQ(budgeted.outcome(), Undecided);
-    boardModes.edit = true;
+    PNSSolver::SearchReport report;
+    budgeted.reportTo(&report);
     EXPECT_EQ(search(budgeted, endlessChecks, 99), 0);
     EXPECT_EQ(budgeted.outcome(), Undecided);
-    // The read-out counts two nodes for each of the expansions that the budget allows.
-    EXPECT_EQ(editSearchReport.nodeCount, 10002);
-    EXPECT_FALSE(editSearchReport.disproved);
+    // The report counts two nodes for each of the expansions that the budget allows.
+    EXPECT_EQ(report.nodeCount, 10002);
+    EXPECT_FALSE(report.disproved);
 
     EXPECT_EQ(search(budgeted, oneInterposition, 1), 0);
     EXPECT_EQ(budgeted.outcome(), Disproven);
-    EXPECT_EQ(editSearchReport.nodeCount, 10004);
-    EXPECT_TRUE(editSearchReport.disproved);
+    EXPECT_EQ(report.nodeCount, 10004);
+    EXPECT_TRUE(report.disproved);
 
     EXPECT_EQ(search(budgeted, oneInterposition, 3), 3);
     EXPECT_EQ(budgeted.outcome(), Proven);
-    EXPECT_FALSE(editSearchReport.disproved);
+    EXPECT_FALSE(report.disproved);
+
+    budgeted.reportTo(nullptr);
+    search(budgeted, oneInterposition, 1);
+    EXPECT_FALSE(report.disproved);
 }
 
-TEST_F(MateSearch, TheBudgetIsTheHoldersWhateverScreenIsOpen) {
+TEST_F(MateSearch, TheSearchesAreTheHoldersWhateverScreenIsOpen) {
     using enum PNSSolver::Outcome;
-    const BoardModes screens[] = {{}, {.userProblem = true}, {.edit = true}, {.editTest = true}};
+    const BoardModes screens[] = {{},
+                                  {.tumeshogi = true},
+                                  {.tumeshogi = true, .userProblem = true},
+                                  {.tumeshogi = true, .edit = true},
+                                  {.editTest = true}};
     for (const BoardModes& modes : screens) {
         boardModes = modes;
-        editSearchReport = {};
+        EXPECT_EQ(search(explorer, longerMateFirst, 3), 1);
         PNSSolver tight(1);
         EXPECT_EQ(search(tight, twoInterpositions, 5), 0);
         EXPECT_EQ(tight.outcome(), Undecided);
@@ -129,8 +133,6 @@ TEST_F(MateSearch, TheBudgetIsTheHoldersWhateverScreenIsOpen) {
         EXPECT_EQ(solver.outcome(), Proven);
         tight.setNodeBudget(std::nullopt);
         EXPECT_EQ(search(tight, twoInterpositions, 5), 5);
-        // Only the editor hears of the searches.
-        EXPECT_EQ(editSearchReport.nodeCount > 0, modes.edit);
     }
 }
 

@@ -1,6 +1,7 @@
 // How the editor's position changes: by taps, by the piece tools and from the built-in problems.
 
 #include "engine/core/board_data.h"
+#include "engine/mate/shortest_mate_search.h"
 #include "shell/game_setting.h"
 #include "userproblems/editor/composing/composing_rules.h"
 #include "userproblems/editor/composing/default_position.h"
@@ -102,8 +103,10 @@ Routine EditGameController::CreateBoardDataDefaultIE() {
     answerThinkFilter.show();
     co_await seconds(coverSeconds);
     showSourcePosition();
-    const MateVerdict found = mateReader.provenShortestMate(gameProgram.kyokumen, sideToMove(), MateCheck::nTetsume);
-    gameProgram.kyokumen = DefaultPosition::trimmed(gameProgram.kyokumen, found.line.moves);
+    ShortestMateSearch search(PNSSolver::composedBudget);
+    search.start(gameProgram.kyokumen, sideToMove(), MateCheck::nTetsume);
+    while (!search.step()) co_await nextFrame();
+    gameProgram.kyokumen = DefaultPosition::trimmed(gameProgram.kyokumen, search.line());
     gameProgram.gameSengo = Composing::pieceBox;
     BoardRewrite();
     answerThinkFilter.hide();
