@@ -43,10 +43,8 @@ MatchScore playMatch(const Contestant& player, const Contestant& opponent, int g
 }
 
 void runThink(const Invocation& call) {
-    // Each answer depends on its own line alone, and is the same in every run.
-    constexpr std::uint64_t seed = 1;
     constexpr int maxMoveNumber = 1'000'000;
-    struct GivenMoveCount : GameTurnSource {
+    struct MovesPlayed : GameTurnSource {
         int count = 0;
         int GetFullGameTurn() const override { return count; }
     };
@@ -56,12 +54,13 @@ void runThink(const Invocation& call) {
     const OpeningBookManager book;
     for (std::string line; std::getline(call.in, line);) {
         const GivenPosition given = parsePosition(line);
-        std::string moveNumber;
-        std::istringstream(line) >> moveNumber >> moveNumber >> moveNumber >> moveNumber;
-        GivenMoveCount game;
-        game.count = moveNumber.empty() ? 1 : parseNumber(moveNumber, "the move number", 1, maxMoveNumber);
+        std::string board, side, hands, moveNumber;
+        std::istringstream(line) >> board >> side >> hands >> moveNumber;
+        // The move number is that of the move to be played, so a game there has played one move fewer.
+        MovesPlayed game;
+        game.count = (moveNumber.empty() ? 1 : parseNumber(moveNumber, "the move number", 1, maxMoveNumber)) - 1;
 
-        Random::seed(seed);
+        Random::seed(thinkSeed);
         const std::vector<OpeningBookManager::BookLine> lines =
             book.GetOpeningBook(given.kyokumen, given.sengo, game.count);
         Te te;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/devtools/self_play.h"
 #include "tools/commands.h"
 
@@ -15,5 +17,7 @@ MatchScore playMatch(const Contestant& player, const Contestant& opponent, int g
 
 /// `match A B GAMES`
 void runMatch(const Invocation& call);
-/// `think PLAYER`
+/// `think PLAYER`. Each line's noise is drawn afresh from `thinkSeed`, so an answer depends on its own line alone and
+/// is the same in every run.
 void runThink(const Invocation& call);
+inline constexpr std::uint64_t thinkSeed = 1;

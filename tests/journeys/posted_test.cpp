@@ -1,3 +1,5 @@
+#include "engine/core/board_data.h"
+#include "tests/engine/positions.h"
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -199,6 +201,23 @@ TEST_F(PostedJourney, ADamagedProblemIsRefused) {
     server.execute("UPDATE problems SET board_data = '1,2,_' WHERE id = 6");
     openHub(*this);
     openNewest();
+    go(*this, "errorDialog.Close", "EditHub");
+    EXPECT_TRUE(requests("PlayStatus").empty());
+}
+
+TEST_F(PostedJourney, AHandMadePositionIsRefusedAsADamagedOneIs) {
+    reachTitle();
+    // The player's own newest problem, with a second attacking pawn on a file, which the editor never lets stand.
+    const Kyokumen twoPawns = positionOf("4k4/9/4G4/9/P8/P8/9/9/9 b G");
+    server.query("UPDATE problems SET board_data = ?, generate_id = ? WHERE id = 6",
+                 {BoardData::write(twoPawns), ownId()});
+    openHub(*this);
+    openNewest();
+    go(*this, "errorDialog.Close", "EditHub");
+    tap("postItemList.PostItem.EditButton", 0);
+    await("Edit");
+    EXPECT_TRUE(shows("errorDialog"));
+    EXPECT_FALSE(reachable("answerButton"));
     go(*this, "errorDialog.Close", "EditHub");
     EXPECT_TRUE(requests("PlayStatus").empty());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/board_data.h"
+#include "engine/core/placement_rules.h"
 #include "engine/mate/checkmate_explorer.h"
 #include "localserver/local_server.h"
 #include "runtime/files.h"
@@ -50,6 +51,7 @@ TEST(SeededProblems, AreSound) {
         SCOPED_TRACE(problem["title"].dump());
         Kyokumen position;
         ASSERT_TRUE(BoardData::read(problem["board_data"].get<std::string>(), position));
+        EXPECT_FALSE(PlacementRules::breaks(position));
         EXPECT_FALSE(position.inCheck(1));
         EXPECT_EQ(shortestMate(position, problem["te"]), problem["te"]);
         expectOneSolution(position, problem["te"]);

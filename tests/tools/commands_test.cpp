@@ -5,11 +5,15 @@
 
 #include <sstream>
 
+#include "engine/ai/ai_factory.h"
 #include "engine/book/opening_book_manager.h"
 #include "engine/book/sfen_util.h"
+#include "runtime/random.h"
 #include "runtime/text_fields.h"
+#include "runtime/world.h"
 #include "tests/engine/mate/mate_positions.h"
 #include "tests/engine/test_files.h"
+#include "tools/match.h"
 #include "tools/problems/fixed_problems.h"
 
 namespace {
@@ -85,15 +89,48 @@ TEST(Commands, ReportBadInput) {
     EXPECT_FALSE(std::filesystem::exists(folder.path));
 }
 
+/// What the computer plays there in a game that has played `movesPlayed` moves: the player that a game makes, told
+/// the game's move count, drawing the noise that `think` draws.
+std::string asInAGame(int level, std::string_view sfen, int movesPlayed) {
+    struct BoardScreen : GameTurnSource {
+        int movesPlayed = 0;
+        int GetFullGameTurn() const override { return movesPlayed; }
+    } screen;
+    screen.movesPlayed = movesPlayed;
+    const OpeningBookManager book;
+    AIFactory& factory = World::add<AIFactory>();
+    factory.gameControllerBase = &screen;
+    factory.bookManager = &book;
+
+    int side = 0;
+    const Kyokumen position = SfenUtil::Sfen2Kyokumen(sfen, side).value();
+    AIBase* player = factory.Create(static_cast<PlayerType>(level), side);
+    Random::seed(thinkSeed);
+    const Te te = player->thinkNow(position);
+    World::clear();
+    return te.isEmpty() ? "resign" : SfenUtil::moveText(te);
+}
+
 TEST(Commands, EveryLevelThinksAsInAGame) {
     const std::string mateInOne = "7lk/7p1/9/7N1/4R4/9/9/9/K8 b - 40";
     const std::string mated = "k8/9/9/9/9/9/4p4/4g4/4K4 b - 50";
     const std::string opening = "lnsgkgsnl/1r5b1/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL b - 1";
-    const std::string input = mateInOne + '\n' + mated + '\n' + opening + '\n';
+    // Out of the book and without a mate, so the search decides; a game's moves up to the eleventh draw noise.
+    const std::string_view goldsFacing = "3gkg3/9/3ppp3/9/9/9/3PPP3/9/3GKG3 b -";
+    const std::string_view silversFacing = "3sks3/4g4/3ppp3/9/9/9/3PPP3/4G4/3SKS3 w -";
+    const struct {
+        std::string_view position;
+        std::optional<int> moveNumber;
+    } searched[] = {{goldsFacing, {}},   {goldsFacing, 11},   {goldsFacing, 12},
+                    {silversFacing, 10}, {silversFacing, 11}, {silversFacing, 60}};
+    std::string input = mateInOne + '\n' + mated + '\n' + opening + '\n';
+    for (const auto& [position, moveNumber] : searched) {
+        input += std::string(position) + (moveNumber ? ' ' + std::to_string(*moveNumber) : "") + '\n';
+    }
 
     OpeningBookManager::loadNow(JousekiData::shipped());
     std::vector<std::string> bookMoves;
-    for (const auto& line : OpeningBookManager().GetOpeningBook(Kyokumen::startPosition(), 0, 1)) {
+    for (const auto& line : OpeningBookManager().GetOpeningBook(Kyokumen::startPosition(), 0, 0)) {
         bookMoves.push_back(SfenUtil::moveText(line[0]));
     }
     ASSERT_GE(bookMoves.size(), 2U);
@@ -103,10 +140,16 @@ TEST(Commands, EveryLevelThinksAsInAGame) {
         const Outcome outcome = run({{"think", "Cpu" + std::to_string(level)}, input});
         ASSERT_EQ(outcome.status, 0) << outcome.errors;
         const std::vector<std::string> answers = TextFields::split(outcome.out, '\n');
-        ASSERT_EQ(answers.size(), 4U) << outcome.out;
+        ASSERT_EQ(answers.size(), 4U + std::size(searched)) << outcome.out;
         EXPECT_EQ(answers[0], "5e1e") << level;
         EXPECT_EQ(answers[1], "resign") << level;
         EXPECT_THAT(bookMoves, testing::Contains(answers[2])) << level;
+        for (std::size_t line = 0; line < std::size(searched); ++line) {
+            const auto& [position, moveNumber] = searched[line];
+            // Without a move number the position is the game's first move.
+            EXPECT_EQ(answers[3 + line], asInAGame(level, position, moveNumber.value_or(1) - 1))
+                << "Cpu" << level << " at " << position << " move " << moveNumber.value_or(1);
+        }
         EXPECT_EQ(run({{"think", "Cpu" + std::to_string(level)}, input}).out, outcome.out) << level;
     }
 }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int INFINITE = AIBase::INFINITE;
 
-/// Plain minimax that plays and scores every position in full, and prunes nothing.
+/// Plain minimax that plays and scores every position in full, with nothing remembered or ordered beyond the width's
+/// cut. `best` prunes nothing; the others make only the alpha-beta cuts, which leave its answer as it is.
 struct PlainSearch {
     const AI1& judge;
     /// With a width, moves are ordered by their score and only the first are searched.
@@ -38,6 +39,17 @@ struct PlainSearch {
             Kyokumen next = after(position, sengo, te);
             const int value = plies == 1 ? judge.Evaluate(sengo, next) + AI1::qSearch(4, next, position.playable(te))
                                          : -best(next, 1 - sengo, candidates(next, 1 - sengo), plies - 1).first;
+            if (value > result.first) result = {value, te};
+        }
+        return result;
+    }
+
+    /// What `best` gives: a later move only needs to be shown no better than the best so far.
+    std::pair<int, Te> bestPruned(const Kyokumen& position, int sengo, std::vector<Te> moves, int plies) const {
+        if (width && std::ssize(moves) > *width) moves.resize(*width);
+        std::pair<int, Te> result{-INFINITE, width && !moves.empty() ? moves.front() : Te()};
+        for (const Te& te : moves) {
+            const int value = valueOf(position, sengo, te, plies, result.first);
             if (value > result.first) result = {value, te};
         }
         return result;
@@ -112,6 +124,20 @@ std::vector<Te> safeRootMoves(const AI2& player, Turn turn, CheckmateExplorer& e
     return safe;
 }
 
+/// Whether `player` chooses in `turn` as plain search does among the same root moves; true where it mates at once.
+testing::AssertionResult choosesAsPlainSearch(AI2& player, const Turn& turn, CheckmateExplorer& explorer) {
+    const std::vector<Te> safe = safeRootMoves(player, turn, explorer);
+    if (safe.empty()) return testing::AssertionSuccess();
+    const Te chosen = player.thinkNow(turn.position);
+    const auto expected =
+        PlainSearch{player, player.maxChildNum}.bestPruned(turn.position, turn.sengo, safe, player.depthMax);
+    if (std::pair(player.bestVal, chosen) == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << turn.sfen() << " at width " << player.maxChildNum << ", depth "
+                                       << player.depthMax << ": chose " << testing::PrintToString(chosen) << " at "
+                                       << player.bestVal << ", not " << testing::PrintToString(expected.second)
+                                       << " at " << expected.first;
+}
+
 TEST(WidthLimitedPlayer, ChoosesAsPlainMinimaxDoesAmongSafeMoves) {
     // The deep rows search most of their moves in frames that pause within a root move, and meet nodes again.
     const std::pair<Row, int> rows[] = {
@@ -119,16 +145,37 @@ TEST(WidthLimitedPlayer, ChoosesAsPlainMinimaxDoesAmongSafeMoves) {
     };
     CheckmateExplorer explorer;
     for (const auto& [row, stride] : rows) {
-        for (Turn turn : samplePositions(stride)) {
+        for (const Turn& turn : samplePositions(stride)) {
             AI2 player;
             setRow(player, row, turn.sengo);
-            const std::vector<Te> safe = safeRootMoves(player, turn, explorer);
-            if (safe.empty()) continue;
+            ASSERT_TRUE(choosesAsPlainSearch(player, turn, explorer));
+        }
+    }
+}
 
-            const Te chosen = player.thinkNow(turn.position);
-            const PlainSearch plain{player, player.maxChildNum};
-            ASSERT_EQ(std::pair(player.bestVal, chosen), plain.best(turn.position, turn.sengo, safe, player.depthMax))
-                << turn.sfen() << " at width " << row.width << ", depth " << row.depth;
+TEST(WidthLimitedPlayer, EveryLevelChoosesAsPlainSearchDoes) {
+    // Middle games of real games, in which the search meets one board with different hands.
+    const std::string_view transposing[] = {
+        "+R1+RSp2nl/6gk1/p2p+Ppp1p/7L1/5n1s1/4K1P1P/P2P1P3/3B1g3/5s1NL w 6P2GBlns",
+        "k+R1s5/9/1p1g5/2pppppp1/9/2nPPPP2/+nP7/2KG5/1G1S5 w 2L2NGR6p2l2s2b",
+        "ln5nl/kSG6/1p4s1p/p1p2pp2/9/3P5/PbPSGPP1P/1BN1GS3/LN1KP+r3 w 3PG2plr",
+        "l6nl/1r2g1kg1/p1ns1sp2/1pPppp1pP/9/9/PPNPPPP2/1BR1GKS2/L3SG1NL w PB2p",
+        "4p1gn1/1r3+Nksl/l2+P1ppp1/p1p2s2p/9/PPP2SP1P/L1B2G1P1/1R4SK1/1N3G1NL w 4PGB",
+        "2+R2n1n1/4nk1sl/7p1/4+Bpp1p/9/P1P2SP1P/LG1PPP3/1SK2G2+l/1N2R4 w 7P2Glsb",
+        "ln1gkB2l/1rs1p1S2/p1pp1Ps+Pp/6p2/P8/1PPP2+n1P/1KS6/L+r2+l4/8+b b 3P2NG2p2g",
+    };
+    // Plain search of the deeper rows takes seconds a position, so they search fewer plies with their own widths.
+    constexpr int mostPlies = 4;
+    CheckmateExplorer explorer;
+    for (int strength = static_cast<int>(PlayerType::Cpu1); strength <= static_cast<int>(PlayerType::Cpu13);
+         ++strength) {
+        for (const std::string_view sfen : transposing) {
+            Turn turn{};
+            turn.position = SfenUtil::Sfen2Kyokumen(sfen, turn.sengo).value();
+            AI2 player;
+            player.Init(searchLevelOf(static_cast<PlayerType>(strength)).value(), turn.sengo);
+            player.depthMax = std::min(player.depthMax, mostPlies);
+            EXPECT_TRUE(choosesAsPlainSearch(player, turn, explorer)) << "Cpu" << strength;
         }
     }
 }

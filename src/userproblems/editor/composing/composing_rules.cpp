@@ -1,16 +1,16 @@
 #include "userproblems/editor/composing/composing_rules.h"
 
+#include "engine/core/placement_rules.h"
+
 namespace Composing {
 
 Placement MovedJauge(const Kyokumen& position, int dan, int suji, KOMAINF koma, int sengo, Pos enemyKingPos) {
     if (koma == EMPTY) return Placement::Empty;
-    const KOMAINF piece = withoutSide(koma);
-    if (isDeadEnd(sengo, piece, dan)) return Placement::Refused;
-    if (piece != FU) return Placement::Allowed;
+    if (PlacementRules::breaks(position, {dan, suji})) return Placement::Refused;
+    if (withoutSide(koma) != FU) return Placement::Allowed;
 
     const Pos ahead{sengo == attacker ? dan + 1 : dan - 1, suji};
-    const bool refused = ahead == enemyKingPos || position.GetKomaCountFromType(suji, koma) > 1;
-    return refused ? Placement::Refused : Placement::Allowed;
+    return ahead == enemyKingPos ? Placement::Refused : Placement::Allowed;
 }
 
 Placement settle(Kyokumen& position, Pos square) {

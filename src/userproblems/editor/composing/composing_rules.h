@@ -12,8 +12,8 @@ inline constexpr int pieceBox = defender;
 
 enum class Placement { Empty, Refused, Allowed };
 
-/// Judges `koma`, which already stands on (dan, suji). Refused are a piece that could never move, a second pawn on
-/// its file and a pawn that gives check.
+/// Judges `koma`, which already stands on (dan, suji). Refused are a piece that breaks `PlacementRules` and a pawn
+/// that gives check.
 Placement MovedJauge(const Kyokumen& position, int dan, int suji, KOMAINF koma, int sengo, Pos enemyKingPos);
 
 /// Judges the piece that has just arrived on `square`, and puts it into the box when it is refused.
