@@ -42,7 +42,7 @@ private:
     }
 };
 
-TEST_F(CraftedPost, APieceThatCouldNeverMoveOrASecondPawnOnItsFileIsRefused) {
+TEST_F(CraftedPost, APieceThatCouldNeverMoveASecondPawnOnItsFileOrACheckStandingIsRefused) {
     // Each is the gold's mate in one, with something that the editor would not have let stand.
     const struct {
         std::string_view sfen;
@@ -56,6 +56,7 @@ TEST_F(CraftedPost, APieceThatCouldNeverMoveOrASecondPawnOnItsFileIsRefused) {
         {"4k4/N8/4G4/9/9/9/9/9/9 b G", true},   // and on the one before
         {"4k4/9/4G4/9/9/9/9/9/p8 b G", true},   // the same for the defender
         {"4k4/9/4G4/9/9/9/9/9/l8 b G", true},     {"4k4/9/4G4/9/9/9/9/n8/9 b G", true},
+        {"4k4/9/9/9/9/9/9/9/4R4 b G", true},       // the defender already in check: the rook would take the king
         {"+P3k4/9/4G4/9/P8/9/9/9/9 b G", false},   // a promoted pawn is free to stand there, and is no second pawn
         {"4k4/9/4G4/p8/P8/9/9/9/9 b G", false},    // one pawn of each side on a file
         {"l3k4/9/N3G4/9/9/9/n8/9/L8 b G", false},  // each side's back rank, and a knight with room to jump
