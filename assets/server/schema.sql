@@ -4,8 +4,9 @@
 ---- Users
 
 -- A request that acts as a user must carry their secret, which only their game keeps. `secret_digest` is its SHA-256,
--- null until one has been given. Until a request has brought it (`secret_proven` 0) a login that sends the `model`
--- the user registered with is given a new one.
+-- null until one has been given. A user registered before there were secrets is given one by a login that sends the
+-- `model` they registered with, and another by each such login until a request has brought it (`secret_proven` 0).
+-- One handed out at registration comes in the same reply as the id, so no login renews it (`secret_proven` 1).
 CREATE TABLE users (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     generate_id TEXT NOT NULL UNIQUE DEFAULT (lower(hex(randomblob(16)))),

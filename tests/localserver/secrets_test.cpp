@@ -158,8 +158,20 @@ TEST_F(ServerSecrets, NoReplyButTheRegistrationCarriesTheSecret) {
                                                                        : httpPost(server->port(), path, everything);
         EXPECT_THAT(response.body, Not(HasSubstr(secret))) << path;
         EXPECT_THAT(response.body, Not(HasSubstr(digest))) << path;
+        // A registration makes a player of its own, whose reply is the one that carries theirs.
+        if (path != "/Marrowgate/user/register") EXPECT_THAT(response.body, Not(HasSubstr("\"secret\""))) << path;
     }
     EXPECT_THAT(allRows().dump(), Not(HasSubstr(secret)));
+}
+
+TEST_F(ServerSecrets, NoLoginRenewsASecretGivenAtRegistration) {
+    const Json registered = older("user/register", {{"countryCode", "jp"}, {"appVer", "1"}, {"model", "Pixel 8"}});
+    const std::string id = registered["generateId"];
+    for (const Pairs& model : {Pairs{}, Pairs{{"model", "Pixel 8"}}}) {
+        EXPECT_FALSE(older("user/login", with({{"generateId", id}, {"appVer", "2"}}, model)).contains("secret"));
+    }
+    const Pairs rename{{"generateId", id}, {"userName", "mine"}, {"secret", registered["secret"]}};
+    EXPECT_EQ(older("user/updateUserName", rename)["userName"], "mine");
 }
 
 TEST_F(ServerSecrets, APlayerFromBeforeSecretsGetsOneFromALoginOnTheDeviceTheyRegisteredOn) {
@@ -171,6 +183,7 @@ TEST_F(ServerSecrets, APlayerFromBeforeSecretsGetsOneFromALoginOnTheDeviceTheyRe
     open();
     const std::string earlier =
         older("user/register", {{"countryCode", "jp"}, {"appVer", "1"}, {"model", "Pixel 8"}})["generateId"];
+    const std::string modelless = older("user/register", {{"countryCode", "jp"}, {"appVer", "1"}})["generateId"];
     const std::string id = post(registerUser());
     server->execute("ALTER TABLE users DROP COLUMN secret_digest; ALTER TABLE users DROP COLUMN secret_proven");
     open();
@@ -183,6 +196,8 @@ TEST_F(ServerSecrets, APlayerFromBeforeSecretsGetsOneFromALoginOnTheDeviceTheyRe
     };
     for (const Pairs& stranger : {Pairs{}, Pairs{{"model", "Pixel 7"}}, Pairs{{"model", ""}}}) {
         EXPECT_FALSE(login(stranger).contains("secret"));
+        EXPECT_FALSE(
+            older("user/login", with({{"generateId", modelless}, {"appVer", "2"}}, stranger)).contains("secret"));
     }
 
     // The answer to the first login from the player's phone is lost; the next one is given a new secret.

@@ -30,7 +30,8 @@ Json registerUser(const Call& call) {
                                           {"user_name", call.form.text("userName")},
                                           {"app_ver", call.form.text("appVer")},
                                           {"model", call.form.text("model")},
-                                          {"secret_digest", Credential::digest(secret)}});
+                                          {"secret_digest", Credential::digest(secret)},
+                                          {"secret_proven", 1}});
     Json user = userWhere(call, "id", id);
     user[SecretField] = secret;
     return user;
@@ -47,9 +48,10 @@ Json changeUser(const Call& call, const Json& changes) {
     return userWhere(call, "generate_id", id);
 }
 
-/// Until a request has brought it, the user's secret may have been lost with the reply that gave it, and a user
-/// registered before there were secrets has none. A login from the device model that they registered with, which no
-/// reply shows, is then given a new one. Once a request has brought it, no login is.
+/// A user registered before there were secrets has none, and the reply that gave them one may be lost. Until a request
+/// has brought it, a login from the device model that they registered with, which no reply shows, is given a new one.
+/// A secret given at registration came with the id, so a game that has the id has it: no login renews that one. An
+/// empty model is known to anyone, so it renews nothing.
 std::optional<std::string> renewedSecret(const Call& call, const std::string& id) {
     const Json user =
         call.db.rows("SELECT model, secret_digest, secret_proven FROM users WHERE generate_id = ?", {id}).at(0);
@@ -61,7 +63,8 @@ std::optional<std::string> renewedSecret(const Call& call, const std::string& id
         return std::nullopt;
     }
     // Compared as digests, in constant time like the secret itself.
-    if (!Credential::matches(call.form.text("model"), Credential::digest(user["model"].get<std::string>()))) {
+    if (user["model"].get<std::string>().empty() ||
+        !Credential::matches(call.form.text("model"), Credential::digest(user["model"].get<std::string>()))) {
         return std::nullopt;
     }
     std::string secret = Credential::issue();
