@@ -1,7 +1,9 @@
 // Every kind of damage to each file of the data folder: the game starts, keeps what can be read and says what it reset.
 
+#include <chrono>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include "tests/journeys/journey.h"
 
@@ -245,5 +247,63 @@ TEST_P(DamagedFile, StartsTheGameWithAllThatCanBeReadAndSaysWhatWasReset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(cases), [](const auto& test) { return test.param.name; });
+
+using KilledGame = Journey;
+
+const char* const drafts[]{"preferences.json.new.new", "preferences.json.new", "preferences.json.backup.new"};
+
+/// A random player is killed again and again while the game writes its store, at a random moment of the writing, and
+/// with a store that takes a while to write: after every kill the store and its backup are whole and hold all that was
+/// there before, and no start has damage to tell of.
+TEST_F(KilledGame, AlwaysLeavesAWholeStoreAndBackup) {
+    constexpr int kills = 30;
+    const std::string padding(4'000'000, 'x');
+    ASSERT_TRUE(Files::write(dataFolder() / settingsFile, settings.dump()));
+    const std::vector<std::string> arguments{"--data", dataFolder(), "--server", address, "--language", "en"};
+    std::mt19937 chance(5);
+    {
+        DriveProcess game(arguments);
+        game.ask("clock " + startTime);
+        game.ask("set padding " + Json(padding).dump());
+        ASSERT_TRUE(game.finish());
+    }
+    int whileWriting = 0;
+    for (int round = 0; round < kills; ++round) {
+        for (const char* draft : drafts) fs::remove(dataFolder() / draft);
+        DriveProcess game(arguments);
+        game.ask("clock " + startTime);
+        const std::chrono::microseconds delay(chance() % 20'000);
+        std::thread killer([&] {
+            using namespace std::chrono_literals;
+            const auto giveUp = std::chrono::steady_clock::now() + 3s;
+            while (std::chrono::steady_clock::now() < giveUp) {
+                if (std::ranges::any_of(drafts, [&](const char* draft) { return fs::exists(dataFolder() / draft); })) {
+                    std::this_thread::sleep_for(delay);
+                    ++whileWriting;
+                    break;
+                }
+                std::this_thread::sleep_for(100us);
+            }
+            game.kill();
+        });
+        try {
+            game.ask("wander 1000000 " + std::to_string(round));
+        } catch (const std::runtime_error&) {
+        }
+        killer.join();
+
+        for (const char* name : {store, backup}) {
+            const Json read = Json::parse(Files::read(dataFolder() / name).value_or(""), nullptr, false);
+            ASSERT_TRUE(read.is_object()) << name << " after kill " << round;
+            EXPECT_EQ(read.value("padding", ""), padding) << name << " after kill " << round;
+        }
+    }
+    EXPECT_GT(whileWriting, kills / 2) << "Too few kills came while the store was being written.";
+
+    reachTitle();
+    EXPECT_FALSE(shows("recoveryDialog"));
+    EXPECT_EQ(saved("padding"), padding);
+    EXPECT_FALSE(fs::exists(dataFolder() / "preferences.json.unreadable-1"));
+}
 
 }  // namespace
