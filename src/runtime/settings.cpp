@@ -50,6 +50,35 @@ int lineOf(const std::string& text, std::size_t byte) {
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
+/// Hears nothing of a text but where its reading fails: a syntax error, or a number too large for any type.
+class FaultFinder : public json::json_sax_t {
+public:
+    std::size_t byte = 0;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        byte = position;
+        return false;
+    }
+};
+
+int faultLine(const std::string& text) {
+    FaultFinder finder;
+    json::sax_parse(text, &finder);
+    return lineOf(text, finder.byte);
+}
+
 void tell(const std::filesystem::path& file, Recovery::Finding finding, const std::string& what) {
     SystemLog::write(file.string() + ": " + what + "; the usual settings stand in", SystemLog::Level::Warning);
     Recovery::report(std::move(finding));
@@ -66,11 +95,9 @@ bool load(const std::filesystem::path& file) {
         tell(file, {.kind = Recovery::Finding::Kind::Settings}, "cannot be read");
         return false;
     }
-    json patch;
-    try {
-        patch = json::parse(*text);
-    } catch (const json::parse_error& fault) {
-        const int line = lineOf(*text, fault.byte);
+    json patch = json::parse(*text, nullptr, false);
+    if (patch.is_discarded()) {
+        const int line = faultLine(*text);
         tell(file, {.kind = Recovery::Finding::Kind::Settings, .line = line},
              "line " + std::to_string(line) + " is not understood");
         return false;
