@@ -30,7 +30,8 @@ struct LocalServer::Parts {
     explicit Parts(Options options)
         : host(std::move(options.host)),
           database(options.databaseFile,
-                   {options.assetsFolder / "server/schema.sql", options.assetsFolder / "server/seed.sql"}),
+                   {options.assetsFolder / "server/schema.sql", options.assetsFolder / "server/seed.sql"},
+                   options.checkDatabase),
           router(upgraded(database), options.clock ? std::move(options.clock) : systemClock,
                  allRoutes(options.assetsFolder)),
           listener(host, options.port, [this](const HttpRequest& request) { return router.answer(request); }) {}
@@ -41,7 +42,10 @@ struct LocalServer::Parts {
     HttpListener listener;
 };
 
-LocalServer::LocalServer(Options options) : parts(std::make_unique<Parts>(std::move(options))) {}
+LocalServer::LocalServer(Options options) try : parts(std::make_unique<Parts>(std::move(options))) {
+} catch (const DamagedFile& fault) {
+    throw DamagedDatabase(fault.what());
+}
 
 LocalServer::~LocalServer() = default;
 

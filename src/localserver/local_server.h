@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 /// The game server: HTTP over one SQLite database, answering on its own threads for as long as the object lives.
@@ -15,9 +16,17 @@ public:
     /// Seconds since 1970 (UTC). Called on the server's threads; replies give it in the machine's time zone.
     using Clock = std::function<std::int64_t()>;
 
+    /// The database file is no database, is damaged, or is no file at all.
+    class DamagedDatabase : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     struct Options {
         /// Made and seeded when missing. Empty keeps everything in memory.
         std::filesystem::path databaseFile;
+        /// Reads all of the database before the first request, so that damage anywhere in it is found at once.
+        bool checkDatabase = false;
         /// The shipped `assets/` folder.
         std::filesystem::path assetsFolder;
         std::string host = "127.0.0.1";
@@ -27,7 +36,8 @@ public:
         Clock clock;
     };
 
-    /// Returns once requests are accepted. Throws std::runtime_error when the database or the port cannot be opened.
+    /// Returns once requests are accepted. Throws DamagedDatabase for a damaged database file, and std::runtime_error
+    /// when the database or the port cannot be opened for another reason.
     explicit LocalServer(Options options);
 
     /// Answers the requests that have already arrived, and waits for no others.

@@ -60,6 +60,17 @@ bool write(const fs::path& file, std::string_view contents) {
     return !error;
 }
 
+std::optional<fs::path> setAside(const fs::path& unreadable) {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
+        aside = unreadable.string() + ".unreadable-" + std::to_string(number);
+    }
+    fs::rename(unreadable, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+}
+
 bool append(const fs::path& file, std::string_view contents) {
     return writeThrough(file, "ab", contents);
 }

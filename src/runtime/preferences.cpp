@@ -10,7 +10,10 @@
 
 #include "runtime/files.h"
 #include "runtime/frame_time.h"
+#include "runtime/json_numbers.h"
 #include "runtime/log.h"
+#include "runtime/recovery.h"
+#include "runtime/salvage.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -22,6 +25,10 @@ constexpr int saveDelayFrames = Time::framesPerSecond / 2;
 
 json values = json::object();
 fs::path file;
+/// What `file` holds, as last read or written.
+std::string written;
+/// The backup copy must not keep what the store held before `removeAll`.
+bool backupOutdated = false;
 int lockDescriptor = -1;
 std::optional<std::int64_t> changedAtFrame;
 
@@ -46,24 +53,111 @@ std::string serialised(const json& value) {
     return value.dump(1, '\t', false, json::error_handler_t::replace);
 }
 
-std::optional<json> parse(const std::string& text) {
-    json parsed = json::parse(text, nullptr, false);
-    if (!parsed.is_object()) return std::nullopt;
-    for (const json& value : parsed) {
-        if (value.is_structured()) return std::nullopt;
-    }
-    return parsed;
+fs::path backupOf(const fs::path& stored) {
+    return stored.string() + ".backup";
 }
 
-bool setAside(const fs::path& unreadable) {
+/// What the store's own writes can have made of a value.
+bool storable(const json& value) {
+    return value.is_string() || JsonNumbers::toInt(value) || JsonNumbers::toFloat(value);
+}
+
+struct Copy {
+    bool present = false;
+    std::string text;
+    Salvage::Object read;
+};
+
+Copy readCopy(const fs::path& stored) {
     std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = unreadable.string() + ".unreadable-" + std::to_string(number);
+    if (!fs::exists(fs::symlink_status(stored, error))) return {};
+    std::string text = Files::read(stored).value_or("");
+    Salvage::Object read = Salvage::read(text, storable);
+    return {true, std::move(text), std::move(read)};
+}
+
+/// Moves the damaged file out of the way, so that no save overwrites it, and says where it went.
+std::optional<std::string> setAside(const fs::path& damaged) {
+    const auto aside = Files::setAside(damaged);
+    if (!aside) return std::nullopt;
+    SystemLog::write("Damaged saved data was moved to " + aside->string(), SystemLog::Level::Warning);
+    return aside->filename().string();
+}
+
+/// Takes what can be read of the main file, and from the backup what the main file has lost. False when a damaged
+/// file cannot be moved out of the way.
+bool recover(const fs::path& stored) {
+    Copy main = readCopy(stored);
+    Copy backup = readCopy(backupOf(stored));
+    values = std::move(main.read.members);
+    written = std::move(main.text);
+    if (main.present && main.read.whole) {
+        if (backup.present && !backup.read.whole) {
+            const auto aside = setAside(backupOf(stored));
+            if (!aside) return false;
+            Recovery::report({.kind = Recovery::Finding::Kind::Backup, .keptAs = *aside});
+        }
+        return true;
     }
-    fs::rename(unreadable, aside, error);
-    if (!error) SystemLog::write("Unreadable saved data was moved to " + aside.string(), SystemLog::Level::Warning);
-    return !error;
+    if (!main.present && !backup.present) return true;
+
+    Recovery::Finding finding{.kind = main.present ? Recovery::Finding::Kind::SavedValues
+                                                   : Recovery::Finding::Kind::BackupUsed};
+    for (auto& [key, value] : backup.read.members.items()) {
+        if (values.contains(key)) continue;
+        values[key] = std::move(value);
+        finding.fromBackup = true;
+    }
+    for (std::string& key : main.read.dropped) {
+        if (!values.contains(key)) finding.lost.push_back(std::move(key));
+    }
+    finding.startsAfresh = values.empty();
+    if (main.present) {
+        const auto aside = setAside(stored);
+        if (!aside) return false;
+        finding.keptAs = *aside;
+        written.clear();
+    }
+    Recovery::report(std::move(finding));
+    if (backup.present && !backup.read.whole) {
+        const auto aside = setAside(backupOf(stored));
+        if (!aside) return false;
+        Recovery::report({.kind = Recovery::Finding::Kind::Backup, .keptAs = *aside});
+    }
+    markChanged();
+    return true;
+}
+
+/// Makes the backup a copy of the file as it stands, or of `text` when there is none, so that either always holds
+/// a whole store. A hard link costs no writing.
+void keepBackup(const std::string& text) {
+    const fs::path backup = backupOf(file);
+    if (written.empty() || backupOutdated) {
+        if (!Files::write(backup, text))
+            SystemLog::write("Could not write " + backup.string(), SystemLog::Level::Error);
+        return;
+    }
+    const fs::path draft = backup.string() + ".new";
+    std::error_code error;
+    fs::remove(draft, error);
+    fs::create_hard_link(file, draft, error);
+    if (!error) fs::rename(draft, backup, error);
+    if (error && !Files::write(backup, written)) {
+        SystemLog::write("Could not write " + backup.string(), SystemLog::Level::Error);
+    }
+}
+
+/// The new text goes beside the file, and replaces it only once it reads back whole.
+bool write(const std::string& text) {
+    const fs::path draft = file.string() + ".new";
+    if (!Files::write(draft, text) || Files::read(draft) != text) return false;
+    keepBackup(text);
+    std::error_code error;
+    fs::rename(draft, file, error);
+    if (error) return false;
+    written = text;
+    backupOutdated = false;
+    return true;
 }
 
 }  // namespace
@@ -77,12 +171,10 @@ OpenResult open(const fs::path& folder) {
     if (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) return OpenResult::InUse;
 
     const fs::path stored = folder / "preferences.json";
-    if (auto parsed = parse(Files::read(stored).value_or(""))) {
-        values = std::move(*parsed);
-    } else if (fs::exists(stored, error) && !setAside(stored)) {
-        return OpenResult::Unusable;
-    }
+    if (!recover(stored)) return OpenResult::Unusable;
     file = stored;
+    // What was recovered is written at once, so that the next start finds a whole file again.
+    save();
     return OpenResult::Opened;
 }
 
@@ -90,6 +182,8 @@ void close() {
     if (lockDescriptor >= 0) ::close(std::exchange(lockDescriptor, -1));
     values = json::object();
     file.clear();
+    written.clear();
+    backupOutdated = false;
     changedAtFrame.reset();
 }
 
@@ -127,6 +221,7 @@ void remove(const std::string& key) {
 
 void removeAll() {
     values = json::object();
+    backupOutdated = true;
     markChanged();
 }
 
@@ -137,7 +232,7 @@ std::string toJson(const std::string& key) {
 void save() {
     if (!changedAtFrame) return;
     changedAtFrame.reset();
-    if (file.empty() || Files::write(file, serialised(values))) return;
+    if (file.empty() || write(serialised(values))) return;
     SystemLog::write("Could not write " + file.string(), SystemLog::Level::Error);
     markChanged();
 }

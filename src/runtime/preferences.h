@@ -10,7 +10,9 @@ namespace Preferences {
 
 enum class OpenResult { Opened, InUse, Unusable };
 
-/// Loads the store of `folder` and locks it against a second game. A file that cannot be read is set aside.
+/// Loads the store of `folder` and locks it against a second game. Of a damaged file it keeps every value that can be
+/// read, and takes what is lost from the backup copy beside it; the damaged file is set aside, and `Recovery` hears of
+/// it. A value that the store cannot have written, as an integer beyond `int`, counts as damage.
 OpenResult open(const std::filesystem::path& folder);
 /// Forgets every value without saving, and releases the lock.
 void close();
@@ -30,7 +32,8 @@ void removeAll();
 /// The value as JSON text; `null` when absent.
 std::string toJson(const std::string& key);
 
-/// Writes the file now, if anything has changed.
+/// Writes the file now, if anything has changed. The file that it replaces stays beside it as the backup copy, so that
+/// a kill or a damaged write at any moment leaves a whole store.
 void save();
 /// Called every frame: writes a change that has waited half a second.
 void saveIfDue();

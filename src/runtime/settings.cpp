@@ -1,8 +1,12 @@
 #include "runtime/settings.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "runtime/files.h"
+#include "runtime/json_numbers.h"
+#include "runtime/log.h"
+#include "runtime/recovery.h"
 
 using nlohmann::json;
 
@@ -18,13 +22,100 @@ json& current() {
     return settings;
 }
 
+/// Integers and reals differ, since `number` reads only integers.
+bool sameKind(const json& one, const json& other) {
+    return one.type() == other.type() || (one.is_number_integer() && other.is_number_integer());
+}
+
+/// Takes out of `patch` each value whose kind differs from the shipped one at the same place, and names it.
+void leaveOutMisfits(json& patch, const json& model, const std::string& path, std::vector<std::string>& misfits) {
+    for (auto member = patch.begin(); member != patch.end();) {
+        const std::string place = path.empty() ? member.key() : path + '.' + member.key();
+        const auto known = model.find(member.key());
+        if (known == model.end() || member->is_null()) {
+            ++member;
+        } else if (!sameKind(*member, *known)) {
+            misfits.push_back(place);
+            member = patch.erase(member);
+        } else {
+            if (member->is_object()) leaveOutMisfits(*member, *known, place, misfits);
+            ++member;
+        }
+    }
+}
+
+/// Counted from 1; `byte` counts from 1 as well.
+int lineOf(const std::string& text, std::size_t byte) {
+    const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(byte > 0 ? byte - 1 : 0, text.size()));
+    return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
+}
+
+/// Hears nothing of a text but where its reading fails: a syntax error, or a number too large for any type.
+class FaultFinder : public json::json_sax_t {
+public:
+    std::size_t byte = 0;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        byte = position;
+        return false;
+    }
+};
+
+int faultLine(const std::string& text) {
+    FaultFinder finder;
+    json::sax_parse(text, &finder);
+    return lineOf(text, finder.byte);
+}
+
+void tell(const std::filesystem::path& file, Recovery::Finding finding, const std::string& what) {
+    SystemLog::write(file.string() + ": " + what + "; the usual settings stand in", SystemLog::Level::Warning);
+    Recovery::report(std::move(finding));
+}
+
 }  // namespace
 
 bool load(const std::filesystem::path& file) {
     current() = shipped();
-    const json patch = json::parse(Files::read(file).value_or("{}"), nullptr, false);
-    if (patch.is_object()) apply(patch);
-    return patch.is_object();
+    std::error_code error;
+    if (file.empty() || !std::filesystem::exists(std::filesystem::symlink_status(file, error))) return true;
+    const auto text = Files::read(file);
+    if (!text) {
+        tell(file, {.kind = Recovery::Finding::Kind::Settings}, "cannot be read");
+        return false;
+    }
+    json patch = json::parse(*text, nullptr, false);
+    if (patch.is_discarded()) {
+        const int line = faultLine(*text);
+        tell(file, {.kind = Recovery::Finding::Kind::Settings, .line = line},
+             "line " + std::to_string(line) + " is not understood");
+        return false;
+    }
+    if (!patch.is_object()) {
+        const auto start = text->find_first_not_of(" \t\r\n");
+        const int line = lineOf(*text, start == std::string::npos ? 0 : start + 1);
+        tell(file, {.kind = Recovery::Finding::Kind::Settings, .line = line}, "holds no JSON object");
+        return false;
+    }
+    std::vector<std::string> misfits;
+    leaveOutMisfits(patch, current(), "", misfits);
+    apply(patch);
+    if (misfits.empty()) return true;
+    std::string names;
+    for (const std::string& name : misfits) names += (names.empty() ? "" : ", ") + name;
+    tell(file, {.kind = Recovery::Finding::Kind::Settings, .lost = std::move(misfits)}, names + " not understood");
+    return false;
 }
 
 void apply(const json& patch) {
@@ -50,8 +141,7 @@ std::string text(std::string_view path, const std::string& fallback) {
 }
 
 int number(std::string_view path, int fallback) {
-    const json& found = value(path);
-    return found.is_number_integer() ? found.get<int>() : fallback;
+    return JsonNumbers::toInt(value(path)).value_or(fallback);
 }
 
 bool flag(std::string_view path, bool fallback) {

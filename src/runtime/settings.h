@@ -6,10 +6,13 @@
 #include <string_view>
 
 /// Addresses, ids and links: `assets/settings.json`, overridden by the `settings.json` of the data folder.
-/// A path names nested members, as `links.store`. What is absent, or of another type, reads as the fallback.
+/// A path names nested members, as `links.store`. What is absent, or of another type, reads as the fallback, and so
+/// does a number beyond `int`.
 namespace Settings {
 
-/// Goes back to the shipped settings and lays `file` over them. False when it exists and is not a JSON object.
+/// Goes back to the shipped settings and lays `file` over them, if it exists. A file that cannot be read or holds no
+/// JSON object is left out, and so is a value whose kind differs from the shipped one at the same place; each time the
+/// log and `Recovery` hear which line or value was not understood, and the answer is false.
 bool load(const std::filesystem::path& file);
 
 /// Lays `patch` over the current settings.

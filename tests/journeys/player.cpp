@@ -30,7 +30,7 @@ Player::~Player() {
 
 DriveProcess& Player::game() {
     if (game_) return *game_;
-    std::ofstream(folder_ / "settings.json") << settings;
+    if (!settings.is_null()) std::ofstream(folder_ / "settings.json") << settings;
     std::vector<std::string> arguments{"--data", folder_, "--language", language, "--seed", std::to_string(seed)};
     if (!address.empty()) arguments.insert(arguments.end(), {"--server", address});
     if (!startScene.empty()) arguments.insert(arguments.end(), {"--scene", startScene});

@@ -26,7 +26,8 @@ public:
     std::string startScene;
     bool debug = false;
     int seed = 1;
-    /// Laid over `assets/settings.json`. By default no advertisement gets in the way.
+    /// Laid over `assets/settings.json`. By default no advertisement gets in the way; null leaves the data folder's
+    /// `settings.json` as it is.
     Json settings = {{"device", {{"ads", {{"all", "none"}}}}}};
 
     const std::filesystem::path& dataFolder() const { return folder_; }

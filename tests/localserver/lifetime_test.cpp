@@ -101,8 +101,13 @@ TEST_F(ServerLifetime, ATakenPortOrAForeignFileIsReportedAndLeftAlone) {
 
     const std::string letter(4096, 'x');
     ASSERT_TRUE(Files::write(folder / "letter", letter));
-    EXPECT_THROW(LocalServer({.databaseFile = folder / "letter", .assetsFolder = folder}), std::runtime_error);
+    EXPECT_THROW(LocalServer({.databaseFile = folder / "letter", .assetsFolder = folder}),
+                 LocalServer::DamagedDatabase);
     EXPECT_EQ(Files::read(folder / "letter"), letter);
+    std::filesystem::create_directories(folder / "drawer" / "inside");
+    EXPECT_THROW(LocalServer({.databaseFile = folder / "drawer", .assetsFolder = folder}),
+                 LocalServer::DamagedDatabase);
+    EXPECT_TRUE(std::filesystem::exists(folder / "drawer" / "inside"));
 }
 
 }  // namespace

@@ -1,18 +1,27 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <random>
 
 #include "runtime/files.h"
+#include "runtime/recovery.h"
 #include "tests/support/world_test.h"
 
 namespace {
 
+using nlohmann::json;
 using Preferences::OpenResult;
+using testing::ElementsAre;
+using Kind = Recovery::Finding::Kind;
 
 class Store : public WorldTest {
 protected:
-    ~Store() override { std::filesystem::remove_all(folder); }
+    ~Store() override {
+        Recovery::forget();
+        std::filesystem::remove_all(folder);
+    }
 
     /// Runs `body` as a second process, which never returns to the test.
     static pid_t inOtherProcess(const std::function<int()>& body) {
@@ -21,7 +30,15 @@ protected:
         return child;
     }
 
+    std::optional<json> stored(const std::string& name) const {
+        const json read = json::parse(Files::read(folder / name).value_or(""), nullptr, false);
+        if (!read.is_object()) return std::nullopt;
+        return read;
+    }
+
     const std::filesystem::path folder = testing::TempDir() + "marrowgate-store-" + std::to_string(getpid());
+    const std::filesystem::path main = folder / "preferences.json";
+    const std::filesystem::path backup = folder / "preferences.json.backup";
 };
 
 TEST_F(Store, SavesAChangeByItselfWithinASecond) {
@@ -33,14 +50,81 @@ TEST_F(Store, SavesAChangeByItselfWithinASecond) {
     EXPECT_EQ(Preferences::getString("name"), "詰\n\"");
     EXPECT_EQ(Preferences::getFloat("whole"), 2);
     EXPECT_EQ(Preferences::getInt("whole", 7), 7);
+    EXPECT_TRUE(Recovery::findings().empty());
 }
 
-TEST_F(Store, SetsAnUnreadableFileAside) {
-    ASSERT_TRUE(Files::write(folder / "preferences.json", "{\"StageClear\": 4"));
+TEST_F(Store, TheFileThatASaveReplacesStaysAsTheBackup) {
+    Preferences::open(folder);
+    for (int count = 1; count <= 3; ++count) {
+        Preferences::setInt("count", count);
+        Preferences::save();
+        EXPECT_EQ(stored("preferences.json").value()["count"], count);
+        // The first save has nothing to replace, so its backup is a copy of itself.
+        EXPECT_EQ(stored("preferences.json.backup").value()["count"], std::max(count - 1, 1));
+    }
+}
+
+TEST_F(Store, KeepsWhatCanBeReadTakesTheRestFromTheBackupAndSetsTheDamagedFileAside) {
+    const std::string damaged =
+        "{\n\t\"GenerateIdKeySave\": \"abc\",\n\t\"SakinSave\": 99999999999999,\n"
+        "\t\"StageClear\": {\"x\": 1},\n\t\"UserKifuSave1\": \"\xff\",\n\t\"UserKifuSave2\": \"ok\"";
+    ASSERT_TRUE(Files::write(main, damaged));
+    ASSERT_TRUE(Files::write(backup, R"({"StageClear": 8, "TotalLoginSave": 3, "UserKifuSave2": "old"})"));
     ASSERT_EQ(Preferences::open(folder), OpenResult::Opened);
-    Preferences::setInt("StageClear", 1);
+
+    EXPECT_EQ(Preferences::getString("GenerateIdKeySave"), "abc");
+    EXPECT_EQ(Preferences::getInt("SakinSave", -1), -1);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 8);
+    EXPECT_EQ(Preferences::getInt("TotalLoginSave"), 3);
+    EXPECT_EQ(Preferences::getString("UserKifuSave2"), "ok");
+    EXPECT_FALSE(Preferences::has("UserKifuSave1"));
+    EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), damaged);
+
+    ASSERT_EQ(Recovery::findings().size(), 1);
+    const Recovery::Finding& finding = Recovery::findings()[0];
+    EXPECT_EQ(finding.kind, Kind::SavedValues);
+    EXPECT_THAT(finding.lost, ElementsAre("SakinSave", "UserKifuSave1"));
+    EXPECT_TRUE(finding.fromBackup);
+    EXPECT_FALSE(finding.startsAfresh);
+    EXPECT_EQ(finding.keptAs, "preferences.json.unreadable-1");
+
+    // What was recovered is whole on the disk at once.
+    EXPECT_EQ(stored("preferences.json").value()["StageClear"], 8);
+    EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], 8);
+}
+
+TEST_F(Store, ADamagedBackupIsSetAsideAndMadeAgain) {
+    Preferences::open(folder);
+    Preferences::setInt("StageClear", 4);
     Preferences::save();
-    EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), "{\"StageClear\": 4");
+    Preferences::close();
+    std::filesystem::remove(backup);
+    std::filesystem::create_directory(backup);
+
+    ASSERT_EQ(Preferences::open(folder), OpenResult::Opened);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 4);
+    ASSERT_EQ(Recovery::findings().size(), 1);
+    EXPECT_EQ(Recovery::findings()[0].kind, Kind::Backup);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "preferences.json.backup.unreadable-1"));
+    Preferences::setInt("StageClear", 5);
+    Preferences::save();
+    EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], 4);
+}
+
+TEST_F(Store, ForgottenValuesNeverComeBackFromTheBackup) {
+    Preferences::open(folder);
+    Preferences::setString("GenerateIdKeySave", "abc");
+    Preferences::save();
+    Preferences::setInt("StageClear", 4);
+    Preferences::save();
+    Preferences::removeAll();
+    Preferences::save();
+    Preferences::close();
+    ASSERT_TRUE(Files::write(main, "{"));
+
+    Preferences::open(folder);
+    EXPECT_FALSE(Preferences::has("GenerateIdKeySave"));
+    EXPECT_FALSE(Preferences::has("StageClear"));
 }
 
 TEST_F(Store, RefusesASecondGame) {
@@ -50,13 +134,17 @@ TEST_F(Store, RefusesASecondGame) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
-TEST_F(Store, KeepsEverySaveThroughAKill) {
-    for (int round = 0; round < 20; ++round) {
+/// A kill at any moment of a save leaves the file whole and holding every finished save, with the backup at most one
+/// save behind it; and when the file is damaged after all, the backup brings back all but the last save.
+TEST_F(Store, AKillAtAnyMomentLeavesAWholeCopy) {
+    std::mt19937 chance(7);
+    const std::string padding(200'000, 'x');
+    for (int round = 0; round < 40; ++round) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         const pid_t writer = inOtherProcess([&] {
             Preferences::open(folder);
-            Preferences::setString("padding", std::string(200'000, 'x'));
+            Preferences::setString("padding", padding);
             for (int count = Preferences::getInt("count") + 1;; ++count) {
                 Preferences::setInt("count", count);
                 Preferences::save();
@@ -66,15 +154,26 @@ TEST_F(Store, KeepsEverySaveThroughAKill) {
         close(ends[1]);
         int saved = 0;
         ASSERT_GT(read(ends[0], &saved, sizeof saved), 0);
-        usleep(round * 700);
+        usleep(std::uniform_int_distribution(0, 30'000)(chance));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
         while (read(ends[0], &saved, sizeof saved) > 0) continue;
         close(ends[0]);
 
+        const auto whole = stored("preferences.json");
+        const auto copy = stored("preferences.json.backup");
+        ASSERT_TRUE(whole && copy) << round;
+        EXPECT_GE(whole->value("count", 0), saved) << round;
+        EXPECT_GE(copy->value("count", 0), saved - 1) << round;
+
+        const std::string text = Files::read(main).value();
+        ASSERT_TRUE(Files::write(main, text.substr(0, chance() % text.size())));
         Preferences::open(folder);
-        EXPECT_GE(Preferences::getInt("count"), saved);
+        EXPECT_GE(Preferences::getInt("count"), saved - 1) << round;
+        EXPECT_EQ(Preferences::getString("padding"), padding) << round;
+        EXPECT_THAT(Recovery::findings(), testing::SizeIs(1)) << round;
         Preferences::close();
+        Recovery::forget();
     }
 }
 

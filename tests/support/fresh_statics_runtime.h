@@ -4,6 +4,7 @@
 #include "runtime/http.h"
 #include "runtime/input.h"
 #include "runtime/log.h"
+#include "runtime/recovery.h"
 #include "runtime/run_modes.h"
 #include "tests/support/fresh_statics.h"
 
@@ -11,4 +12,5 @@ inline const FreshStatics::Layer freshRuntime{[] {
     FreshStatics::reset(Application::platform, Application::sleepTimeout, Debug::isDebugBuild, RunModes::debug,
                         RunModes::accountDeleted, Http::serverAddress, Input::pointer, Input::pointerHeld,
                         Input::pointerPressed, Input::pointerReleased, Input::backPressed);
+    Recovery::forget();
 }};

@@ -2,6 +2,7 @@
 #include "ads/title_ads.h"
 #include "app/scenes/scenes.h"
 #include "app/start_up/main_manager.h"
+#include "app/start_up/recovery_notice.h"
 #include "app/title/title_manager.h"
 #include "catalogue/stage_list/stage_select_manager.h"
 #include "platform/android/android_manager.h"
@@ -31,6 +32,7 @@ void buildTitle() {
     World::add<BGMCaller>();
     World::add<ServerKeyGet>();
     World::add<TitleManager>();
+    World::add<RecoveryNotice>();
     World::add<ResumeSequence>();
     World::add<RankingManager>();
     addTitlePostedProblems();

@@ -1,6 +1,7 @@
 #include "localserver/core/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,9 @@ constexpr int BusyTimeoutMs = 2000;
 
 std::unique_ptr<SQLite::Database> open(const fs::path& file) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    if (std::error_code error; fs::exists(fs::symlink_status(file, error)) && !fs::is_regular_file(file, error)) {
+        throw DamagedFile(file.string() + " is not a file");
+    }
     return std::make_unique<SQLite::Database>(file.empty() ? ":memory:" : file.string(),
                                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
                                               BusyTimeoutMs);
@@ -62,17 +66,35 @@ std::string insertStatement(const std::string& table, const Json& record) {
            ") VALUES (" + listColumns(record, [](const std::string&) { return std::string("?"); }) + ")";
 }
 
+bool isDamage(const SQLite::Exception& fault) {
+    const int code = fault.getErrorCode() & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 }  // namespace
 
-Database::Database(const fs::path& file, const std::vector<fs::path>& creationScripts) : connection(open(file)) {
-    // A commit is in the log before it is acknowledged, so it survives a kill without a wait for the disk.
-    runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
-    // Up to 32 MB, which keeps the ranking indexes of 100,000 players in memory.
-    runScript("PRAGMA cache_size = -32000");
-    transact([&] {
-        if (exists("SELECT 1 FROM sqlite_schema LIMIT 1")) return;
-        for (const fs::path& script : creationScripts) runScript(readScript(script));
-    });
+Database::Database(const fs::path& file, const std::vector<fs::path>& creationScripts, bool checkEveryPage)
+    : connection(open(file)) {
+    try {
+        // A commit is in the log before it is acknowledged, so it survives a kill without a wait for the disk.
+        runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+        // Up to 32 MB, which keeps the ranking indexes of 100,000 players in memory.
+        runScript("PRAGMA cache_size = -32000");
+        if (checkEveryPage) {
+            // A damaged page would otherwise fail only the requests that come to read it.
+            const Json found = rows("PRAGMA integrity_check(1)");
+            if (found.size() != 1 || found[0].begin()->get<std::string>() != "ok") {
+                throw DamagedFile(file.string() + ": " + found.dump(-1, ' ', false, Json::error_handler_t::replace));
+            }
+        }
+        transact([&] {
+            if (exists("SELECT 1 FROM sqlite_schema LIMIT 1")) return;
+            for (const fs::path& script : creationScripts) runScript(readScript(script));
+        });
+    } catch (const SQLite::Exception& fault) {
+        if (isDamage(fault)) throw DamagedFile(file.string() + ": " + fault.what());
+        throw;
+    }
 }
 
 Database::~Database() = default;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,20 @@ using Json = nlohmann::json;
 /// Integers, texts and nulls for the "?" marks of a statement.
 using Values = std::initializer_list<Json>;
 
+/// The file is no database, is damaged, or is a folder or such in the place of a file.
+class DamagedFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// SQLite with JSON rows. SQL text and table and column names come from our code only; all else is a bound value.
 /// Every operation must run inside `transact`. Failures throw std::runtime_error.
 class Database {
 public:
-    /// Opens the file, or a database in memory when the path is empty. A new one is filled by the scripts.
-    Database(const std::filesystem::path& file, const std::vector<std::filesystem::path>& creationScripts);
+    /// Opens the file, or a database in memory when the path is empty. A new one is filled by the scripts. Throws
+    /// DamagedFile for a file that is no database, and with `checkEveryPage` also for one damaged anywhere within.
+    Database(const std::filesystem::path& file, const std::vector<std::filesystem::path>& creationScripts,
+             bool checkEveryPage = false);
     ~Database();
 
     /// Runs `work` alone and as a whole: committed when it returns, undone when it throws.

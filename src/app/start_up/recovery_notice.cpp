@@ -1,0 +1,69 @@
+#include "app/start_up/recovery_notice.h"
+
+#include "runtime/recovery.h"
+#include "runtime/utf8.h"
+
+namespace {
+
+using Kind = Recovery::Finding::Kind;
+
+/// A damaged key can be of any length; the notice names the first few, each within a line.
+std::string listed(const std::vector<std::string>& names) {
+    constexpr std::size_t mostNames = 10, longestName = 40;
+    std::string list;
+    for (std::size_t index = 0; index < names.size() && index < mostNames; ++index) {
+        const std::string& name = names[index];
+        const std::string shown = Utf8::length(name) > longestName ? Utf8::left(name, longestName) + "…" : name;
+        list += (list.empty() ? "" : ", ") + shown;
+    }
+    if (names.size() > mostNames) list += ", … (+" + std::to_string(names.size() - mostNames) + ")";
+    return list;
+}
+
+}  // namespace
+
+RecoverySentence::RecoverySentence(Bindable& owner, std::string key, std::string detail)
+    : Panel(owner, "sentence"),
+      sentence(*this, "sentence", std::move(key)),
+      detail(*this, "detail", std::move(detail)) {}
+
+void RecoveryNotice::onStart() {
+    if (Recovery::findings().empty()) return;
+    for (const Recovery::Finding& finding : Recovery::findings()) {
+        const int first = sentences.size();
+        switch (finding.kind) {
+            case Kind::SavedValues:
+                sentences.add("recoverySavedValues");
+                sentences.add(finding.startsAfresh ? "recoveryNothingRead" : "recoveryKept");
+                if (finding.fromBackup) sentences.add("recoveryFromBackup");
+                if (!finding.lost.empty()) sentences.add("recoveryLost", listed(finding.lost));
+                break;
+            case Kind::BackupUsed:
+                sentences.add("recoveryBackupUsed");
+                break;
+            case Kind::Backup:
+                sentences.add("recoveryBackupDamaged");
+                break;
+            case Kind::ServerData:
+                sentences.add("recoveryServerData");
+                break;
+            case Kind::Settings:
+                if (finding.line > 0) {
+                    sentences.add("recoverySettingsLine", std::to_string(finding.line));
+                } else if (!finding.lost.empty()) {
+                    sentences.add("recoverySettingsValues", listed(finding.lost));
+                } else {
+                    sentences.add("recoverySettingsUnreadable");
+                }
+                break;
+        }
+        if (!finding.keptAs.empty()) sentences.add("recoveryKeptAs", finding.keptAs);
+        sentences[first].opens = true;
+    }
+    recoveryDialog.showInTurn();
+}
+
+void RecoveryNotice::Close() {
+    Recovery::forget();
+    recoveryDialog.hide();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What start-up found damaged among the player's files and how it set them right, kept for the player to be told.
+namespace Recovery {
+
+struct Finding {
+    enum class Kind {
+        /// The saved values: what could be read was kept.
+        SavedValues,
+        /// The saved values were missing, and their backup copy took their place.
+        BackupUsed,
+        /// The backup copy of the saved values.
+        Backup,
+        /// The local server's database, which starts afresh.
+        ServerData,
+        /// The player's own settings file.
+        Settings,
+    };
+
+    Kind kind;
+    /// The saved values' keys that start afresh, or the settings that were left out.
+    std::vector<std::string> lost;
+    /// Saved values that could not be read were taken from the backup copy.
+    bool fromBackup = false;
+    /// Nothing could be read.
+    bool startsAfresh = false;
+    /// The line of the settings file that was not understood; 0 when no line was to blame.
+    int line = 0;
+    /// The name in the data folder under which the damaged file was kept; empty when it stayed where it was.
+    std::string keptAs;
+};
+
+void report(Finding finding);
+/// In the order they were reported.
+const std::vector<Finding>& findings();
+/// Once the player has been told.
+void forget();
+
+}  // namespace Recovery

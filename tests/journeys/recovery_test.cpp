@@ -1,0 +1,309 @@
+// Every kind of damage to each file of the data folder: the game starts, keeps what can be read and says what it reset.
+
+#include <chrono>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "tests/journeys/journey.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Damage = std::function<std::string(std::string text)>;
+
+const std::string record = Json{{"string01", "詰めの記録"}, {"kifu", "7776FU3334FU"}}.dump();
+
+std::string randomBytes(std::size_t count) {
+    std::mt19937 chance(11);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(chance());
+    return bytes;
+}
+
+/// Where the value of `key` begins and ends in a store or settings file as the game writes them, one member a line.
+std::pair<std::size_t, std::size_t> valueOf(const std::string& text, const std::string& key) {
+    const std::size_t start = text.find('"' + key + "\": ");
+    if (start == std::string::npos) throw std::runtime_error(key + " is not in the file");
+    const std::size_t begin = start + key.size() + 4;
+    if (text[begin] != '"') return {begin, text.find_first_of(",\n", begin)};
+    std::size_t end = begin + 1;
+    while (text.at(end) != '"') end += text[end] == '\\' ? 2 : 1;
+    return {begin, end + 1};
+}
+
+Damage cutInside(const std::string& key) {
+    return [key](std::string text) { return text.substr(0, valueOf(text, key).first); };
+}
+
+Damage newValue(const std::string& key, const std::string& value) {
+    return [key, value](std::string text) {
+        const auto [begin, end] = valueOf(text, key);
+        return text.replace(begin, end - begin, value);
+    };
+}
+
+Damage flipFirstByteOf(const std::string& key) {
+    return [key](std::string text) {
+        text[valueOf(text, key).first] ^= 0x40;
+        return text;
+    };
+}
+
+Damage replacedBy(const std::string& contents) {
+    return [contents](const std::string&) { return contents; };
+}
+
+Damage halved() {
+    return [](const std::string& text) { return text.substr(0, text.size() / 2); };
+}
+
+/// Marks the root page of the first table as no kind of page: the file opens, and fails where that table is read.
+Damage damagedPage() {
+    return [](std::string text) {
+        const std::size_t pageSize =
+            static_cast<unsigned char>(text.at(16)) << 8 | static_cast<unsigned char>(text[17]);
+        text.at(pageSize) ^= 0x7f;
+        return text;
+    };
+}
+
+/// A text of 100,000 characters with one byte that is no UTF-8 in the middle.
+const std::string longDamagedText = '"' + std::string(50'000, 'a') + "\xff" + std::string(50'000, 'b') + '"';
+
+struct Case {
+    const char* name;
+    const char* file;
+    /// Empty puts a folder in the file's place.
+    Damage damage;
+    /// What the notice says, in part.
+    std::vector<std::string> notice;
+    /// The value of "StageClearNormal" afterwards: the store holds 7, its backup 6; null when it is gone, and so reads
+    /// as the fallback.
+    Json stageClearNormal = 7;
+    bool keepsRecord = true;
+    /// The store's backup is removed before the damage.
+    bool withoutBackup = false;
+};
+
+const char* const store = "preferences.json";
+const char* const backup = "preferences.json.backup";
+const char* const database = "server.sqlite";
+const char* const settingsFile = "settings.json";
+
+const std::string keptStore = "The damaged file was kept as preferences.json.unreadable-1.";
+const std::string fromBackup = "What could not be read was taken from the backup copy";
+const std::string backupRemade = "The backup copy of your saved data was damaged, so a new one has been made.";
+const std::string databaseAfresh = "The game's own server data was damaged and starts afresh";
+const std::string settingsLine = "of settings.json in the data folder could not be understood";
+
+const Case cases[]{
+    {"StoreTruncated", store, cutInside("StageClearNormal"), {fromBackup, keptStore}, 6},
+    {"StoreOfRandomBytes", store, replacedBy(randomBytes(4096)), {fromBackup, keptStore}, 6},
+    {"StoreWithAFlippedByte", store, flipFirstByteOf("StageClearNormal"), {fromBackup, keptStore}, 6},
+    {"StoreWithAWrongKind", store, newValue("StageClearNormal", "true"), {fromBackup}, 6},
+    {"StoreWithANestedValue", store, newValue("StageClearNormal", R"({"a": [1, {"b": 2}]})"), {fromBackup}, 6},
+    {"StoreWithAHugeNumber", store, newValue("StageClearNormal", "99999999999999"), {fromBackup}, 6},
+    {"StoreWithALongDamagedRecord", store, newValue("UserKifuSave1", longDamagedText), {fromBackup}},
+    {"StoreAsAFolder", store, {}, {fromBackup, keptStore}, 6},
+    // Without the backup, what follows the cut is lost, and the damaged values read as their fallbacks.
+    {.name = "StoreTruncatedWithoutBackup",
+     .file = store,
+     .damage = cutInside("StageClearNormal"),
+     .notice = {"These values could not be read and were reset: StageClearNormal", keptStore},
+     .stageClearNormal = nullptr,
+     .keepsRecord = false,
+     .withoutBackup = true},
+    {.name = "StoreWithAHugeNumberWithoutBackup",
+     .file = store,
+     .damage = newValue("StageClearNormal", "99999999999999"),
+     .notice = {"reset: StageClearNormal"},
+     .stageClearNormal = nullptr,
+     .withoutBackup = true},
+    {.name = "StoreWithALongDamagedRecordWithoutBackup",
+     .file = store,
+     .damage = newValue("UserKifuSave1", longDamagedText),
+     .notice = {"reset: UserKifuSave1"},
+     .keepsRecord = false,
+     .withoutBackup = true},
+
+    {"BackupTruncated", backup, cutInside("StageClearNormal"), {backupRemade}},
+    {"BackupOfRandomBytes", backup, replacedBy(randomBytes(4096)), {backupRemade}},
+    {"BackupWithAFlippedByte", backup, flipFirstByteOf("StageClearNormal"), {backupRemade}},
+    {"BackupWithAWrongKind", backup, newValue("StageClearNormal", "null"), {backupRemade}},
+    {"BackupWithANestedValue", backup, newValue("StageClearNormal", "[[[]]]"), {backupRemade}},
+    {"BackupWithAHugeNumber", backup, newValue("StageClearNormal", "-99999999999999"), {backupRemade}},
+    {"BackupWithALongDamagedRecord", backup, newValue("UserKifuSave1", longDamagedText), {backupRemade}},
+    {"BackupAsAFolder", backup, {}, {backupRemade, "kept as preferences.json.backup.unreadable-1"}},
+
+    {"DatabaseTruncated", database, halved(), {databaseAfresh}},
+    {"DatabaseOfRandomBytes", database, replacedBy(randomBytes(100'000)), {databaseAfresh}},
+    {"DatabaseWithADamagedPage", database, damagedPage(), {databaseAfresh}},
+    {"DatabaseThatIsALetter", database, replacedBy("Dear player,\nthis is no database.\n"), {databaseAfresh}},
+    {"DatabaseAsAFolder", database, {}, {databaseAfresh, "kept as server.sqlite.unreadable-1"}},
+
+    {"SettingsTruncated", settingsFile, halved(), {"Line 7 " + settingsLine}},
+    {"SettingsOfRandomBytes", settingsFile, replacedBy(randomBytes(300)), {settingsLine}},
+    {"SettingsWithAFlippedByte", settingsFile, flipFirstByteOf("all"), {"Line 4 " + settingsLine}},
+    {"SettingsWithAWrongKind", settingsFile, newValue("all", "false"), {"could not be understood", "device.ads.all"}},
+    {"SettingsWithANestedValue", settingsFile, newValue("store", R"({"url": "x"})"), {"links.store"}},
+    {"SettingsWithAHugeNumber", settingsFile, newValue("all", "1e999999"), {"Line 4 " + settingsLine}},
+    {"SettingsWithALongUnendedText",
+     settingsFile,
+     newValue("store", '"' + std::string(100'000, 'x')),
+     {"Line 8 " + settingsLine}},
+    {"SettingsAsAFolder", settingsFile, {}, {"settings.json in the data folder could not be read"}},
+};
+
+/// The player's own settings, one member a line.
+const std::string playersSettings = R"({
+  "device": {
+    "ads": {
+      "all": "none"
+    }
+  },
+  "links": {
+    "store": "https://store.example.com/elsewhere"
+  }
+})";
+
+void PrintTo(const Case& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class DamagedFile : public Journey, public testing::WithParamInterface<Case> {
+protected:
+    DamagedFile() {
+        address.clear();
+        settings = nullptr;
+        if (!Files::write(dataFolder() / settingsFile, playersSettings)) throw std::runtime_error("No data folder");
+    }
+
+    /// A player who has played a while, and whose last save changed one value.
+    void prepare() {
+        reachTitle();
+        id = saved("GenerateIdKeySave");
+        ASSERT_FALSE(id.get<std::string>().empty());
+        save("StageClear", 12);
+        save("StageClearNormal", 7);
+        save("UserKifuSave1", record);
+        save("RankingUserNameSave", "花子");
+        quit();
+        const std::string stored = Files::read(dataFolder() / store).value();
+        ASSERT_TRUE(Files::write(dataFolder() / backup, newValue("StageClearNormal", "6")(stored)));
+    }
+
+    void damage(const Case& test) {
+        const fs::path file = dataFolder() / test.file;
+        if (test.withoutBackup) fs::remove(dataFolder() / backup);
+        if (test.damage) {
+            ASSERT_TRUE(Files::write(file, test.damage(Files::read(file).value())));
+        } else {
+            fs::remove(file);
+            fs::create_directories(file / "inside");
+        }
+    }
+
+    /// Waits for the title menu, past the opening ad that the usual settings bring.
+    void reachTitleAfterAnyAd() {
+        await("Title");
+        if (shows("sampleAd")) back();
+        reachTitle();
+    }
+
+    void expectWhatWasKept(const Case& test) {
+        const bool registeredAgain = std::string(test.file) == database;
+        EXPECT_EQ(saved("GenerateIdKeySave") == id, !registeredAgain);
+        EXPECT_FALSE(saved("GenerateIdKeySave").get<std::string>().empty());
+        EXPECT_EQ(saved("StageClear"), 12);
+        EXPECT_EQ(saved("StageClearNormal"), test.stageClearNormal);
+        EXPECT_EQ(saved("UserKifuSave1"), test.keepsRecord ? Json(record) : Json());
+        EXPECT_EQ(saved("RankingUserNameSave"), "花子");
+    }
+
+    Json id;
+};
+
+TEST_P(DamagedFile, StartsTheGameWithAllThatCanBeReadAndSaysWhatWasReset) {
+    const Case& test = GetParam();
+    prepare();
+    damage(test);
+
+    reachTitleAfterAnyAd();
+    awaitShown("recoveryDialog");
+    const std::string notice = text("recoveryDialog");
+    for (const std::string& part : test.notice) EXPECT_THAT(notice, testing::HasSubstr(part));
+    expectWhatWasKept(test);
+    if (std::string(test.file) == database) EXPECT_THAT(requests("user/register"), testing::SizeIs(1));
+    tap("recoveryDialog.Close");
+    EXPECT_FALSE(shows("recoveryDialog"));
+
+    // Only the player's own settings stay as they were written; all else is whole again, and so told no more.
+    kill();
+    reachTitleAfterAnyAd();
+    EXPECT_EQ(shows("recoveryDialog"), std::string(test.file) == settingsFile);
+    expectWhatWasKept(test);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(cases), [](const auto& test) { return test.param.name; });
+
+using KilledGame = Journey;
+
+const char* const drafts[]{"preferences.json.new.new", "preferences.json.new", "preferences.json.backup.new"};
+
+/// A random player is killed again and again while the game writes its store, at a random moment of the writing, and
+/// with a store that takes a while to write: after every kill the store and its backup are whole and hold all that was
+/// there before, and no start has damage to tell of.
+TEST_F(KilledGame, AlwaysLeavesAWholeStoreAndBackup) {
+    constexpr int kills = 30;
+    const std::string padding(4'000'000, 'x');
+    ASSERT_TRUE(Files::write(dataFolder() / settingsFile, settings.dump()));
+    const std::vector<std::string> arguments{"--data", dataFolder(), "--server", address, "--language", "en"};
+    std::mt19937 chance(5);
+    {
+        DriveProcess game(arguments);
+        game.ask("clock " + startTime);
+        game.ask("set padding " + Json(padding).dump());
+        ASSERT_TRUE(game.finish());
+    }
+    int whileWriting = 0;
+    for (int round = 0; round < kills; ++round) {
+        for (const char* draft : drafts) fs::remove(dataFolder() / draft);
+        DriveProcess game(arguments);
+        game.ask("clock " + startTime);
+        const std::chrono::microseconds delay(chance() % 20'000);
+        std::thread killer([&] {
+            using namespace std::chrono_literals;
+            const auto giveUp = std::chrono::steady_clock::now() + 3s;
+            while (std::chrono::steady_clock::now() < giveUp) {
+                if (std::ranges::any_of(drafts, [&](const char* draft) { return fs::exists(dataFolder() / draft); })) {
+                    std::this_thread::sleep_for(delay);
+                    ++whileWriting;
+                    break;
+                }
+                std::this_thread::sleep_for(100us);
+            }
+            game.kill();
+        });
+        try {
+            game.ask("wander 1000000 " + std::to_string(round));
+        } catch (const std::runtime_error&) {
+        }
+        killer.join();
+
+        for (const char* name : {store, backup}) {
+            const Json read = Json::parse(Files::read(dataFolder() / name).value_or(""), nullptr, false);
+            ASSERT_TRUE(read.is_object()) << name << " after kill " << round;
+            EXPECT_EQ(read.value("padding", ""), padding) << name << " after kill " << round;
+        }
+    }
+    EXPECT_GT(whileWriting, kills / 2) << "Too few kills came while the store was being written.";
+
+    reachTitle();
+    EXPECT_FALSE(shows("recoveryDialog"));
+    EXPECT_EQ(saved("padding"), padding);
+    EXPECT_FALSE(fs::exists(dataFolder() / "preferences.json.unreadable-1"));
+}
+
+}  // namespace
