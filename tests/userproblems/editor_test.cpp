@@ -233,36 +233,6 @@ TEST_F(EditorCheck, ThePaidCheckChargesOnlyForAnAnswer) {
     }
 }
 
-using TestPlay = WorldTest;
-
-TEST_F(TestPlay, TheAnswerTellsARunOutBudgetFromNoMate) {
-    const struct {
-        std::string_view sfen;
-        std::string answer;
-        std::string refusal;
-    } cases[] = {
-        {MatePositions::endlessChecks, BoardTexts::yomikirenaiString.str(), "読み切れませんでした"},
-        {MatePositions::noCheck, BoardTexts::tuminasiString.str(), "詰みません"},
-    };
-    for (const auto& [sfen, answer, refusal] : cases) {
-        World::clear();
-        TestPlayHandover::boardData = BoardData::write(composed(sfen));
-        auto& screen = World::add<EditTestGameController>();
-        step();
-        auto& exchange = *World::find<DiamondExchangeManager>();
-        SaveData::Diamond = DiamondExchangeManager::Price[DiamondExchangeManager::StageAnswer];
-        screen.AnswerShowButton();
-        exchange.DiamondExchange();
-        EXPECT_EQ(SaveData::Diamond, DiamondExchangeManager::Price[DiamondExchangeManager::StageAnswer]) << sfen;
-        EXPECT_NE(textAt(exchange, "answerExchangeDialog.obstacleText").find(refusal), std::string::npos) << sfen;
-
-        screen.answerUseFlg = true;
-        screen.AnswerShowUp();
-        wait(1);
-        EXPECT_EQ(textAt(screen, "checkmateDialog.checkmateText"), answer) << sfen;
-    }
-}
-
 using Invitation = WorldTest;
 
 TEST_F(Invitation, TakesTheServersTextsExceptInChinese) {

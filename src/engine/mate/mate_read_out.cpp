@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-void MateReadOut::start(const Kyokumen& from, int attackingSide, int bound) {
-    position = from;
+void MateReadOut::start(const Kyokumen& origin, int attackingSide, int bound) {
+    from = position = origin;
     attacker = attackingSide;
     depthMax = bound;
     depth = 0;
@@ -40,4 +40,15 @@ void MateReadOut::takeProof() {
 void MateReadOut::play(Te te, int side) {
     te.capure = position.Move(side, te);
     line.push_back(te);
+}
+
+std::vector<Te> MateReadOut::movesOr(std::vector<Te> proof) const {
+    if (line.size() == proof.size()) return line;
+    Kyokumen played = from;
+    int sengo = attacker;
+    for (Te& te : proof) {
+        te.capure = played.Move(sengo, te);
+        sengo = 1 - sengo;
+    }
+    return proof;
 }

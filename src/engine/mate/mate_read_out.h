@@ -25,6 +25,10 @@ public:
 
     /// The moves read out, attack and defence in turn, each with what it takes; complete once `resume` answers true.
     const std::vector<Te>& moves() const { return line; }
+    /// The moves read out within the length of `proof`, a proof from the same position, or else the proof's own
+    /// line with what each move takes: read move by move, the line may run out of budget or follow a weaker defence,
+    /// and the proof's own does neither.
+    std::vector<Te> movesOr(std::vector<Te> proof) const;
 
 private:
     /// Plays the proof's first pair of moves and starts the search after them, unless the line is complete.
@@ -32,6 +36,7 @@ private:
     void play(Te te, int side);
 
     PNSSolver& solver;
+    Kyokumen from;
     Kyokumen position;
     int attacker = 0;
     int depthMax = 0;

@@ -8,24 +8,13 @@ namespace {
 
 constexpr int shortestBound = 1;
 
-/// The line with what each move takes, which a proof's own moves may not all record.
-std::vector<Te> replayed(std::vector<Te> line, Kyokumen position, int attacker) {
-    int sengo = attacker;
-    for (Te& te : line) {
-        te.capure = position.Move(sengo, te);
-        sengo = 1 - sengo;
-    }
-    return line;
-}
-
 }  // namespace
 
 void ShortestMateSearch::start(const Kyokumen& from, int attackingSide, int plies) {
     position = from;
     attacker = attackingSide;
     depthMax = plies;
-    line_.clear();
-    if (depthMax < shortestBound) return conclude(NoMate);
+    if (depthMax < shortestBound) return finish(NoMate);
     phase = Phase::WholeBound;
     solver.start(position, attacker, depthMax);
 }
@@ -34,10 +23,7 @@ bool ShortestMateSearch::resume(const SearchSlice& slice) {
     while (phase != Phase::Done) {
         if (phase == Phase::ReadOut) {
             if (!readOut.resume(slice)) return false;
-            // Read move by move, the line may run out of budget or follow a weaker defence. The proof's own does
-            // neither.
-            line_ = readOut.moves().size() == proof.size() ? readOut.moves() : replayed(proof, position, attacker);
-            conclude(Mate);
+            finish(Mate, readOut.movesOr(proof));
         } else {
             if (!slice.search(solver)) return false;
             searched();
@@ -50,7 +36,7 @@ bool ShortestMateSearch::resume(const SearchSlice& slice) {
 void ShortestMateSearch::searched() {
     if (phase == Phase::Upward) return settleBound(solver.outcome(), solver.GetCheckmateProcedure());
     wholeOutcome = solver.outcome();
-    if (wholeOutcome == Outcome::Disproven) return conclude(NoMate);
+    if (wholeOutcome == Outcome::Disproven) return finish(NoMate);
     wholeProof = solver.GetCheckmateProcedure();
     phase = Phase::Upward;
     bound = shortestBound;
@@ -70,15 +56,15 @@ void ShortestMateSearch::settleBound(Outcome outcome, std::vector<Te> proven) {
             phase = Phase::ReadOut;
             return readOut.start(position, attacker, static_cast<int>(proof.size()));
         case Outcome::Undecided:
-            return conclude(TooHard);
+            return finish(TooHard);
         case Outcome::Disproven:
             bound += 2;
-            if (bound > depthMax) return conclude(NoMate);
+            if (bound > depthMax) return finish(NoMate);
             return tryBound();
     }
 }
 
-void ShortestMateSearch::conclude(Verdict verdict) {
-    verdict_ = verdict;
+void ShortestMateSearch::finish(Verdict verdict, std::vector<Te> line) {
+    conclude(verdict, std::move(line));
     phase = Phase::Done;
 }

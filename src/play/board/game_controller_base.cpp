@@ -109,16 +109,7 @@ void GameControllerBase::skipTo(std::span<const Te> kifu, int targetTurn) {
     }
 }
 
-std::vector<Te> GameControllerBase::GetCheckmateText(int depthMax) {
-    return showMate(mateReader.GetCheckmate(gameProgram.kyokumen, sideToMove(), depthMax));
-}
-
-std::vector<Te> GameControllerBase::MinAnswerList(int restTeTume) {
-    return showMate(mateReader.shortestMate(gameProgram.kyokumen, sideToMove(), restTeTume));
-}
-
-std::vector<Te> GameControllerBase::provenAnswer(int restTeTume) {
-    const MateVerdict found = mateReader.provenShortestMate(gameProgram.kyokumen, sideToMove(), restTeTume);
+std::vector<Te> GameControllerBase::showAnswer(const MateVerdict& found) {
     std::vector<Te> line = showMate(found.line);
     if (found.kind == MateVerdict::TooHard) checkmateText.text = BoardTexts::yomikirenaiString.str();
     return line;

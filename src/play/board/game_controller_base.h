@@ -10,6 +10,7 @@
 #include "engine/ai/game_turn_source.h"
 #include "engine/ai/player_type.h"
 #include "engine/core/game_program.h"
+#include "play/board/covered_search.h"
 #include "play/board/mate_reader.h"
 #include "play/board/panels/player_labels.h"
 #include "play/board/situation/situation_manager_oldver.h"
@@ -36,13 +37,8 @@ public:
     virtual void Move(Te te);
     virtual void BoardRewrite();
 
-    /// Shows the mate of the side to move within `depthMax` plies in `checkmateDialog`, and answers its moves.
-    virtual std::vector<Te> GetCheckmateText(int depthMax);
-    /// The same for the shortest mate.
-    std::vector<Te> MinAnswerList(int restTeTume);
-    /// The same for the shortest mate found with the bounds tried upward, which tells a search that ran out of budget
-    /// from one that found no mate.
-    std::vector<Te> provenAnswer(int restTeTume);
+    /// Shows what a search for the mate of the side to move found in `checkmateDialog`, and answers its moves.
+    std::vector<Te> showAnswer(const MateVerdict& found);
     void HintMarkSet(Pos fr, Pos to, const Te& te);
     void HintMarkReset() { board.clearHintMarks(); }
 
@@ -115,6 +111,8 @@ protected:
     Panel checkmateDialog{*this, "checkmateDialog", hidden};
     Label checkmateText{checkmateDialog, "checkmateText"};
     Overlay answerThinkFilter{*this, "answerThinkFilter", "dialogs/ThinkingCover.qml", Layer::Dialog};
+    CoveredSearch coveredSearch{answerThinkFilter};
+    /// The budget of the searches that a person waits for, and their one-go forms.
     MateReader mateReader;
 
     std::optional<PlayerLabels> playerLabels;

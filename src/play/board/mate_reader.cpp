@@ -1,5 +1,9 @@
 #include "play/board/mate_reader.h"
 
+#include "engine/mate/descending_mate_search.h"
+#include "engine/mate/first_mate_search.h"
+#include "engine/mate/shortest_mate_search.h"
+
 namespace {
 
 /// `Te::Print` tells the sides apart by colour markup. On paper, a hollow triangle is the light one.
@@ -16,39 +20,31 @@ void play(Te te, int side, Kyokumen& position, MateLine& line) {
     line.moves.push_back(te);
 }
 
-MateLine lineOf(const std::vector<Te>& moves, Kyokumen position, int attacker) {
-    MateLine line;
-    for (const Te& te : moves) play(te, line.moves.size() % 2 == 0 ? attacker : 1 - attacker, position, line);
-    return line;
+MateVerdict inOneGo(SpreadMateSearch&& search, const Kyokumen& position, int attacker, int depthMax) {
+    search.start(position, attacker, depthMax);
+    search.resume(SearchSlice::whole());
+    return MateReader::verdictOf(search, position, attacker);
 }
 
 }  // namespace
 
-bool MateReader::canMate(Kyokumen position, int attacker, int depthMax) {
-    return checkmateExplorer.PNS(position, attacker, depthMax);
+MateLine MateReader::GetCheckmate(const Kyokumen& position, int attacker, int depthMax) const {
+    return inOneGo(FirstMateSearch(budget), position, attacker, depthMax).line;
 }
 
-MateLine MateReader::GetCheckmate(Kyokumen position, int attacker, int depthMax) {
-    MateReadOut readOut(checkmateExplorer);
-    readOut.start(position, attacker, depthMax);
-    readOut.resume(SearchSlice::whole());
-    return lineOf(readOut.moves(), position, attacker);
+MateLine MateReader::shortestMate(const Kyokumen& position, int attacker, int depthMax) const {
+    return inOneGo(DescendingMateSearch(budget), position, attacker, depthMax).line;
 }
 
-MateLine MateReader::shortestMate(Kyokumen position, int attacker, int depthMax) {
-    std::vector<Te> proof;
-    while (depthMax > 0 && checkmateExplorer.PNS(position, attacker, depthMax)) {
-        proof = checkmateExplorer.GetCheckmateProcedure();
-        depthMax = static_cast<int>(proof.size()) - 2;
+MateVerdict MateReader::provenShortestMate(const Kyokumen& position, int attacker, int depthMax) const {
+    return inOneGo(ShortestMateSearch(budget), position, attacker, depthMax);
+}
+
+MateVerdict MateReader::verdictOf(const SpreadMateSearch& search, const Kyokumen& position, int attacker) {
+    MateVerdict found{search.verdict(), {}};
+    Kyokumen played = position;
+    for (const Te& te : search.line()) {
+        play(te, found.line.moves.size() % 2 == 0 ? attacker : 1 - attacker, played, found.line);
     }
-    // Read move by move, the line may run out of budget or follow a weaker defence. The proof's own does neither.
-    MateLine line = GetCheckmate(position, attacker, static_cast<int>(proof.size()));
-    return line.moves.size() == proof.size() ? line : lineOf(proof, position, attacker);
-}
-
-MateVerdict MateReader::provenShortestMate(const Kyokumen& position, int attacker, int depthMax) {
-    ShortestMateSearch search(nodeBudget());
-    search.start(position, attacker, depthMax);
-    search.resume(SearchSlice::whole());
-    return {search.verdict(), lineOf(search.line(), position, attacker)};
+    return found;
 }

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/mate/pns_solver.h"
-#include "engine/mate/shortest_mate_search.h"
+#include "engine/mate/spread_mate_search.h"
 
 /// A way to mate, attack and defence in turn. Both lists are empty when there is none.
 struct MateLine {
@@ -14,33 +13,36 @@ struct MateLine {
     std::vector<std::string> texts;
 };
 
-/// What a search for the shortest mate found out. `line` holds a mate only with `Mate`.
+/// What a search for a mate found out. `line` holds a mate only with `Mate`.
 struct MateVerdict {
-    using Kind = ShortestMateSearch::Verdict;
-    using enum ShortestMateSearch::Verdict;
+    using Kind = SpreadMateSearch::Verdict;
+    using enum SpreadMateSearch::Verdict;
 
     Kind kind = NoMate;
     MateLine line;
 };
 
-/// Reads a mate out move by move.
+/// Reads a mate out move by move, in one go. A screen that a person watches spreads the same searches over frames
+/// with `CoveredSearch`.
 class MateReader {
 public:
     /// `nodeBudget` limits each search, as `PNSSolver` takes it.
-    explicit MateReader(std::optional<int> nodeBudget = std::nullopt) : checkmateExplorer(nodeBudget) {}
+    explicit MateReader(std::optional<int> nodeBudget = std::nullopt) : budget(nodeBudget) {}
 
-    void setNodeBudget(std::optional<int> budget) { checkmateExplorer.setNodeBudget(budget); }
-    std::optional<int> nodeBudget() const { return checkmateExplorer.getNodeBudget(); }
+    void setNodeBudget(std::optional<int> nodeBudget) { budget = nodeBudget; }
+    std::optional<int> nodeBudget() const { return budget; }
 
-    /// Whether the solver can prove any mate within `depthMax` plies.
-    bool canMate(Kyokumen position, int attacker, int depthMax);
-    /// The first mate that the solver proves within `depthMax` plies, which need not be the shortest.
-    MateLine GetCheckmate(Kyokumen position, int attacker, int depthMax);
-    /// The shortest mate that it can prove, looking down from `depthMax`.
-    MateLine shortestMate(Kyokumen position, int attacker, int depthMax);
-    /// The shortest mate within `depthMax` plies, found in one go as `ShortestMateSearch` finds it.
-    MateVerdict provenShortestMate(const Kyokumen& position, int attacker, int depthMax);
+    /// The first mate that the solver proves within `depthMax` plies, which need not be the shortest, as
+    /// `FirstMateSearch` finds it.
+    MateLine GetCheckmate(const Kyokumen& position, int attacker, int depthMax) const;
+    /// The shortest mate that it can prove, looking down from `depthMax`, as `DescendingMateSearch` finds it.
+    MateLine shortestMate(const Kyokumen& position, int attacker, int depthMax) const;
+    /// The shortest mate within `depthMax` plies, found as `ShortestMateSearch` finds it.
+    MateVerdict provenShortestMate(const Kyokumen& position, int attacker, int depthMax) const;
+
+    /// What `search`, which has ended, found from `position` with `attacker` to move, with the moves written out.
+    static MateVerdict verdictOf(const SpreadMateSearch& search, const Kyokumen& position, int attacker);
 
 private:
-    PNSSolver checkmateExplorer;
+    std::optional<int> budget;
 };

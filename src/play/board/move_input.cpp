@@ -7,7 +7,7 @@ GameMoveController::GameMoveController() {
 }
 
 bool GameMoveController::awaitingPerson() const {
-    return !gameEnd && !animating && !mattaCyecling && !thinking && personToMove();
+    return !gameEnd && !animating && !mattaCyecling && !thinking && !coveredSearch.underWay() && personToMove();
 }
 
 void GameMoveController::SelectNode(PanelNode& p) {

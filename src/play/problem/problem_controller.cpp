@@ -6,6 +6,13 @@
 #include "runtime/entity.h"
 #include "runtime/log.h"
 
+namespace {
+
+constexpr LocalizedText tooHardToSell{"読み切れませんでした。\n小判は使っていません。",
+                                      "Too hard to tell, so no gold was spent.", "无法判断，\n未扣除小金幣。"};
+
+}  // namespace
+
 ProblemController::ProblemController(AdScreen screen) : adScreen(screen) {
     promoteRestriction = [this](const Te& te) { return OuteCheck(te); };
 }
@@ -57,6 +64,7 @@ void ProblemController::TeBufUpdate() {
 void ProblemController::NextTurnStart() {
     GameMoveController::NextTurnStart();
     lastTumiTeList.clear();
+    unsoldAnswer.reset();
     if (checkmateDialog.visible()) AnswerShowStart();
 }
 
@@ -93,12 +101,23 @@ void ProblemController::AnswerShowButton() {
     if (answerUnlocked()) {
         AnswerShowStart();
     } else {
-        answerExchange->Open();
+        startRoutine(offerAnswer());
     }
 }
 
+Routine ProblemController::offerAnswer() {
+    // Only an answer is sold, so the search comes first.
+    const std::optional<MateVerdict> found = co_await findAnswer(movesLeft());
+    if (!found) co_return;
+    unsoldAnswer = found->kind;
+    answerExchange->Open();
+}
+
 bool ProblemController::deliverBoughtAnswer() {
-    if (!answerAvailable() || !answerExists()) return false;
+    if (!answerAvailable() || unsoldAnswer != MateVerdict::Mate) {
+        if (unsoldAnswer == MateVerdict::TooHard) answerExchange->explainRefusal(tooHardToSell);
+        return false;
+    }
     answerUseFlg = true;
     AnswerShowStart();
     return true;
@@ -111,11 +130,22 @@ void ProblemController::AnswerShowStart() {
 }
 
 Routine ProblemController::AnswerShow(int restTeTume) {
-    constexpr double coverSeconds = 0.2;
-    answerThinkFilter.show();
-    co_await seconds(coverSeconds);
-    if (awaitingPerson()) readAnswer(restTeTume);
-    answerThinkFilter.hide();
+    co_await coveredSearch.raise();
+    if (!awaitingPerson()) {
+        coveredSearch.lower();
+        co_return;
+    }
+    const std::optional<MateVerdict> found = co_await findAnswer(restTeTume);
+    if (found && !gameEnd) showAnswer(*found);
+}
+
+RoutineOf<std::optional<MateVerdict>> ProblemController::findAnswer(int restTeTume) {
+    const Kyokumen position = gameProgram.kyokumen;
+    const int attacker = sideToMove();
+    const std::unique_ptr<SpreadMateSearch> search = answerSearch();
+    search->start(position, attacker, restTeTume);
+    if (!co_await coveredSearch.run(*search)) co_return std::nullopt;
+    co_return MateReader::verdictOf(*search, position, attacker);
 }
 
 std::vector<Te> ProblemController::showMate(const MateLine& line) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "ads/board/board_ad_hooks.h"
 #include "ads/rewards/currency/diamond_exchange_manager.h"
+#include "engine/mate/descending_mate_search.h"
 #include "play/board/game_move_controller.h"
 
 /// Plays a mate problem: the attacker may only give check, a clock runs on the person's turns, the attempt is judged
@@ -21,7 +24,7 @@ public:
 
     /// On the attacker's turn, with nothing under way and moves remaining.
     bool answerAvailable() const { return awaitingPerson() && attackerToMove() && movesLeft() > 0; }
-    /// Shows the answer if it is unlocked, and offers it for sale otherwise.
+    /// Shows the answer if it is unlocked, and otherwise offers it for sale, once the search has found one.
     void AnswerShowButton();
     /// Reads the answer out after a moment's cover. It is read again at each of the person's turns until closed.
     virtual void AnswerShowStart();
@@ -60,10 +63,11 @@ protected:
     virtual void clockTicked() {}
     virtual bool attackerToMove() const { return sideToMove() == 0; }
     virtual bool answerUnlocked() { return answerUseFlg; }
-    /// The shortest mate, unless a screen knows that any within the limit will do.
-    virtual void readAnswer(int restTeTume) { MinAnswerList(restTeTume); }
-    /// Whether there is an answer to sell from the present position.
-    virtual bool answerExists() { return mateReader.canMate(gameProgram.kyokumen, sideToMove(), movesLeft()); }
+    /// The search whose line is the answer: the shortest mate, looked for from the limit down, unless a screen knows
+    /// better. Its verdict also decides whether there is an answer to sell.
+    virtual std::unique_ptr<SpreadMateSearch> answerSearch() const {
+        return std::make_unique<DescendingMateSearch>(mateReader.nodeBudget());
+    }
 
     Weak<DiamondExchangeManager> answerExchange;
 
@@ -80,8 +84,15 @@ protected:
 
 private:
     void judge(const Te& lastMove);
+    Routine offerAnswer();
     bool deliverBoughtAnswer();
     Routine AnswerShow(int restTeTume);
+    /// Searches under the cover for the answer within `restTeTume` plies, and answers what it found; nothing when the
+    /// screen is left first.
+    RoutineOf<std::optional<MateVerdict>> findAnswer(int restTeTume);
+
+    /// What the search found before the answer was offered, until the next turn.
+    std::optional<MateVerdict::Kind> unsoldAnswer;
 
     AdScreen adScreen;
     Button closeAnswer{checkmateDialog, "CloseCheckMateStringDialog", [this] { CloseCheckMateStringDialog(); }};

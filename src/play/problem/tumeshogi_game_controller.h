@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
+#include "engine/mate/first_mate_search.h"
 #include "play/problem/problem_controller.h"
 #include "play/problem/stage_result.h"
 #include "play/problem/time_attack.h"
@@ -56,7 +58,9 @@ protected:
     bool attackerToMove() const override { return personToMove(); }
     bool answerUnlocked() override { return AnswerdJudge() || answerUseFlg; }
     /// A built-in problem has no mate shorter than its length.
-    void readAnswer(int restTeTume) override { GetCheckmateText(restTeTume); }
+    std::unique_ptr<SpreadMateSearch> answerSearch() const override {
+        return std::make_unique<FirstMateSearch>(mateReader.nodeBudget());
+    }
 
 private:
     void writeHeadings();

@@ -94,7 +94,7 @@ private:
 
     PieceTools tools{*this};
     DefaultPositionMenu defaults{*this};
-    MateCheck mateCheck{*this, answerThinkFilter, debugParent};
+    MateCheck mateCheck{*this, coveredSearch, debugParent};
     PostForm userPostDialog{*this, [this] { EditDataSendButton(); }};
     ProblemSender sender{*this, EditHub};
     std::optional<EditorTutorial> tutorial;

@@ -5,7 +5,6 @@
 #include "engine/core/board_data.h"
 #include "play/board/board_texts.h"
 #include "runtime/log.h"
-#include "shell/scene_changer.h"
 #include "userproblems/editor/composing/composing_rules.h"
 
 using Composing::attacker;
@@ -28,9 +27,9 @@ std::string timeSpanText(std::chrono::nanoseconds span) {
 
 }  // namespace
 
-MateCheck::MateCheck(Component& screen, Widget& thinkingCover, Bindable& debugPanel)
+MateCheck::MateCheck(Component& screen, CoveredSearch& cover, Bindable& debugPanel)
     : chackCompreteDialog(screen, "chackCompreteDialog", "editor/MateFound.qml"),
-      answerThinkFilter(thinkingCover),
+      cover(cover),
       screenshot(screen),
       screenshotFilter(screen, "screenshotFilter", hidden),
       outeDialog(screen, "outeDialog"),
@@ -40,7 +39,6 @@ MateCheck::MateCheck(Component& screen, Widget& thinkingCover, Bindable& debugPa
       editDebugText(debugPanel, "editDebugText") {}
 
 Routine MateCheck::AnswerShowUpIE(Kyokumen position, Hearer found) {
-    constexpr double coverSeconds = 0.2;
     screenshotFilter.show();
     screenshot.show();
     do {
@@ -48,23 +46,18 @@ Routine MateCheck::AnswerShowUpIE(Kyokumen position, Hearer found) {
     } while (screenshot.visible());
     screenshotFilter.hide();
 
-    answerThinkFilter.show();
-    co_await seconds(coverSeconds);
+    co_await cover.raise();
     editSearchReport = {};
     if (refuse(position)) {
-        answerThinkFilter.hide();
+        cover.lower();
         co_return;
     }
 
     ShortestMateSearch search(PNSSolver::composedBudget);
     search.reportTo(&editSearchReport);
     search.start(Composing::withoutSpareKing(position), attacker, nTetsume);
-    while (!search.step()) {
-        co_await nextFrame();
-        if (SceneChanger::changing()) co_return;
-    }
+    if (!co_await cover.run(search)) co_return;
     DebugNodeTime.text = std::to_string(EditNodeCount) + "ノード\n" + timeSpanText(EditTimeS);
-    answerThinkFilter.hide();
     Finding finding{position, search.verdict(), search.line()};
     found ? found(std::move(finding)) : tell(finding);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/kyokumen.h"
 #include "engine/mate/pns_solver.h"
 #include "engine/mate/shortest_mate_search.h"
+#include "play/board/covered_search.h"
 #include "prompts/sharing/screenshot.h"
 #include "runtime/ui/list.h"
 #include "userproblems/editor/editor_notice.h"
@@ -45,11 +46,11 @@ public:
     };
     using Hearer = std::function<void(Finding)>;
 
-    /// `thinkingCover` lies over the board during the search. The figures for developers go into `debugPanel`.
-    MateCheck(Component& screen, Widget& thinkingCover, Bindable& debugPanel);
+    /// The search runs under `cover`. The figures for developers go into `debugPanel`.
+    MateCheck(Component& screen, CoveredSearch& cover, Bindable& debugPanel);
 
-    /// Takes the picture, then searches `position` a frame's share at a time under the cover, and hands what it found
-    /// to `found`, or, without one, tells the composer at once. A scene change ends it unheard.
+    /// Takes the picture, then searches `position` under the cover, and hands what it found to `found`, or, without
+    /// one, tells the composer at once. A scene change ends it unheard.
     Routine AnswerShowUpIE(Kyokumen position, Hearer found = {});
     /// Says what a search found.
     void tell(const Finding& finding);
@@ -72,7 +73,7 @@ private:
     /// Lists what the attacker still holds once the line has been played, and answers whether there is anything.
     bool NoUsedHand(Kyokumen position, std::span<const Te> answerTeList);
 
-    Widget& answerThinkFilter;
+    CoveredSearch& cover;
     vGUIScreenshot screenshot;
     Panel screenshotFilter;
 

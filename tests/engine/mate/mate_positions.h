@@ -8,6 +8,9 @@ namespace MatePositions {
 inline constexpr std::string_view threeMatesInOne = "4k4/9/3G1G3/9/9/9/9/9/9 b G 1";
 /// G*6b mates in three and is generated before G*5b, which mates at once.
 inline constexpr std::string_view longerMateFirst = "4k4/9/4G4/9/9/9/9/9/9 b 2G 1";
+/// A mate in three from a game, where the solver's first proof within nine plies is a mate in five.
+inline constexpr std::string_view longerProofFirst =
+    "l+P5S1/2G2+R3/k1+P2G1pp/p1p3p2/S8/2P2P3/P2P+r1PPP/6sK1/6GNL b N4p2l2nsg2b 1";
 inline constexpr std::string_view onlyPawnDropMates = "7nk/9/7G1/9/9/9/9/9/9 b P 1";
 inline constexpr std::string_view noCheck = "4k4/9/9/9/9/9/9/9/4K4 b - 1";
 /// The rook mates from 1e; each pawn that the defender holds delays that by two plies.

@@ -229,20 +229,20 @@ TEST_F(Game, TheBookAnswersWithOneOfItsFirstTwoMoves) {
     EXPECT_THAT(openings, ElementsAre("1g1f", "9g9f"));
 }
 
-TEST_F(Game, TheReadOutMarksTheSidesAndLeavesThePosition) {
+TEST_F(Game, TheReadOutMarksTheSides) {
     start("8k/8g/8G/9/9/9/9/9/9 b GN");
-    const Kyokumen before = screen->gameProgram.kyokumen;
-    EXPECT_EQ(screen->MinAnswerList(99).size(), 3u);
+    const MateReader reader;
+    const Kyokumen& position = screen->gameProgram.kyokumen;
+    EXPECT_EQ(screen->showAnswer(reader.provenShortestMate(position, 0, 99)).size(), 3u);
     EXPECT_THAT(text("checkmateDialog.checkmateText"), testing::MatchesRegex("▲23桂打  △[^ <]+  ▲[^ ]+金打  "));
-    EXPECT_EQ(screen->gameProgram.kyokumen, before);
 
-    EXPECT_THAT(screen->GetCheckmateText(1), IsEmpty());
+    EXPECT_THAT(screen->showAnswer(reader.provenShortestMate(position, 0, 1)), IsEmpty());
     EXPECT_EQ(text("checkmateDialog.checkmateText"), "詰みはありません");
 }
 
 TEST_F(Game, TheSecondPlayersDropIsMarkedInHisOwnHand) {
     start("9/9/9/9/9/9/4g4/9/4K4 w Gg");
-    const std::vector<Te> line = screen->MinAnswerList(5);
+    const std::vector<Te> line = MateReader().shortestMate(screen->gameProgram.kyokumen, 1, 5).moves;
     ASSERT_EQ(line.size(), 1u);
     screen->HintMarkSet(line[0]._from, line[0]._to, line[0]);
     EXPECT_EQ(property(screen->board.hand(1, KI), "hintMark"), true);

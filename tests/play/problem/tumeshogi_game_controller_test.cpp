@@ -116,6 +116,8 @@ TEST_F(Problem, TheAnswerIsSoldOnlyOnThePersonsTurn) {
     EXPECT_EQ(SaveData::AnswerStageLoad(1), 0);
 
     wait(1);
+    press("answerButton");
+    ASSERT_TRUE(exchange.isOpen());
     exchange.DiamondExchange();
     EXPECT_EQ(SaveData::Diamond, 0);
     EXPECT_EQ(SaveData::AnswerStageLoad(1), 1);

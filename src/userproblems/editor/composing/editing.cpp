@@ -99,17 +99,14 @@ void EditGameController::showSourcePosition() {
 }
 
 Routine EditGameController::CreateBoardDataDefaultIE() {
-    constexpr double coverSeconds = 0.2;
-    answerThinkFilter.show();
-    co_await seconds(coverSeconds);
+    co_await coveredSearch.raise();
     showSourcePosition();
     ShortestMateSearch search(PNSSolver::composedBudget);
     search.start(gameProgram.kyokumen, sideToMove(), MateCheck::nTetsume);
-    while (!search.step()) co_await nextFrame();
+    if (!co_await coveredSearch.run(search)) co_return;
     gameProgram.kyokumen = DefaultPosition::trimmed(gameProgram.kyokumen, search.line());
     gameProgram.gameSengo = Composing::pieceBox;
     BoardRewrite();
-    answerThinkFilter.hide();
 }
 
 void EditGameController::debugStep(bool forward) {

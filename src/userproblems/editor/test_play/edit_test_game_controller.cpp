@@ -12,8 +12,6 @@ namespace {
 constexpr int defendingSide = 1;
 constexpr LocalizedText editTestGoteWin{"詰みです。", "It is packed.", "它是包装。"};
 constexpr LocalizedText editTestSenteWin{"詰みませんでした。", "You could not checkmate.", "你不能结束它。"};
-constexpr LocalizedText tooHardToSell{"読み切れませんでした。\n小判は使っていません。",
-                                      "Too hard to tell, so no gold was spent.", "无法判断，\n未扣除小金幣。"};
 
 }  // namespace
 
@@ -43,12 +41,6 @@ void EditTestGameController::PlayerTypeChange() {
     chooseDefender(isPerson(defendingSide) ? PlayerType::CheckmateCpu : PlayerType::Player);
     writeLabels();
     NextTurnStart();
-}
-
-bool EditTestGameController::answerExists() {
-    const MateVerdict::Kind found = mateReader.provenShortestMate(gameProgram.kyokumen, sideToMove(), movesLeft()).kind;
-    if (found == MateVerdict::TooHard) answerExchange->explainRefusal(tooHardToSell);
-    return found == MateVerdict::Mate;
 }
 
 void EditTestGameController::writeLabels() {

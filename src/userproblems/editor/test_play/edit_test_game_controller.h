@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/mate/shortest_mate_search.h"
 #include "play/problem/problem_controller.h"
 #include "userproblems/debug_stage_buttons.h"
 #include "userproblems/handover.h"
@@ -42,8 +45,10 @@ protected:
     void problemEnded(int result) override;
     void TurnTextUpdate() override;
     void clockTicked() override;
-    void readAnswer(int restTeTume) override { provenAnswer(restTeTume); }
-    bool answerExists() override;
+    /// Tells a search that ran out of budget from one that found no mate, as the editor's check does.
+    std::unique_ptr<SpreadMateSearch> answerSearch() const override {
+        return std::make_unique<ShortestMateSearch>(mateReader.nodeBudget());
+    }
 
 private:
     void chooseDefender(PlayerType defender);
