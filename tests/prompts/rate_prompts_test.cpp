@@ -114,6 +114,43 @@ TEST_F(Rating, FeedbackThatCannotBeSentIsNotThankedForAndCanBeSentAgain) {
     EXPECT_EQ(server->query("SELECT string03 FROM history").dump(), R"([{"string03":"遅い"}])");
 }
 
+TEST_F(Rating, FeedbackTheServerTurnsDownSaysWhatTheServerSaid) {
+    Utility::setGenerateId("someone-the-server-never-met");
+    prompts.secondRateDialog.DialogDebugButton();
+    click(second("dialog1.Dialognegative1"));
+    second("dialog2.inputField").receive("edit", "遅い");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        click(second("dialog2.DialogPositive2"));
+        settle();
+        EXPECT_TRUE(second("dialog2.sendRefused").visible());
+        EXPECT_FALSE(second("dialog2.sendFailed").visible());
+        EXPECT_THAT(textAt(prompts.secondRateDialog, "dialog2.sendRefused.refusal"),
+                    testing::HasSubstr("not a registered user"));
+        EXPECT_FALSE(second("dialog3").visible());
+    }
+    EXPECT_TRUE(server->query("SELECT * FROM history").empty());
+}
+
+TEST_F(Rating, ACancelledSendIsNotThankedForWhenItsAnswerComes) {
+    prompts.secondRateDialog.DialogDebugButton();
+    click(second("dialog1.Dialognegative1"));
+    second("dialog2.inputField").receive("edit", "遅い");
+    click(second("dialog2.DialogPositive2"));
+    click(second("dialog2.Dialognegative2"));
+    settle();
+    EXPECT_FALSE(second("dialog3").visible());
+    EXPECT_FALSE(second("dialog2").visible());
+
+    // The text went out all the same, and the box still sends the next one.
+    EXPECT_EQ(server->query("SELECT string03 FROM history").dump(), R"([{"string03":"遅い"}])");
+    prompts.secondRateDialog.DialogDebugButton();
+    click(second("dialog1.Dialognegative1"));
+    EXPECT_TRUE(widgetAt<Button>(prompts.secondRateDialog, "dialog2.DialogPositive2").enabled);
+    click(second("dialog2.DialogPositive2"));
+    settle();
+    EXPECT_TRUE(second("dialog3").visible());
+}
+
 TEST_F(Rating, TheServersTextsReplaceAllButTheChinese) {
     ServerSettings::RateDialogTitleUS = "Stars, please";
     for (const auto& [language, title] : {std::pair{Language::Japanese, "レビューのお願い"},

@@ -105,7 +105,8 @@ TEST_F(PlayerServices, OnlyFeedbackAndTheDebugUploadPassWhileSendingIsOff) {
     ServerSend::SendTutorial(1);
     ServerSend::Test();
     ServerSend::SendKifu({.kifu = "7776FU"});
-    History::send(History::Type::Feedback, {}, {}, "fun");
+    History::send(History::Type::LoginBonus, {0, 1, 1, 1}, "Sakin");
+    History::sendFeedback("fun", {});
     ServerSend::SendKifu({.kifu = "2726FU"}, false);
     settle();
     EXPECT_THAT(sentForms(),

@@ -6,6 +6,10 @@
 SecondRateDialog::SecondRateDialog(Bindable& owner, Dialog& review)
     : Group(owner, "secondRateDialog"), rateDialog(review) {
     dialog1.onShown += [this] { writeTexts(); };
+    dialog2.onHidden += [this] {
+        sending.stop();
+        sendButton.enabled = true;
+    };
 }
 
 void SecondRateDialog::Initialize(int win) {
@@ -36,14 +40,17 @@ void SecondRateDialog::DialogPositive2() {
     if (inputField.text->empty()) return;
     sendButton.enabled = false;
     sendFailed.hide();
-    History::send(History::Type::Feedback, {}, std::nullopt, inputField.text.get(),
-                  {.success = guarded([this](Quill::JsonOperation*) { sent(true); }),
-                   .failure = guarded([this](Quill::JsonOperation*) { sent(false); })});
+    sendRefused.hide();
+    sending = History::sendFeedback(inputField.text.get(),
+                                    guarded([this](const History::FeedbackReply& reply) { sent(reply); }));
 }
 
-void SecondRateDialog::sent(bool accepted) {
+void SecondRateDialog::sent(const History::FeedbackReply& reply) {
     sendButton.enabled = true;
-    if (!accepted) return sendFailed.show();
-    dialog2.hide();
-    dialog3.show();
+    if (reply.accepted) {
+        dialog2.hide();
+        return dialog3.show();
+    }
+    refusal.text = reply.refusal;
+    (reply.refusal.empty() ? sendFailed : sendRefused).show();
 }

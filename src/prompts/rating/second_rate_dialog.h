@@ -1,7 +1,9 @@
 #pragma once
 
 #include "runtime/preferences.h"
+#include "runtime/routine.h"
 #include "runtime/ui/dialog.h"
+#include "server/services/history.h"
 #include "server/settings/steered_values.h"
 #include "util/ui/dismiss_button.h"
 
@@ -31,7 +33,8 @@ private:
     void Dialognegative1();
     /// Thanks the player once the server has the text; after a failure the text stays to be sent again.
     void DialogPositive2();
-    void sent(bool accepted);
+    void sent(const History::FeedbackReply& reply);
+    /// Whatever answer is still to come is not heard: a cancelled send shows nothing.
     void Dialognegative2() { dialog2.hide(); }
     void DialogPositive3() { dialog3.hide(); }
 
@@ -46,7 +49,12 @@ private:
     Dialog dialog2{*this, "dialog2", "dialogs/rating/FeedbackBox.qml"};
     TextField inputField{dialog2, "inputField", feedbackLengthMax};
     Button sendButton{dialog2, "DialogPositive2", [this] { DialogPositive2(); }};
+    /// No answer, or one that could not be read.
     Panel sendFailed{dialog2, "sendFailed", hidden};
+    /// The server answered, and turned the text down.
+    Panel sendRefused{dialog2, "sendRefused", hidden};
+    Label refusal{sendRefused, "refusal"};
+    RoutineHandle sending;
     DismissButton cancelButton{dialog2, "Dialognegative2", [this] { Dialognegative2(); }};
 
     Dialog dialog3{*this, "dialog3", "dialogs/rating/Thanks.qml"};

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 
+#include "runtime/routine.h"
 #include "server/requests/json_operation.h"
 #include "server/wire/pairs.h"
 
@@ -36,8 +39,20 @@ enum class Type {
 using Numbers = std::array<Wire::Number, 9>;
 
 /// Posts the event with the user id and the app's version; `callbacks` hear how it went. While
-/// `GameHandover::DataNotSend` is set, only feedback goes out, and the callbacks of another event never run.
+/// `GameHandover::DataNotSend` is set nothing goes out, and the callbacks never run. Feedback goes by `sendFeedback`.
 void send(Type type, const Numbers& numbers = {}, Wire::Text string02 = {}, Wire::Text string03 = {},
           Quill::Callbacks callbacks = {});
+
+/// How a send of feedback ended.
+struct FeedbackReply {
+    bool accepted = false;
+    /// The server's own words when it turned the text down; empty when no answer came, or none that could be read.
+    std::string refusal;
+};
+
+/// Posts what the player typed as a `Feedback` event, also while `GameHandover::DataNotSend` is set. `heard` runs
+/// once, in a later frame, unless the handle is stopped or the scene is left first; without a scene to carry the
+/// request it runs at once, as for no answer. Stopping the handle does not call the text back.
+RoutineHandle sendFeedback(const std::string& text, std::function<void(const FeedbackReply&)> heard);
 
 }  // namespace History

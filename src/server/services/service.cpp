@@ -120,11 +120,15 @@ Request Service::Counter::operator()(const std::string& generateId, int value, C
 }
 
 Request Service::InsertCommonHistory(const CommonHistory& event, Callbacks callbacks) {
+    return send(Url::InsertCommonHistory, CommonHistoryPairs(event), std::move(callbacks));
+}
+
+Wire::Pairs Service::CommonHistoryPairs(const CommonHistory& event) {
     const Wire::Pairs head{{Post::Type, event.type},
                            {Post::String01, event.string01},
                            {Post::String02, event.string02},
                            {Post::String03, event.string03}};
-    return send(Url::InsertCommonHistory, head + numberedInts(event.ints), std::move(callbacks));
+    return head + numberedInts(event.ints);
 }
 
 Request Service::UpdateUserDailyHistory(Callbacks callbacks) {

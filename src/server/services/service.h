@@ -73,6 +73,8 @@ struct Service {
     // History. Screens report their events through `History::send`.
 
     static Request InsertCommonHistory(const CommonHistory& event, Callbacks callbacks = {});
+    /// What `InsertCommonHistory` posts, in order.
+    static Wire::Pairs CommonHistoryPairs(const CommonHistory& event);
     static Request UpdateUserDailyHistory(Callbacks callbacks = {});
     static Request UpdateUserDailyHistory(const std::string& generateId, Callbacks callbacks);
     static Request AddStageHistoryPlay(const StagePlay& play, Callbacks callbacks = {});

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../controls"
 import "../../theme"
 
@@ -12,6 +13,16 @@ ModalDialog {
         text: texts.rateFeedbackFailed
         color: Theme.warning
         font.pixelSize: Theme.smallSize
+    }
+    ColumnLayout {
+        property QtObject model: ui.sendRefused
+
+        visible: model.visible
+        Layout.fillWidth: true
+        spacing: Theme.gap / 2
+
+        Paragraph { text: texts.rateFeedbackRefused; color: Theme.warning; font.pixelSize: Theme.smallSize }
+        Paragraph { model: ui.sendRefused.refusal; font.pixelSize: Theme.smallSize }
     }
     ButtonRow {
         PlainButton { model: ui.Dialognegative2; caption: texts.cancel }
