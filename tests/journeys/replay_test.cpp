@@ -167,6 +167,41 @@ TEST_F(ReplayJourney, SlotsAreSoldUntilThereAreAHundred) {
     EXPECT_EQ(state("KifuExtentionButton")["enabled"], false);
 }
 
+TEST_F(ReplayJourney, WhatTheSlotsConfirmSurvivesAKillTheMomentItShows) {
+    save("DiamondSave", 25);
+    playExchangeAndResign();
+    tap("kifuResultButton");
+    type("kifuTitleInputField", "kept");
+    tap("UserKifuConfirmButton");
+    ASSERT_TRUE(shows("kifuResultDialogSuccess"));
+    kill();
+    EXPECT_EQ(slot(1)["string01"], "kept");
+
+    store(2, "second");
+    openSlots();
+    tap("Edit", 0);
+    type("inputField", "renamed");
+    tap("kifuCommentSetButton");
+    ASSERT_EQ(text("kifuItem.titleText", 0), "renamed");
+    kill();
+    EXPECT_EQ(slot(1)["string01"], "renamed");
+
+    openSlots();
+    deleteRow(0);
+    ASSERT_EQ(text("kifuItem.titleText", 0), "second");
+    kill();
+    EXPECT_EQ(slot(1)["string01"], "second");
+    EXPECT_EQ(saved("UserKifuSave2"), "");
+
+    openSlots();
+    tap("KifuExtentionButton");
+    tap("DiamondExchange");
+    ASSERT_TRUE(shows("kifuExtensionResultDialog"));
+    kill();
+    EXPECT_EQ(saved("KifuExtentionSave"), 10);
+    EXPECT_LT(saved("DiamondSave").get<int>(), 25);
+}
+
 TEST_F(ReplayJourney, ARecordIsLoadedByItsId) {
     language = "ja";
     upload(1, "7776FU3334FU8822UM5142OU2231UM4231OU0055KA");

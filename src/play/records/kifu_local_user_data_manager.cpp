@@ -7,6 +7,7 @@
 #include "server/services/server_send.h"
 #include "shell/language.h"
 #include "shell/save_data.h"
+#include "shell/save_then_confirm.h"
 #include "shell/scene_changer.h"
 
 namespace {
@@ -82,12 +83,12 @@ void KifuLocalUserDataManager::kifuCommentSetButton() {
     record->string01 = inputField.text;
     KifuSaveDirect(*record, nowKifuNum);
     inputField.text = "";
-    showChangedSlots();
+    saveThenConfirm([this] { showChangedSlots(); });
 }
 
 void KifuLocalUserDataManager::KifuDeleteButton() {
     remove(nowKifuNum);
-    showChangedSlots();
+    saveThenConfirm([this] { showChangedSlots(); });
 }
 
 void KifuLocalUserDataManager::showChangedSlots() {

@@ -4,6 +4,7 @@
 
 #include "runtime/log.h"
 #include "server/ranking/ranking_counters.h"
+#include "shell/save_then_confirm.h"
 #include "util/text_chacker.h"
 
 InputNameDialog::InputNameDialog(Bindable& owner, std::string name, Purpose purpose)
@@ -45,6 +46,8 @@ void InputNameDialog::accept(Purpose purpose) {
     } else {
         ChangeUserName();
     }
-    hide();
-    onNamed();
+    saveThenConfirm([this] {
+        hide();
+        onNamed();
+    });
 }

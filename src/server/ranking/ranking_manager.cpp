@@ -11,6 +11,7 @@
 #include "runtime/entity.h"
 #include "shell/localized_components.h"
 #include "shell/save_data.h"
+#include "shell/save_then_confirm.h"
 
 using Quill::WebService::RankingService;
 using TimeAttack = Quill::WebService::Ranking;
@@ -116,7 +117,7 @@ void RankingManager::startUp() {
 void RankingManager::NameRegistration() {
     if (registerInputField.text->empty()) return;
     RankingUserName = registerInputField.text.get();
-    registerNameDialog.hide();
+    saveThenConfirm([this] { registerNameDialog.hide(); });
     startUp();
 }
 
@@ -136,7 +137,7 @@ void RankingManager::NameSetButton() {
 
 void RankingManager::FinishNameSet(const std::string& name) {
     RankingUserName = name;
-    GenerateItem(dayType);
+    saveThenConfirm([this] { GenerateItem(dayType); });
     nowLoadingText.hide();
 }
 

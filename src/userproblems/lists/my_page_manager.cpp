@@ -2,6 +2,7 @@
 
 #include "server/ranking/ranking_counters.h"
 #include "shell/save_data.h"
+#include "shell/save_then_confirm.h"
 #include "userproblems/handover.h"
 
 MyPageManager::MyPageManager()
@@ -98,14 +99,14 @@ void MyPageManager::writeName() {
 void MyPageManager::ChangeUserName() {
     if (!InputNameDialog::NameAllowed(userNameInput.text.get())) return;
     RankingCounters::RankingUserName = userNameInput.text.get();
-    writeName();
+    saveThenConfirm([this] { writeName(); });
     loding_name.show();
     const auto done = guarded([this](auto&&...) { loding_name.hide(); });
     RankingCounters::sendName(userNameInput.text, {.success = done, .failure = done});
 }
 
 void MyPageManager::UnlockNGList() {
-    unlockDialog.hide();
     SaveData::NGUserListDelete();
     SaveData::NGCommentListDelete();
+    saveThenConfirm([this] { unlockDialog.hide(); });
 }

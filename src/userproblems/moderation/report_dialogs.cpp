@@ -3,6 +3,7 @@
 #include "runtime/log.h"
 #include "server/userproblems/moderation_services.h"
 #include "shell/save_data.h"
+#include "shell/save_then_confirm.h"
 
 NgUserDialog::NgUserDialog(Bindable& owner, Action reload)
     : Dialog(owner, "ngUserDialog", "posted/ReportPoster.qml"), reload_(std::move(reload)) {}
@@ -19,7 +20,7 @@ void NgUserDialog::NGUserLocalRegister() {
     SaveData::NGUserListAdd(data.generate_id);
     Debug::Log("NGユーザーに " + data.generate_id + " を登録");
     QB::UserProblemNGUserHistory::InsertUserProblemNGUserHistory(data.generate_id, data.user_name, data.id);
-    reload_();
+    saveThenConfirm(reload_);
 }
 
 NGCommentDialog::NGCommentDialog(Bindable& owner, Action reload)
@@ -37,5 +38,5 @@ void NGCommentDialog::NGCommentLocalRegister() {
     SaveData::NGCommentListAdd(data.id);
     Debug::Log("NGコメントIDに " + std::to_string(data.id) + " を登録");
     QB::UserProblemNGCommentHistory::InsertUserProblemNGCommentHistory(data.id, data.comment);
-    reload_();
+    saveThenConfirm(reload_);
 }

@@ -3,6 +3,7 @@
 #include "ads/rewards/currency/currency.h"
 #include "runtime/log.h"
 #include "server/services/history.h"
+#include "shell/save_then_confirm.h"
 
 namespace {
 
@@ -76,11 +77,12 @@ void DiamondExchangeManager::DiamondExchange() {
     }
 
     SaveData::Diamond -= price;
-    dialog.hide();
-    if (exchangeType == KifuExtension) {
+    saveThenConfirm([this] {
+        dialog.hide();
+        if (exchangeType != KifuExtension) return;
         slotCountText.text = std::to_string(SaveData::UserKifuMax());
         resultDialog.show();
-    }
+    });
     History::send(History::Type::DiamondsSpent, {price, SaveData::Diamond.get(), SaveData::KifuExtention.get()},
                   articles[exchangeType].historyName);
 }

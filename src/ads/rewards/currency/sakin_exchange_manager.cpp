@@ -2,6 +2,7 @@
 
 #include "ads/rewards/currency/currency.h"
 #include "server/services/history.h"
+#include "shell/save_then_confirm.h"
 
 void SakinExchangeManager::Open() {
     TextSet();
@@ -22,11 +23,11 @@ void SakinExchangeManager::Exchange() {
 
     SaveData::Sakin -= useNum;
     diamonds.credit(getNum);
-    Preferences::save();
-
-    gainText.text = "+" + std::to_string(getNum);
-    resultDialog.show();
-    exchangeDialog.hide();
+    saveThenConfirm([this] {
+        gainText.text = "+" + std::to_string(getNum);
+        resultDialog.show();
+        exchangeDialog.hide();
+    });
     History::send(History::Type::SakinExchanged, {SaveData::Diamond.get(), SaveData::Sakin.get(), getNum, useNum},
                   "Sakin");
 }

@@ -1,6 +1,7 @@
 #include "play/board/panels/record_saver.h"
 
 #include "runtime/log.h"
+#include "shell/save_then_confirm.h"
 
 RecordSaver::Notice::Notice(Bindable& owner, std::string name)
     : Dialog(owner, std::move(name), "dialogs/RecordSaveNotice.qml") {}
@@ -22,10 +23,12 @@ void RecordSaver::UserKifuConfirmButton() {
     } else if (!saveRecord(kifuTitleInputField.text)) {
         kifuResultDialogFull.show();
     } else {
-        kifuResultDialogSuccess.show();
-        kifuResultDialog.hide();
-        kifuResultButton.hide();
-        saved_();
+        saveThenConfirm([this] {
+            kifuResultDialogSuccess.show();
+            kifuResultDialog.hide();
+            kifuResultButton.hide();
+            saved_();
+        });
     }
 }
 

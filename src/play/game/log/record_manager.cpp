@@ -4,6 +4,7 @@
 
 #include "play/game/log/taikyoku_log_manager.h"
 #include "shell/language.h"
+#include "shell/save_then_confirm.h"
 #include "shell/scene_changer.h"
 #include "shell/shogi_singleton.h"
 
@@ -49,5 +50,5 @@ void RecordManager::BoardWrite() {
 
 void RecordManager::DeleteLogData() {
     TaikyokuLogManager::TaikyokuLogDataRefresh();
-    SceneChanger::SceneChangeStart(SceneName::Record);
+    saveThenConfirm([] { SceneChanger::SceneChangeStart(SceneName::Record); });
 }
