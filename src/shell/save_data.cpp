@@ -27,8 +27,8 @@ std::string SaveData::DifficultString() {
 int SaveData::StarSum() {
     int stars = 0;
     for (const Difficulty difficulty : allDifficulties) {
-        stars += StageProgress::StageClear(difficulty) *
-                 StageProgress::DifficultGetStarArray.at(static_cast<std::size_t>(difficulty));
+        const int star = StageProgress::DifficultGetStarArray.at(static_cast<std::size_t>(difficulty));
+        stars = saturatingAdd(stars, StageProgress::StageClear(difficulty) * star);
     }
     return stars;
 }

@@ -3,14 +3,17 @@
 #include <string>
 
 #include "runtime/preferences.h"
+#include "shell/bounded_saves.h"
 #include "shell/saved_list.h"
 
 /// The app's own saved values. Every access goes to the preference store; nothing is kept in memory.
 class SaveData {
+    /// Each list of hidden posters and comments goes out with every request for problems or comments.
+    static constexpr int HiddenListMax = 1000;
     static inline const Saved<int> conductAccepted{"ConductSave"};
     static inline const Saved<int> userProblemJumpAccepted{"UserProblemJumpSave"};
-    static inline const SavedList<std::string> hiddenUsers{"NGUserListSave", "NGUserListIndexSave"};
-    static inline const SavedList<int> hiddenComments{"NGCommentListSave", "NGCommentListIndexSave"};
+    static inline const SavedList<std::string> hiddenUsers{"NGUserListSave", "NGUserListIndexSave", HiddenListMax};
+    static inline const SavedList<int> hiddenComments{"NGCommentListSave", "NGCommentListIndexSave", HiddenListMax};
 
 public:
     // Currencies, tickets and prices
@@ -18,7 +21,7 @@ public:
     static constexpr int FixHintMax = 3;
     static inline const Saved<int> Diamond{"DiamondSave", 5};
     static inline const Saved<int> Sakin{"SakinSave"};
-    static inline const Saved<int> HitHaveKey{"HitHaveSave"};  ///< Undo tickets held.
+    static inline const SavedNumber HitHaveKey{"HitHaveSave", 0, 0, FixHintMax};  ///< Undo tickets held.
     static inline const Saved<int> LifeWatchLimit{
         "LifeWatchLimitSave"};                                          ///< Videos that may still grant an undo today.
     static inline const Saved<int> HintOnePlay{"HintOnePlaySave", -1};  ///< 0 guards the hint button.
@@ -62,7 +65,8 @@ public:
     static constexpr int UserKifuMaxFix = 10;
     static constexpr int KifuExtentionPlus = 10;
     static constexpr int KifuExtentionMax = 90;
-    static inline const Saved<int> KifuExtention{"KifuExtentionSave"};  ///< Record slots bought.
+    /// Record slots bought, in steps of `KifuExtentionPlus`.
+    static inline const SavedNumber KifuExtention{"KifuExtentionSave", 0, 0, KifuExtentionMax};
     static int UserKifuMax() { return KifuExtention + UserKifuMaxFix; }
     /// A slot's record as JSON; empty while the slot is free.
     static void UserKifuRecord(int slot, const std::string& value) {
@@ -85,7 +89,7 @@ public:
     /// How many comments the player's problem had when they were last read.
     static void MyPageCommentRecord(int id, int value) { numbered<int>("MyPageCommentSave", id) = value; }
     static int MyPageCommentLoad(int id) { return numbered<int>("MyPageCommentSave", id); }
-    static inline const Saved<int> UserProblemAnswerCount{"UserProblemAnswerCountSave"};
+    static inline const SavedNumber UserProblemAnswerCount{"UserProblemAnswerCountSave"};
     static inline const Saved<int> MyPageGoodCount{"MyPageGoodCountSave"};    ///< Goods received, when last seen.
     static inline const Saved<int> EditHelpTutorial{"EditHelpTutorialSave"};  ///< 1 once it has been shown.
     static inline const Saved<int> NewUserPostID{"NewUserPostIDSave"};        ///< The newest problem seen.
@@ -94,7 +98,7 @@ public:
 
     // Hidden posters and comments. `String` joins a list with commas, as the server's filters take it.
 
-    static inline const Saved<int>& NGUserListIndex = hiddenUsers.count;
+    static inline const SavedNumber& NGUserListIndex = hiddenUsers.count;
     static void NGUserListRecord(int index, const std::string& value) { hiddenUsers.entry(index) = value; }
     static std::string NGUserListLoad(int index) { return hiddenUsers.entry(index); }
     static void NGUserListAdd(const std::string& generate_id) { hiddenUsers.add(generate_id); }
@@ -102,7 +106,7 @@ public:
     static bool NGUserListMatchChack(const std::string& generate_id) { return hiddenUsers.contains(generate_id); }
     static std::string NGUserListString() { return hiddenUsers.joined(); }
 
-    static inline const Saved<int>& NGCommentListIndex = hiddenComments.count;
+    static inline const SavedNumber& NGCommentListIndex = hiddenComments.count;
     static void NGCommentListRecord(int index, int value) { hiddenComments.entry(index) = value; }
     static int NGCommentListLoad(int index) { return hiddenComments.entry(index); }
     static void NGCommentListAdd(int comment_id) { hiddenComments.add(comment_id); }

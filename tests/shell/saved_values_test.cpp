@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "catalogue/difficulty.h"
+#include "shell/bounded_saves.h"
 #include "shell/game_setting.h"
 #include "shell/global.h"
 #include "shell/save_data.h"
@@ -62,6 +65,81 @@ TEST_F(SavedValues, HiddenListsJoinMatchAndClear) {
     EXPECT_FALSE(SaveData::NGUserListMatchChack("a"));
     EXPECT_EQ(Preferences::getString("NGUserListSave1", "absent"), "");
     EXPECT_EQ(SaveData::NGCommentListString(), "7,7");
+}
+
+constexpr int largest = std::numeric_limits<int>::max(), smallest = std::numeric_limits<int>::min();
+
+TEST_F(SavedValues, SavedNumbersReadWithinTheirBoundsAndStopThereWhenCounted) {
+    struct Case {
+        const SavedNumber& number;
+        int stored, read, afterAddingOne, afterTakingOne;
+    };
+    const SavedNumber count{"SomeCountSave"};
+    const SavedNumber days{"SomeDaySave", 0, 1, 7};
+    const Case cases[] = {
+        {count, largest, largest, largest, largest - 1},
+        {count, smallest, 0, 1, 0},
+        {count, 5, 5, 6, 4},
+        {days, 9, 7, 7, 6},
+        {days, 0, 1, 2, 1},
+        {SaveData::KifuExtention, 2'000'000'000, 90, 90, 89},
+        {SaveData::HitHaveKey, largest, 3, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number.key() + " holding " + std::to_string(c.stored));
+        Preferences::setInt(c.number.key(), c.stored);
+        EXPECT_EQ(c.number, c.read);
+        c.number += 1;
+        EXPECT_EQ(Preferences::getInt(c.number.key()), c.afterAddingOne);
+        Preferences::setInt(c.number.key(), c.stored);
+        c.number -= 1;
+        EXPECT_EQ(Preferences::getInt(c.number.key()), c.afterTakingOne);
+    }
+    count = 0;
+    count -= smallest;
+    EXPECT_EQ(count, largest);
+    EXPECT_EQ(saturatingAdd(smallest, -1), smallest);
+    EXPECT_EQ(saturatingAdd(largest, largest), largest);
+    EXPECT_EQ(saturatingAdd(5, -7), -2);
+}
+
+TEST_F(SavedValues, ASavedTextIsReadAsTheStartThatItsFieldTakes) {
+    std::string faces = "a";
+    for (int i = 0; i < 9; ++i) faces += "😀";
+    const SavedText name{"SomeNameSave", 16};
+    // A face takes two units, and the cut does not split the eighth.
+    const std::pair<std::string, std::string> storedAndRead[] = {
+        {std::string(600, 'x'), std::string(16, 'x')},
+        {"短い名前", "短い名前"},
+        {faces, faces.substr(0, 1 + 7 * 4)},
+    };
+    for (const auto& [stored, read] : storedAndRead) {
+        Preferences::setString(name.key(), stored);
+        EXPECT_EQ(name.get(), read);
+    }
+    name = std::string(20, 'y');
+    EXPECT_EQ(Preferences::getString(name.key()), std::string(16, 'y'));
+}
+
+TEST_F(SavedValues, AHiddenListReadsOnlyWhatItHoldsUpToItsLimit) {
+    Preferences::setInt(SaveData::NGUserListIndex.key(), 2'000'000'000);
+    Preferences::setString("NGUserListSave3", "c");
+    EXPECT_EQ(SaveData::NGUserListIndex, 1000);
+    EXPECT_EQ(SaveData::NGUserListString(), "c");
+    EXPECT_TRUE(SaveData::NGUserListMatchChack("c"));
+    SaveData::NGUserListAdd("d");
+    EXPECT_FALSE(SaveData::NGUserListMatchChack("d"));
+
+    SaveData::NGUserListDelete();
+    for (int i = 0; i < 1001; ++i) SaveData::NGUserListAdd(std::to_string(i));
+    EXPECT_EQ(SaveData::NGUserListIndex, 1000);
+    EXPECT_TRUE(SaveData::NGUserListMatchChack("999"));
+    EXPECT_FALSE(SaveData::NGUserListMatchChack("1000"));
+}
+
+TEST_F(SavedValues, StarsOfMoreStagesThanCanBeCountedStopAtTheLargestNumber) {
+    for (const Difficulty difficulty : allDifficulties) Preferences::setInt(StageProgress::KeyString(difficulty), largest);
+    EXPECT_EQ(SaveData::StarSum(), largest);
 }
 
 TEST_F(SavedValues, AThemeHandlerRegisteredTwiceHearsOfAChangeOnce) {

@@ -2,12 +2,13 @@
 
 #include "runtime/preferences.h"
 #include "server/settings/steered_values.h"
+#include "shell/bounded_saves.h"
 
 namespace BoardGame {
 
 /// Spares a new player the interstitials after the first games.
 struct InterstitialJudge : InterstitialSettings {
-    static inline const Saved<int> ResultInterstitialPlayCount{"ResultInterstitialPlayCountSave"};
+    static inline const SavedNumber ResultInterstitialPlayCount{"ResultInterstitialPlayCountSave"};
 
     /// Counts one result screen, and answers whether an interstitial is due.
     static bool ResultShowJudge() {

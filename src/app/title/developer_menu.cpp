@@ -1,5 +1,6 @@
 #include "app/title/developer_menu.h"
 
+#include "ads/rewards/currency/currency.h"
 #include "ads/rewards/login/login_bonus_manager.h"
 #include "ads/rewards/offers/incentive_manager.h"
 #include "catalogue/stage_data.h"
@@ -53,11 +54,11 @@ void DeveloperMenu::CPUlevelChenge2(int level) {
 }
 
 void DeveloperMenu::DiamonDebugButton() {
-    SaveData::Diamond += freeDiamonds;
+    ::diamonds.credit(freeDiamonds);
 }
 
 void DeveloperMenu::SakinDebugButton() {
-    SaveData::Sakin += freeSakin;
+    ::sakin.credit(freeSakin);
 }
 
 void DeveloperMenu::grantLoginBonus() {

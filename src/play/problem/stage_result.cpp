@@ -10,6 +10,7 @@
 #include "server/statistics/national_rate.h"
 #include "shell/handover.h"
 #include "shell/language.h"
+#include "shell/bounded_saves.h"
 #include "shell/save_data.h"
 #include "shell/scene_changer.h"
 #include "shell/shogi_singleton.h"
@@ -23,10 +24,11 @@ constexpr LocalizedText conductString{"おめでとうございます！\nHollow
                                       "恭喜！\n要不要用Hollowmere\n进一步磨练棋艺？"};
 
 /// Counts a solve toward a prompt that comes at the first and then at every `interval`th; for 0, only at the first.
+/// Both come from the store, so neither is trusted: a negative interval counts as 0.
 bool promptDue(const Saved<int>& countdown, int interval) {
     const int left = countdown;
-    const bool due = interval == 0 ? left == 0 : left % interval == 0;
-    countdown = (due ? interval : left) - 1;
+    const bool due = interval <= 0 ? left == 0 : left % interval == 0;
+    countdown = saturatingAdd(due ? std::max(interval, 0) : left, -1);
     return due;
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/preferences.h"
 #include "runtime/ui/dialog.h"
+#include "shell/bounded_saves.h"
 #include "util/ui/dismiss_button.h"
 
 /// The request for a store review.
@@ -10,7 +11,7 @@ public:
     /// 1 once it has been answered for good, either way.
     static inline const Saved<int> AppRateFlg{"AppRateFlgSave"};
     /// Results since the start, or since the player last chose "later".
-    static inline const Saved<int> AppRateCount{"AppRateCountSave"};
+    static inline const SavedNumber AppRateCount{"AppRateCountSave"};
     /// The player has gone to the store in this run.
     static inline bool RateSelectFlg = false;
 

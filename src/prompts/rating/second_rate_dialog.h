@@ -4,6 +4,7 @@
 #include "runtime/routine.h"
 #include "runtime/ui/dialog.h"
 #include "server/services/history.h"
+#include "shell/bounded_saves.h"
 #include "server/settings/steered_values.h"
 #include "util/ui/dismiss_button.h"
 
@@ -15,7 +16,7 @@ public:
     /// 1 once the question has been asked.
     static inline const Saved<int> SecondAppRateFlg{"SecondAppRateFlgSave"};
     /// All results so far.
-    static inline const Saved<int> SecondAppRateCount{"SecondAppRateCountSave"};
+    static inline const SavedNumber SecondAppRateCount{"SecondAppRateCountSave"};
 
     /// In UTF-16 units. The server keeps 16 KB of UTF-8 for the text, and a unit takes at most three bytes.
     static constexpr int feedbackLengthMax = 16384 / 3;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "runtime/ui/dialog.h"
+#include "server/ranking/ranking_counters.h"
 #include "util/ui/dismiss_button.h"
 
 /// Asks for the player's ranking name. It brings its own view: a screen holds one and shows it.
@@ -13,7 +14,7 @@ public:
     enum class Purpose { Register, Rename };
 
     /// In UTF-16 units, for every field that takes the name.
-    static constexpr int maxNameLength = 16;
+    static constexpr int maxNameLength = RankingCounters::RankingUserNameMax;
 
     InputNameDialog(Bindable& owner, std::string name, Purpose purpose = Purpose::Register);
 

@@ -53,9 +53,9 @@ void RankingCounters::InsertRanking(Quill::Callbacks callbacks) {
 }
 
 void RankingCounters::UpdateRankingScore(int point, int cpuLevel) {
-    RankingDailyRecord(cpuLevel, RankingDailyLoad(cpuLevel) + point);
-    RankingWeekRecord(cpuLevel, RankingWeekLoad(cpuLevel) + point);
-    RankingTotalRecord(cpuLevel, RankingTotalLoad(cpuLevel) + point);
+    RankingDailyRecord(cpuLevel, saturatingAdd(RankingDailyLoad(cpuLevel), point));
+    RankingWeekRecord(cpuLevel, saturatingAdd(RankingWeekLoad(cpuLevel), point));
+    RankingTotalRecord(cpuLevel, saturatingAdd(RankingTotalLoad(cpuLevel), point));
     Preferences::save();
     if (!RankingUserName.get().empty()) InsertRanking();
 }

@@ -6,12 +6,15 @@
 #include "runtime/date_time.h"
 #include "runtime/preferences.h"
 #include "server/requests/json_operation.h"
+#include "shell/bounded_saves.h"
 #include "shell/saved_list.h"
 
 /// The player's side of both rankings: their name and their figures. Setting one does not write the store out.
 struct RankingCounters {
-    /// Empty until registered. Posted problems carry it too.
-    static inline const Saved<std::string> RankingUserName{"RankingUserNameSave"};
+    /// In UTF-16 units, for every field that takes the name.
+    static constexpr int RankingUserNameMax = 16;
+    /// Empty until registered. Posted problems carry it too. A longer one in the store reads as its start.
+    static inline const SavedText RankingUserName{"RankingUserNameSave", RankingUserNameMax};
     /// Sends a new name to both rankings and the posted problems. `timeAttack` hears of the first request.
     static void sendName(const std::string& name, Quill::Callbacks timeAttack = {});
 

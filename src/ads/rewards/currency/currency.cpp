@@ -1,12 +1,9 @@
 #include "ads/rewards/currency/currency.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
+#include "shell/bounded_saves.h"
 
 void Currency::credit(int amount) const {
-    const std::int64_t sum = std::int64_t{balance.get()} + amount;
-    balance = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+    balance = saturatingAdd(balance, amount);
 }
 
 std::string quantityText(int amount) {

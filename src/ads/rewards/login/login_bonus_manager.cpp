@@ -91,8 +91,8 @@ void LoginBonusManager::LoginBonusDebug() {
 
 const LoginBonusManager::DLB& LoginBonusManager::advanceDay(DateTime today, bool consecutive) const {
     FirstLoginAction = 1;
-    ContinuousLogin = consecutive ? ContinuousLogin + 1 : 1;
-    ContinuousLoginSub = std::clamp(ContinuousLoginSub.get(), 0, cycleDays) % cycleDays + 1;
+    ContinuousLogin = consecutive ? saturatingAdd(ContinuousLogin, 1) : 1;
+    ContinuousLoginSub = ContinuousLoginSub % cycleDays + 1;
     LoginBonusGetDate = today.format();
     TotalLogin += 1;
     return LoginBonusList.at(ContinuousLoginSub - 1);

@@ -7,6 +7,7 @@
 #include "runtime/date_time.h"
 #include "runtime/preferences.h"
 #include "runtime/ui/list.h"
+#include "shell/bounded_saves.h"
 #include "util/ui/dismiss_button.h"
 
 /// Grants one gift of a seven-day cycle on each day of the server's calendar. It asks once, when its screen starts.
@@ -25,10 +26,10 @@ public:
 
     static inline const Saved<std::string> LoginBonusGetDate{"LoginBonusGetDateSave"};
     /// Days in a row; a missed day starts it over.
-    static inline const Saved<int> ContinuousLogin{"ContinuousLoginSave"};
+    static inline const SavedNumber ContinuousLogin{"ContinuousLoginSave"};
     /// The day of the cycle, from 1. A missed day leaves it alone.
-    static inline const Saved<int> ContinuousLoginSub{"ContinuousLoginSubSave"};
-    static inline const Saved<int> TotalLogin{"TotalLoginSave"};
+    static inline const SavedNumber ContinuousLoginSub{"ContinuousLoginSubSave", 0, 0, cycleDays};
+    static inline const SavedNumber TotalLogin{"TotalLoginSave"};
     static inline const Saved<int> FirstLoginAction{"FirstLoginActionSave"};
 
     /// A screen with the bonus has started in this run.

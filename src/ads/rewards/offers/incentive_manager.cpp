@@ -29,7 +29,7 @@ bool complete(const Offer& offer) {
 
 /// Counts this fetch for a postponed offer, and answers whether its interval is over.
 bool intervalOver(const Offer& offer) {
-    const int fetches = IncentiveManager::IncentiveNextLoad(*offer.id) + 1;
+    const int fetches = saturatingAdd(IncentiveManager::IncentiveNextLoad(*offer.id), 1);
     const bool over = fetches >= *offer.interval_volume;
     IncentiveManager::IncentiveNextRecord(*offer.id, over ? 0 : fetches);
     return over;
@@ -89,7 +89,7 @@ void IncentiveManager::ItemGet() {
     if (!std::exchange(ItemGetFlg, false) || !Data) return;
     const int type = *Data->incentive_type;
     if (type == Coin || type > ItemRareFeverGrowth) {
-        SaveData::HitHaveKey = std::min(SaveData::HitHaveKey + 1, SaveData::FixHintMax);
+        SaveData::HitHaveKey += 1;
     }
 }
 

@@ -1,0 +1,136 @@
+#include <functional>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "catalogue/stage_manager.h"
+#include "tests/journeys/journey.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+constexpr int largest = std::numeric_limits<int>::max();
+
+/// Values that the game never writes, as a damaged or hand-edited store can hold them, and a visit to the screen that
+/// reads them. The visit checks what the player meets; a hang, a fault or a view's warning fails it too.
+struct OddStore {
+    const char* what;
+    std::vector<std::pair<std::string, Player::Json>> saved;
+    std::function<void(Player&)> visit;
+};
+
+void openSetUpOfAGame(Player& player) {
+    player.reachTitle();
+    player.tap("NormalTaikyoku");
+    player.await("NormalTikyokuSetup");
+}
+
+void solveFirstStage(Player& player) {
+    player.reachTitle();
+    player.tap("StageSelectTutorial");
+    player.await("StageSelect");
+    player.tap("stage", 0);
+    player.await("TumeshogiGame");
+    player.wait(1);
+    player.hand(0, "KA");
+    player.square(71);
+    player.awaitShown("endDialog");
+}
+
+class SavedValuesJourney : public Journey {};
+
+TEST_F(SavedValuesJourney, ValuesBeyondWhatTheGameWritesAreReadWithinIt) {
+    const std::string yesterday = DateTime::parse("2026-01-04T09:00:00")->format();
+    const auto easyStages = static_cast<int>(StageManager().stageDataEasy.size());
+    const OddStore cases[] = {
+        {"logins counted up to the largest number",
+         {{"TotalLoginSave", largest}},
+         [](Player& player) {
+             player.await("Title");
+             player.awaitShown("LoginBonusDialog");
+             EXPECT_THAT(player.text("totalText"), HasSubstr(std::to_string(largest)));
+             player.reachTitle();
+             EXPECT_EQ(player.saved("TotalLoginSave"), largest);
+         }},
+        {"days in a row counted up to the largest number",
+         {{"ContinuousLoginSave", largest}, {"FirstLoginActionSave", 1}, {"LoginBonusGetDateSave", yesterday}},
+         [](Player& player) {
+             player.reachTitle();
+             EXPECT_EQ(player.saved("ContinuousLoginSave"), largest);
+             EXPECT_EQ(player.saved("LoginBonusGetDateSave").get<std::string>().substr(0, 10), "2026/01/05");
+         }},
+        {"two billion bought record slots",
+         {{"KifuExtentionSave", 2'000'000'000}},
+         [](Player& player) {
+             player.reachTitle();
+             player.tap("KifuPlay");
+             player.await("KifuplaySetUp");
+             EXPECT_THAT(player.text("kifuDataNumText"), EndsWith("(0 / 100)"));
+             EXPECT_EQ(player.state("KifuExtentionButton")["enabled"], false);
+         }},
+        {"more cleared stages than there are",
+         {{"StageClear", largest}, {"StageSelectTutorialF", 1}},
+         [easyStages](Player& player) {
+             player.reachTitle();
+             player.tap("StageSelectTutorial");
+             player.await("StageSelect");
+             EXPECT_EQ(player.text("starNumText"), std::to_string(easyStages));
+             EXPECT_TRUE(player.reachable("stage", 0));
+         }},
+        {"a ranking name of 600 letters",
+         {{"RankingUserNameSave", std::string(600, 'x')}},
+         [](Player& player) {
+             player.reachTitle();
+             player.tap("OpenRanking");
+             player.wait(2);
+             player.tap("NameChangeWindowOpen");
+             EXPECT_EQ(player.text("renameDialog.inputField"), std::string(16, 'x'));
+         }},
+        {"prompt counters at the largest number",
+         {{"AppRateCountSave", largest}, {"SecondAppRateCountSave", largest}, {"StageSelectTutorialF", 1}},
+         [](Player& player) {
+             solveFirstStage(player);
+             EXPECT_TRUE(player.shows("rateDialog"));
+             EXPECT_EQ(player.saved("AppRateCountSave"), largest);
+             EXPECT_EQ(player.saved("SecondAppRateCountSave"), largest);
+         }},
+        {"results before an interstitial at the largest number",
+         {{"ResultInterstitialPlayCountSave", largest}},
+         [](Player& player) {
+             openSetUpOfAGame(player);
+             player.tap("battleType.second");
+             player.tap("NormalGameStart");
+             player.await("NormalGame");
+             player.tap("TouryouDialogOpen");
+             player.tap("Resignation");
+             player.wait(0.5);
+             player.tap("endDialog.RetryButton");
+             player.wait(2);
+             EXPECT_EQ(player.scene(), "NormalGame");
+             EXPECT_EQ(player.saved("ResultInterstitialPlayCountSave"), largest);
+         }},
+        {"two billion hidden posters",
+         {{"NGUserListIndexSave", 2'000'000'000}, {"NGUserListSave0", "someone"}},
+         [](Player& player) {
+             player.reachTitle();
+             player.tap("EditHubScane");
+             player.await("EditHub");
+             player.tap("NewUserProblemScane");
+             player.await("NewUserProblem");
+             const auto asked = player.requests("GetUserProblemListRemoveNG");
+             ASSERT_FALSE(asked.empty());
+             EXPECT_EQ(asked.back()["ng_generate_ids"], "someone");
+         }},
+    };
+    for (const OddStore& store : cases) {
+        SCOPED_TRACE(store.what);
+        Player player(server.url());
+        for (const auto& [key, value] : store.saved) player.save(key, value);
+        store.visit(player);
+        player.quit();
+    }
+}
+
+}  // namespace
