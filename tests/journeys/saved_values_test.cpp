@@ -96,6 +96,20 @@ TEST_F(SavedValuesJourney, ValuesBeyondWhatTheGameWritesAreReadWithinIt) {
              EXPECT_EQ(player.saved("AppRateCountSave"), largest);
              EXPECT_EQ(player.saved("SecondAppRateCountSave"), largest);
          }},
+        {"a computer level beyond the strongest",
+         {{"cpuLevel", largest}, {"battleType", 0}, {"senteType", 0}},
+         [](Player& player) {
+             openSetUpOfAGame(player);
+             EXPECT_EQ(player.state("cpuLevelDd")["value"], 13);
+             player.tap("NormalGameStart");
+             player.await("NormalGame");
+             player.square(77);
+             player.square(76);
+             for (int waited = 0; waited < 30 && player.sfen().find(" b ") == std::string::npos; ++waited) {
+                 player.wait(1);
+             }
+             EXPECT_THAT(player.sfen(), HasSubstr(" b "));
+         }},
         {"results before an interstitial at the largest number",
          {{"ResultInterstitialPlayCountSave", largest}},
          [](Player& player) {

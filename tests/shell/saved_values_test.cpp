@@ -138,7 +138,8 @@ TEST_F(SavedValues, AHiddenListReadsOnlyWhatItHoldsUpToItsLimit) {
 }
 
 TEST_F(SavedValues, StarsOfMoreStagesThanCanBeCountedStopAtTheLargestNumber) {
-    for (const Difficulty difficulty : allDifficulties) Preferences::setInt(StageProgress::KeyString(difficulty), largest);
+    for (const Difficulty difficulty : allDifficulties)
+        Preferences::setInt(StageProgress::KeyString(difficulty), largest);
     EXPECT_EQ(SaveData::StarSum(), largest);
 }
 

@@ -3,6 +3,8 @@
 #include "runtime/component.h"
 #include "runtime/preferences.h"
 #include "runtime/ui/widgets.h"
+#include "shell/bounded_saves.h"
+#include "shell/shogi_singleton.h"
 #include "util/ui/buttons.h"
 
 /// The choices before a game. Each is stored at once, and the play settings follow.
@@ -14,7 +16,8 @@ public:
     static inline const Saved<int> battleType{"battleType"};
     /// 0 when the person moves first.
     static inline const Saved<int> senteType{"senteType"};
-    static inline const Saved<int> cpuLevel{"cpuLevel"};
+    /// The computer's level, `Cpu0` to `Cpu13`.
+    static inline const SavedNumber cpuLevel{"cpuLevel", 0, 0, ShogiSingleton::CpuLevelMax - 1};
 
     explicit TaikyokuSetUpManager(Kind kind);
 

@@ -4,8 +4,8 @@
 #include "runtime/routine.h"
 #include "runtime/ui/dialog.h"
 #include "server/services/history.h"
-#include "shell/bounded_saves.h"
 #include "server/settings/steered_values.h"
+#include "shell/bounded_saves.h"
 #include "util/ui/dismiss_button.h"
 
 /// Asks once whether the player enjoys the game: yes leads to the store review, no to a box for feedback.

@@ -1,5 +1,7 @@
 #include "ads/rewards/currency/diamond_exchange_manager.h"
 
+#include <algorithm>
+
 #include "ads/rewards/currency/currency.h"
 #include "runtime/log.h"
 #include "server/services/history.h"
@@ -51,7 +53,8 @@ DiamondExchangeManager::DiamondExchangeManager(ExchangeType type, Delivery deliv
       resultDialog(*this, articles.at(type).dialogPrefix + "ResultDialog", "dialogs/SlotsAdded.qml") {}
 
 void DiamondExchangeManager::onStart() {
-    Price[Hint] = SaveData::PriceHint;
+    // The server sets it; a price below nothing would pay the player for a hint.
+    Price[Hint] = std::max(0, SaveData::PriceHint.get());
     priceText.text = quantityText(Price[exchangeType]);
 }
 

@@ -1,7 +1,5 @@
 #include "ads/rewards/login/login_bonus_manager.h"
 
-#include <algorithm>
-
 #include "ads/rewards/currency/currency.h"
 #include "runtime/log.h"
 #include "server/services/history.h"
