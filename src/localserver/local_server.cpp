@@ -1,7 +1,11 @@
 #include "localserver/local_server.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <ctime>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "localserver/core/database.h"
 #include "localserver/core/http_listener.h"
@@ -16,11 +20,47 @@ std::int64_t systemClock() {
     return std::time(nullptr);
 }
 
-/// Before the first request can come.
-Database& upgraded(Database& database) {
-    upgradeUserTables(database);
-    upgradeProblemTables(database);
-    upgradePresentTables(database);
+std::vector<std::filesystem::path> creationScripts(const std::filesystem::path& assetsFolder) {
+    return {assetsFolder / "server/schema.sql", assetsFolder / "server/seed.sql"};
+}
+
+/// Each table and column of the database, as "table.column".
+std::set<std::string> columnsOf(Database& database) {
+    std::set<std::string> columns;
+    database.transact([&] {
+        for (const Json& row : database.rows("SELECT tables.name || '.' || columns.name AS name FROM sqlite_schema AS "
+                                             "tables JOIN pragma_table_info(tables.name) AS columns "
+                                             "WHERE tables.type = 'table' AND tables.name NOT LIKE 'sqlite%'")) {
+            columns.insert(row["name"].get<std::string>());
+        }
+    });
+    return columns;
+}
+
+/// Made by another program or emptied by hand, the file may lack what every request relies on.
+void requireEveryColumn(Database& database, const std::filesystem::path& file,
+                        const std::vector<std::filesystem::path>& scripts) {
+    Database model({}, scripts);
+    const std::set<std::string> found = columnsOf(database);
+    for (const std::string& column : columnsOf(model)) {
+        if (!found.contains(column)) throw DamagedFile(file.string() + " has no " + column);
+    }
+}
+
+/// Before the first request can come. With `check`, a database that cannot be upgraded, or that lacks a column of a
+/// new one, counts as damaged.
+Database& upgraded(Database& database, const LocalServer::Options& options) {
+    try {
+        upgradeUserTables(database);
+        upgradeProblemTables(database);
+        upgradePresentTables(database);
+    } catch (const SQLite::Exception& fault) {
+        const std::string what = options.databaseFile.string() + " cannot be upgraded: " + fault.what();
+        if (options.checkDatabase) throw DamagedFile(what);
+        throw std::runtime_error(what);
+    }
+    if (options.checkDatabase)
+        requireEveryColumn(database, options.databaseFile, creationScripts(options.assetsFolder));
     return database;
 }
 
@@ -29,10 +69,8 @@ Database& upgraded(Database& database) {
 struct LocalServer::Parts {
     explicit Parts(Options options)
         : host(std::move(options.host)),
-          database(options.databaseFile,
-                   {options.assetsFolder / "server/schema.sql", options.assetsFolder / "server/seed.sql"},
-                   options.checkDatabase),
-          router(upgraded(database), options.clock ? std::move(options.clock) : systemClock,
+          database(options.databaseFile, creationScripts(options.assetsFolder), options.checkDatabase),
+          router(upgraded(database, options), options.clock ? std::move(options.clock) : systemClock,
                  allRoutes(options.assetsFolder)),
           listener(host, options.port, [this](const HttpRequest& request) { return router.answer(request); }) {}
 

@@ -16,7 +16,8 @@ public:
     /// Seconds since 1970 (UTC). Called on the server's threads; replies give it in the machine's time zone.
     using Clock = std::function<std::int64_t()>;
 
-    /// The database file is no database, is damaged, or is no file at all.
+    /// The database file is no database, is damaged, or is no file at all; with `checkDatabase`, also one that is no
+    /// database of this server.
     class DamagedDatabase : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;
@@ -25,7 +26,9 @@ public:
     struct Options {
         /// Made and seeded when missing. Empty keeps everything in memory.
         std::filesystem::path databaseFile;
-        /// Reads all of the database before the first request, so that damage anywhere in it is found at once.
+        /// Reads all of the database before the first request, so that damage anywhere in it is found at once, and
+        /// counts as damaged one that SQLite cannot open, fill or upgrade for any reason, or that lacks a table or
+        /// column of a new one. Without it, those fail with std::runtime_error and the file is left as it is.
         bool checkDatabase = false;
         /// The shipped `assets/` folder.
         std::filesystem::path assetsFolder;

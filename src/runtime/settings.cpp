@@ -27,12 +27,13 @@ bool sameKind(const json& one, const json& other) {
     return one.type() == other.type() || (one.is_number_integer() && other.is_number_integer());
 }
 
-/// Takes out of `patch` each value whose kind differs from the shipped one at the same place, and names it.
+/// Takes out of `patch` each value whose kind differs from the shipped one at the same place, and names it. A null is
+/// one of them: laid over the shipped settings it would take the shipped value away.
 void leaveOutMisfits(json& patch, const json& model, const std::string& path, std::vector<std::string>& misfits) {
     for (auto member = patch.begin(); member != patch.end();) {
         const std::string place = path.empty() ? member.key() : path + '.' + member.key();
         const auto known = model.find(member.key());
-        if (known == model.end() || member->is_null()) {
+        if (known == model.end()) {
             ++member;
         } else if (!sameKind(*member, *known)) {
             misfits.push_back(place);

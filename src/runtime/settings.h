@@ -11,8 +11,8 @@
 namespace Settings {
 
 /// Goes back to the shipped settings and lays `file` over them, if it exists. A file that cannot be read or holds no
-/// JSON object is left out, and so is a value whose kind differs from the shipped one at the same place; each time the
-/// log and `Recovery` hear which line or value was not understood, and the answer is false.
+/// JSON object is left out, and so is a value whose kind differs from the shipped one at the same place, a null among
+/// them; each time the log and `Recovery` hear which line or value was not understood, and the answer is false.
 bool load(const std::filesystem::path& file);
 
 /// Lays `patch` over the current settings.

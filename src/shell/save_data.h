@@ -19,8 +19,8 @@ public:
     // Currencies, tickets and prices
 
     static constexpr int FixHintMax = 3;
-    static inline const Saved<int> Diamond{"DiamondSave", 5};
-    static inline const Saved<int> Sakin{"SakinSave"};
+    static inline const SavedNumber Diamond{"DiamondSave", 5};
+    static inline const SavedNumber Sakin{"SakinSave"};
     static inline const SavedNumber HitHaveKey{"HitHaveSave", 0, 0, FixHintMax};  ///< Undo tickets held.
     static inline const Saved<int> LifeWatchLimit{
         "LifeWatchLimitSave"};                                          ///< Videos that may still grant an undo today.
@@ -37,7 +37,7 @@ public:
     /// claimed before these were kept reads 0.
     static void PresentStateRecord(int id, int value) { numbered<int>("PresentStateSave", id) = value; }
     static int PresentStateLoad(int id) { return numbered<int>("PresentStateSave", id); }
-    static inline const Saved<int> PresentOwed{"PresentOwedSave"};  ///< Presents at 1.
+    static inline const SavedNumber PresentOwed{"PresentOwedSave"};  ///< Presents at 1.
 
     // Problems
 

@@ -1,5 +1,8 @@
 // Every kind of damage to each file of the data folder: the game starts, keeps what can be read and says what it reset.
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <random>
@@ -66,6 +69,24 @@ Damage damagedPage() {
             static_cast<unsigned char>(text.at(16)) << 8 | static_cast<unsigned char>(text[17]);
         text.at(pageSize) ^= 0x7f;
         return text;
+    };
+}
+
+/// A whole database that holds none of the game server's tables, or lacks one table or one column of them.
+Damage otherTables(const std::string& sql) {
+    return [sql](const std::string& text) {
+        const fs::path file = fs::temp_directory_path() / ("other-tables-" + std::to_string(::getpid()) + ".sqlite");
+        fs::remove(file);
+        if (!Files::write(file, text)) throw std::runtime_error("cannot write " + file.string());
+        sqlite3* connection = nullptr;
+        const bool done = sqlite3_open(file.c_str(), &connection) == SQLITE_OK &&
+                          sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        const std::string fault = sqlite3_errmsg(connection);
+        sqlite3_close(connection);
+        if (!done) throw std::runtime_error(fault);
+        std::string changed = Files::read(file).value();
+        fs::remove(file);
+        return changed;
     };
 }
 
@@ -142,11 +163,18 @@ const Case cases[]{
     {"DatabaseWithADamagedPage", database, damagedPage(), {databaseAfresh}},
     {"DatabaseThatIsALetter", database, replacedBy("Dear player,\nthis is no database.\n"), {databaseAfresh}},
     {"DatabaseAsAFolder", database, {}, {databaseAfresh, "kept as server.sqlite.unreadable-1"}},
+    {"DatabaseOfAnotherProgram",
+     database,
+     [](const std::string&) { return otherTables("CREATE TABLE t(x)")(""); },
+     {databaseAfresh}},
+    {"DatabaseWithoutAUsedTable", database, otherTables("DROP TABLE notices"), {databaseAfresh}},
+    {"DatabaseWithoutAUsedColumn", database, otherTables("ALTER TABLE users DROP COLUMN user_name"), {databaseAfresh}},
 
     {"SettingsTruncated", settingsFile, halved(), {"Line 7 " + settingsLine}},
     {"SettingsOfRandomBytes", settingsFile, replacedBy(randomBytes(300)), {settingsLine}},
     {"SettingsWithAFlippedByte", settingsFile, flipFirstByteOf("all"), {"Line 4 " + settingsLine}},
     {"SettingsWithAWrongKind", settingsFile, newValue("all", "false"), {"could not be understood", "device.ads.all"}},
+    {"SettingsWithANull", settingsFile, newValue("store", "null"), {"could not be understood", "links.store"}},
     {"SettingsWithANestedValue", settingsFile, newValue("store", R"({"url": "x"})"), {"links.store"}},
     {"SettingsWithAHugeNumber", settingsFile, newValue("all", "1e999999"), {"Line 4 " + settingsLine}},
     {"SettingsWithALongUnendedText",

@@ -125,6 +125,14 @@ TEST_F(SavedValuesJourney, ValuesBeyondWhatTheGameWritesAreReadWithinIt) {
              EXPECT_EQ(player.scene(), "NormalGame");
              EXPECT_EQ(player.saved("ResultInterstitialPlayCountSave"), largest);
          }},
+        {"negative balances",
+         {{"DiamondSave", std::numeric_limits<int>::min()}, {"SakinSave", -2}},
+         [](Player& player) {
+             player.reachTitle();
+             EXPECT_EQ(player.text("diamondBalance"), "0");
+             EXPECT_EQ(player.text("sakinBalance"), player.saved("SakinSave").dump());
+             EXPECT_GE(player.saved("SakinSave"), 0);
+         }},
         {"two billion hidden posters",
          {{"NGUserListIndexSave", 2'000'000'000}, {"NGUserListSave0", "someone"}},
          [](Player& player) {

@@ -84,6 +84,9 @@ TEST_F(SavedValues, SavedNumbersReadWithinTheirBoundsAndStopThereWhenCounted) {
         {days, 0, 1, 2, 1},
         {SaveData::KifuExtention, 2'000'000'000, 90, 90, 89},
         {SaveData::HitHaveKey, largest, 3, 3, 2},
+        {SaveData::PresentOwed, largest, largest, largest, largest - 1},
+        {SaveData::Diamond, smallest, 0, 1, 0},
+        {SaveData::Sakin, -2, 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number.key() + " holding " + std::to_string(c.stored));

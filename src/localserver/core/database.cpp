@@ -73,14 +73,14 @@ bool isDamage(const SQLite::Exception& fault) {
 
 }  // namespace
 
-Database::Database(const fs::path& file, const std::vector<fs::path>& creationScripts, bool checkEveryPage)
-    : connection(open(file)) {
+Database::Database(const fs::path& file, const std::vector<fs::path>& creationScripts, bool checkWhole) {
     try {
+        connection = open(file);
         // A commit is in the log before it is acknowledged, so it survives a kill without a wait for the disk.
         runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
         // Up to 32 MB, which keeps the ranking indexes of 100,000 players in memory.
         runScript("PRAGMA cache_size = -32000");
-        if (checkEveryPage) {
+        if (checkWhole) {
             // A damaged page would otherwise fail only the requests that come to read it.
             const Json found = rows("PRAGMA integrity_check(1)");
             if (found.size() != 1 || found[0].begin()->get<std::string>() != "ok") {
@@ -92,8 +92,9 @@ Database::Database(const fs::path& file, const std::vector<fs::path>& creationSc
             for (const fs::path& script : creationScripts) runScript(readScript(script));
         });
     } catch (const SQLite::Exception& fault) {
-        if (isDamage(fault)) throw DamagedFile(file.string() + ": " + fault.what());
-        throw;
+        const std::string what = (file.empty() ? ":memory:" : file.string()) + ": " + fault.what();
+        if (checkWhole || isDamage(fault)) throw DamagedFile(what);
+        throw std::runtime_error(what);
     }
 }
 

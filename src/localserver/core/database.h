@@ -33,9 +33,10 @@ public:
 class Database {
 public:
     /// Opens the file, or a database in memory when the path is empty. A new one is filled by the scripts. Throws
-    /// DamagedFile for a file that is no database, and with `checkEveryPage` also for one damaged anywhere within.
+    /// DamagedFile for a file that is no database, and with `checkWhole` also for one damaged anywhere within or that
+    /// SQLite cannot open or fill for any other reason.
     Database(const std::filesystem::path& file, const std::vector<std::filesystem::path>& creationScripts,
-             bool checkEveryPage = false);
+             bool checkWhole = false);
     ~Database();
 
     /// Runs `work` alone and as a whole: committed when it returns, undone when it throws.

@@ -5,7 +5,7 @@
 
 /// One of the two lasting currencies. To the player, diamonds are gold coins and sakin are copper coins.
 struct Currency {
-    const Saved<int>& balance;
+    const SavedNumber& balance;
     LocalizedText name;
     /// Its drawing in `assets/art/`.
     const char* art;

@@ -1,7 +1,5 @@
 #include "ads/rewards/presents/claim_ledger.h"
 
-#include <algorithm>
-
 #include "ads/rewards/presents/gift_winodw.h"
 #include "server/wire/url.h"
 
@@ -57,7 +55,7 @@ ClaimLedger::Answer ClaimLedger::credit(const Present& row, const PresentGrant* 
     if (stateOf(row.id) != claimed) return Answer::Accepted;
     GiftWinodw::GetItem(row.presentType, row.elementId, row.elementVolume);
     SaveData::PresentStateRecord(row.id, credited);
-    SaveData::PresentOwed = std::max(0, SaveData::PresentOwed.get() - 1);
+    SaveData::PresentOwed -= 1;
     Preferences::save();
     return Answer::Accepted;
 }
