@@ -4,7 +4,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -22,6 +26,9 @@ namespace Preferences {
 namespace {
 
 constexpr int saveDelayFrames = Time::framesPerSecond / 2;
+/// The member of the file that holds the digest of all its other members; no saved key can have this name. A file
+/// without it was written before files had one, and is read as it stands.
+const std::string digestKey = "#crc32";
 
 json values = json::object();
 fs::path file;
@@ -37,6 +44,10 @@ void markChanged() {
 }
 
 void store(const std::string& key, json value) {
+    if (key == digestKey) {
+        SystemLog::write("No saved value can be named " + key, SystemLog::Level::Error);
+        return;
+    }
     json& slot = values[key];
     if (slot == value && slot.is_number_float() == value.is_number_float()) return;
     slot = std::move(value);
@@ -53,6 +64,36 @@ std::string serialised(const json& value) {
     return value.dump(1, '\t', false, json::error_handler_t::replace);
 }
 
+/// CRC-32 (IEEE): it tells every change of up to four neighbouring bytes, and so any one byte that is not as written.
+std::uint32_t crc32(std::string_view text) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t index = 0; index < entries.size(); ++index) {
+            std::uint32_t entry = index;
+            for (int bit = 0; bit < 8; ++bit) entry = (entry & 1) != 0 ? 0xEDB88320u ^ (entry >> 1) : entry >> 1;
+            entries[index] = entry;
+        }
+        return entries;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : text) crc = table[(crc ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+/// The digest of the members as `serialised` writes them, which is also how they read back.
+std::string digestOf(std::string_view text) {
+    std::array<char, 9> hex{};
+    std::snprintf(hex.data(), hex.size(), "%08x", static_cast<unsigned>(crc32(text)));
+    return hex.data();
+}
+
+/// The file's text: the members and, as its first member, their digest.
+std::string withDigest(std::string text) {
+    const std::string member = "\"" + digestKey + "\": \"" + digestOf(text) + '"';
+    if (text == "{}") return "{\n\t" + member + "\n}";
+    return text.insert(1, "\n\t" + member + ',');
+}
+
 fs::path backupOf(const fs::path& stored) {
     return stored.string() + ".backup";
 }
@@ -66,6 +107,10 @@ struct Copy {
     bool present = false;
     std::string text;
     Salvage::Object read;
+    /// The text is whole, and its digest does not match it: any of its values may have changed.
+    bool altered = false;
+
+    bool damaged() const { return present && (!read.whole || altered); }
 };
 
 Copy readCopy(const fs::path& stored) {
@@ -73,7 +118,14 @@ Copy readCopy(const fs::path& stored) {
     if (!fs::exists(fs::symlink_status(stored, error))) return {};
     std::string text = Files::read(stored).value_or("");
     Salvage::Object read = Salvage::read(text, storable);
-    return {true, std::move(text), std::move(read)};
+    bool altered = false;
+    if (const auto digest = read.members.find(digestKey); digest != read.members.end()) {
+        const json expected = *digest;
+        read.members.erase(digest);
+        altered = read.whole && expected != digestOf(serialised(read.members));
+    }
+    std::erase(read.dropped, digestKey);
+    return {true, std::move(text), std::move(read), altered};
 }
 
 /// Moves the damaged file out of the way, so that no save overwrites it, and says where it went.
@@ -84,15 +136,19 @@ std::optional<std::string> setAside(const fs::path& damaged) {
     return aside->filename().string();
 }
 
-/// Takes what can be read of the main file, and from the backup what the main file has lost. False when a damaged
-/// file cannot be moved out of the way.
+/// Takes what can be read of the main file, and from the backup what the main file has lost; of a main file whose
+/// digest does not match, the backup is taken when it is sound, and the main file adds only the keys that it lacks.
+/// False when a damaged file cannot be moved out of the way.
 bool recover(const fs::path& stored) {
     Copy main = readCopy(stored);
     Copy backup = readCopy(backupOf(stored));
-    values = std::move(main.read.members);
+    const bool backupFirst = main.altered && backup.present && !backup.damaged();
+    Salvage::Object& base = backupFirst ? backup.read : main.read;
+    Salvage::Object& rest = backupFirst ? main.read : backup.read;
+    values = std::move(base.members);
     written = std::move(main.text);
-    if (main.present && main.read.whole) {
-        if (backup.present && !backup.read.whole) {
+    if (main.present && !main.damaged()) {
+        if (backup.damaged()) {
             const auto aside = setAside(backupOf(stored));
             if (!aside) return false;
             Recovery::report({.kind = Recovery::Finding::Kind::Backup, .keptAs = *aside});
@@ -103,10 +159,11 @@ bool recover(const fs::path& stored) {
 
     Recovery::Finding finding{.kind = main.present ? Recovery::Finding::Kind::SavedValues
                                                    : Recovery::Finding::Kind::BackupUsed};
-    for (auto& [key, value] : backup.read.members.items()) {
+    finding.fromBackup = backupFirst;
+    for (auto& [key, value] : rest.members.items()) {
         if (values.contains(key)) continue;
         values[key] = std::move(value);
-        finding.fromBackup = true;
+        if (!backupFirst) finding.fromBackup = true;
     }
     for (std::string& key : main.read.dropped) {
         if (!values.contains(key)) finding.lost.push_back(std::move(key));
@@ -119,7 +176,7 @@ bool recover(const fs::path& stored) {
         written.clear();
     }
     Recovery::report(std::move(finding));
-    if (backup.present && !backup.read.whole) {
+    if (backup.damaged()) {
         const auto aside = setAside(backupOf(stored));
         if (!aside) return false;
         Recovery::report({.kind = Recovery::Finding::Kind::Backup, .keptAs = *aside});
@@ -188,7 +245,15 @@ void close() {
 }
 
 int getInt(const std::string& key, int fallback) {
-    return load(key, &json::is_number_integer, fallback);
+    const auto found = values.find(key);
+    if (found == values.end()) return fallback;
+    if (found->is_number_float()) {
+        // A real that is a whole number within `int` is that integer; any other is no integer.
+        const auto number = found->get<double>();
+        constexpr auto least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+        return std::trunc(number) == number && number >= least && number <= most ? static_cast<int>(number) : fallback;
+    }
+    return JsonNumbers::toInt(*found).value_or(fallback);
 }
 
 float getFloat(const std::string& key, float fallback) {
@@ -232,7 +297,7 @@ std::string toJson(const std::string& key) {
 void save() {
     if (!changedAtFrame) return;
     changedAtFrame.reset();
-    if (file.empty() || write(serialised(values))) return;
+    if (file.empty() || write(withDigest(serialised(values)))) return;
     SystemLog::write("Could not write " + file.string(), SystemLog::Level::Error);
     markChanged();
 }

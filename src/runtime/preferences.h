@@ -5,14 +5,16 @@
 #include <type_traits>
 
 /// The player's saved values: integers, reals and texts under text keys.
-/// A key that is absent, or holds another type, reads as the fallback. Until `open`, values live in memory only.
+/// A key that is absent, or holds another type, reads as the fallback; a real that is a whole number reads as that
+/// integer. Until `open`, values live in memory only. The key `#crc32` is the file's own and holds no value.
 namespace Preferences {
 
 enum class OpenResult { Opened, InUse, Unusable };
 
 /// Loads the store of `folder` and locks it against a second game. Of a damaged file it keeps every value that can be
 /// read, and takes what is lost from the backup copy beside it; the damaged file is set aside, and `Recovery` hears of
-/// it. A value that the store cannot have written, as an integer beyond `int`, counts as damage.
+/// it. A value that the store cannot have written, as an integer beyond `int`, counts as damage, and so does a file
+/// whose digest does not match it: then the backup, if sound, is the base, and the file adds only what it lacks.
 OpenResult open(const std::filesystem::path& folder);
 /// Forgets every value without saving, and releases the lock.
 void close();

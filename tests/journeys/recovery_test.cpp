@@ -54,6 +54,16 @@ Damage flipFirstByteOf(const std::string& key) {
     };
 }
 
+/// Changes one byte of the first `found` so that the text stays whole JSON.
+Damage changed(const std::string& found, std::size_t offset, char to) {
+    return [found, offset, to](std::string text) {
+        const std::size_t at = text.find(found);
+        if (at == std::string::npos) throw std::runtime_error(found + " is not in the file");
+        text.at(at + offset) = to;
+        return text;
+    };
+}
+
 Damage replacedBy(const std::string& contents) {
     return [contents](const std::string&) { return contents; };
 }
@@ -123,6 +133,9 @@ const Case cases[]{
     {"StoreTruncated", store, cutInside("StageClearNormal"), {fromBackup, keptStore}, 6},
     {"StoreOfRandomBytes", store, replacedBy(randomBytes(4096)), {fromBackup, keptStore}, 6},
     {"StoreWithAFlippedByte", store, flipFirstByteOf("StageClearNormal"), {fromBackup, keptStore}, 6},
+    {"StoreWithAChangedKeyLetter", store, changed("\"GenerateIdKeySave\"", 17, 'f'), {fromBackup, keptStore}, 6},
+    {"StoreWithAChangedDigit", store, changed("\"StageClear\": 12", 15, '3'), {fromBackup, keptStore}, 6},
+    {"StoreWithAChangedRecordLetter", store, changed("kifu", 1, 'a'), {fromBackup, keptStore}, 6},
     {"StoreWithAWrongKind", store, newValue("StageClearNormal", "true"), {fromBackup}, 6},
     {"StoreWithANestedValue", store, newValue("StageClearNormal", R"({"a": [1, {"b": 2}]})"), {fromBackup}, 6},
     {"StoreWithAHugeNumber", store, newValue("StageClearNormal", "99999999999999"), {fromBackup}, 6},
@@ -152,6 +165,7 @@ const Case cases[]{
     {"BackupTruncated", backup, cutInside("StageClearNormal"), {backupRemade}},
     {"BackupOfRandomBytes", backup, replacedBy(randomBytes(4096)), {backupRemade}},
     {"BackupWithAFlippedByte", backup, flipFirstByteOf("StageClearNormal"), {backupRemade}},
+    {"BackupWithAChangedDigit", backup, changed("\"StageClearNormal\": 6", 20, '5'), {backupRemade}},
     {"BackupWithAWrongKind", backup, newValue("StageClearNormal", "null"), {backupRemade}},
     {"BackupWithANestedValue", backup, newValue("StageClearNormal", "[[[]]]"), {backupRemade}},
     {"BackupWithAHugeNumber", backup, newValue("StageClearNormal", "-99999999999999"), {backupRemade}},
@@ -208,18 +222,21 @@ protected:
         if (!Files::write(dataFolder() / settingsFile, playersSettings)) throw std::runtime_error("No data folder");
     }
 
-    /// A player who has played a while, and whose last save changed one value.
+    /// A player who has played a while, and whose last save changed one value; the game writes both files.
     void prepare() {
         reachTitle();
         id = saved("GenerateIdKeySave");
         ASSERT_FALSE(id.get<std::string>().empty());
         save("StageClear", 12);
-        save("StageClearNormal", 7);
+        save("StageClearNormal", 6);
         save("UserKifuSave1", record);
         save("RankingUserNameSave", "花子");
         quit();
-        const std::string stored = Files::read(dataFolder() / store).value();
-        ASSERT_TRUE(Files::write(dataFolder() / backup, newValue("StageClearNormal", "6")(stored)));
+        save("StageClearNormal", 7);
+        quit();
+        const Json copy = Json::parse(Files::read(dataFolder() / backup).value());
+        ASSERT_EQ(copy["StageClearNormal"], 6);
+        ASSERT_EQ(copy["StageClear"], 12);
     }
 
     void damage(const Case& test) {

@@ -49,7 +49,118 @@ TEST_F(Store, SavesAChangeByItselfWithinASecond) {
     Preferences::open(folder);
     EXPECT_EQ(Preferences::getString("name"), "詰\n\"");
     EXPECT_EQ(Preferences::getFloat("whole"), 2);
-    EXPECT_EQ(Preferences::getInt("whole", 7), 7);
+    EXPECT_EQ(Preferences::getInt("whole", 7), 2);
+    EXPECT_TRUE(Recovery::findings().empty());
+}
+
+TEST_F(Store, ARealReadsAsAnIntegerOnlyWhenItIsOne) {
+    ASSERT_TRUE(Files::write(main, R"({"whole": 120.0, "part": 120.5, "huge": 3e9, "negative": -4.0})"));
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("whole", -1), 120);
+    EXPECT_EQ(Preferences::getInt("part", -1), -1);
+    EXPECT_EQ(Preferences::getInt("huge", -1), -1);
+    EXPECT_EQ(Preferences::getInt("negative"), -4);
+    EXPECT_TRUE(Recovery::findings().empty());
+}
+
+struct Alteration {
+    const char* name;
+    /// Found in the file as the game writes it, and changed in place; the text stays whole JSON.
+    std::string from, to;
+};
+
+/// A change that leaves the text whole is found by the file's digest: the previous save is the base, and of the changed
+/// file only the keys that the backup lacks are kept.
+TEST_F(Store, AFileThatItsDigestDoesNotMatchGivesWayToTheBackup) {
+    const Alteration alterations[]{
+        {"KeyLetter", "\"GenerateIdKeySave\"", "\"GenerateIdKeySavf\""},
+        {"Digit", "\"StageClear\": 6", "\"StageClear\": 7"},
+        {"TextLetter", "\"abc\"", "\"abd\""},
+        {"Digest", "\"#crc32\": \"", "\"#crc32\": \"0"},
+    };
+    for (const Alteration& alteration : alterations) {
+        Preferences::open(folder);
+        Preferences::setString("GenerateIdKeySave", "abc");
+        Preferences::setInt("StageClear", 5);
+        Preferences::save();
+        Preferences::setInt("StageClear", 6);
+        Preferences::setInt("TotalLoginSave", 2);
+        Preferences::save();
+        Preferences::close();
+        std::string text = Files::read(main).value();
+        const std::size_t at = text.find(alteration.from);
+        ASSERT_NE(at, std::string::npos) << alteration.name;
+        text.replace(at, alteration.from.size(), alteration.to);
+        ASSERT_TRUE(Files::write(main, text));
+
+        ASSERT_EQ(Preferences::open(folder), OpenResult::Opened) << alteration.name;
+        EXPECT_EQ(Preferences::getString("GenerateIdKeySave"), "abc") << alteration.name;
+        EXPECT_EQ(Preferences::getInt("StageClear"), 5) << alteration.name;
+        EXPECT_EQ(Preferences::getInt("TotalLoginSave"), 2) << alteration.name;
+        EXPECT_FALSE(Preferences::has("#crc32")) << alteration.name;
+        EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), text) << alteration.name;
+        ASSERT_EQ(Recovery::findings().size(), 1) << alteration.name;
+        const Recovery::Finding& finding = Recovery::findings()[0];
+        EXPECT_EQ(finding.kind, Kind::SavedValues) << alteration.name;
+        EXPECT_TRUE(finding.fromBackup) << alteration.name;
+        EXPECT_EQ(finding.keptAs, "preferences.json.unreadable-1") << alteration.name;
+
+        // What was recovered is written with its digest, and reads as sound.
+        Preferences::close();
+        Recovery::forget();
+        Preferences::open(folder);
+        EXPECT_EQ(Preferences::getInt("StageClear"), 5) << alteration.name;
+        EXPECT_TRUE(Recovery::findings().empty()) << alteration.name;
+        Preferences::close();
+        std::filesystem::remove_all(folder);
+    }
+}
+
+TEST_F(Store, AnAlteredFileWithoutASoundBackupKeepsAllItsValues) {
+    Preferences::open(folder);
+    Preferences::setInt("StageClear", 6);
+    Preferences::save();
+    Preferences::close();
+    std::filesystem::remove(backup);
+    std::string text = Files::read(main).value();
+    text.replace(text.find("6"), 1, "7");
+    ASSERT_TRUE(Files::write(main, text));
+
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 7);
+    ASSERT_EQ(Recovery::findings().size(), 1);
+    EXPECT_EQ(Recovery::findings()[0].kind, Kind::SavedValues);
+    EXPECT_FALSE(Recovery::findings()[0].fromBackup);
+    EXPECT_EQ(Recovery::findings()[0].keptAs, "preferences.json.unreadable-1");
+}
+
+TEST_F(Store, AnAlteredBackupIsSetAside) {
+    Preferences::open(folder);
+    Preferences::setInt("StageClear", 5);
+    Preferences::save();
+    Preferences::setInt("StageClear", 6);
+    Preferences::save();
+    Preferences::close();
+    std::string text = Files::read(backup).value();
+    text.replace(text.find("5"), 1, "4");
+    ASSERT_TRUE(Files::write(backup, text));
+
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 6);
+    ASSERT_EQ(Recovery::findings().size(), 1);
+    EXPECT_EQ(Recovery::findings()[0].kind, Kind::Backup);
+    EXPECT_EQ(Files::read(folder / "preferences.json.backup.unreadable-1"), text);
+    Preferences::setInt("StageClear", 7);
+    Preferences::save();
+    EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], 6);
+}
+
+/// A file that an earlier version wrote has no digest, and reads as it stands.
+TEST_F(Store, AFileWithoutADigestIsReadAsItStands) {
+    ASSERT_TRUE(Files::write(main, "{\n\t\"StageClear\": 7\n}"));
+    ASSERT_TRUE(Files::write(backup, "{\n\t\"StageClear\": 6\n}"));
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 7);
     EXPECT_TRUE(Recovery::findings().empty());
 }
 
