@@ -64,6 +64,16 @@ protected:
         }
         return rows;
     }
+
+    /// From the title menu, by the poster's own page.
+    void withdrawOwnFirstProblem() {
+        go(*this, "EditHubScane", "EditHub");
+        go(*this, "MyPageScane", "MyPage");
+        tap("Push", 0);
+        tap("AskDelete");
+        tap("ProblemDelete");
+        wait(0.5);
+    }
 };
 
 TEST_F(StrangerJourney, AStrangerWithEveryListedIdChangesNothingOfTheOwnersWhoStillCanByTaps) {
@@ -112,12 +122,7 @@ TEST_F(StrangerJourney, AStrangerWithEveryListedIdChangesNothingOfTheOwnersWhoSt
     wait(0.5);
     back();
     await("Title");
-    go(*this, "EditHubScane", "EditHub");
-    go(*this, "MyPageScane", "MyPage");
-    tap("Push", 0);
-    tap("AskDelete");
-    tap("ProblemDelete");
-    wait(0.5);
+    withdrawOwnFirstProblem();
     EXPECT_EQ(server.query("SELECT active, user_name FROM problems WHERE id = 50"),
               Json::parse(R"([{"active": 0, "user_name": "葵"}])"));
     for (const std::string table : {"time_attack", "stage_progress"}) {
@@ -148,12 +153,7 @@ TEST_F(StrangerJourney, APlayerFromBeforeSecretsIsGivenOneAtTheNextStartAndNotAS
     reachTitle();
     EXPECT_EQ(saved("SecretKeySave").get<std::string>().size(), 32U);
     EXPECT_EQ(server.query("SELECT secret_proven FROM users")[0]["secret_proven"], 1);
-    go(*this, "EditHubScane", "EditHub");
-    go(*this, "MyPageScane", "MyPage");
-    tap("Push", 0);
-    tap("AskDelete");
-    tap("ProblemDelete");
-    wait(0.5);
+    withdrawOwnFirstProblem();
     EXPECT_EQ(server.query("SELECT active FROM problems WHERE id = 50")[0]["active"], 0);
 }
 
