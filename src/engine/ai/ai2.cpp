@@ -52,19 +52,20 @@ void AI2::Configure(int aiLevel) {
 }
 
 RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
-    nodesThisFrame = 0;
+    frameShare.begin();
+    nodesSinceLook = 0;
     nodesThisMove = 0;
     abandoned = false;
     quiet = currentNoise() == 0 && ordersEveryNode();
     // A search of one ply has no nodes below the root to remember.
     if (quiet && depthMax > 1) memory.forget(depthMax);
     killers.fill({});
-    if (solver->ComputeCheckmate(sengo, k, checkmateDepthMax) > 0) {
+    solver->setNodeBudget(mateNodeBudget);
+    if (co_await steppedMateSearch(sengo, checkmateDepthMax, k) > 0) {
         bestTe = solver->firstTe;
-        co_await nextFrame();
+        solver->release();
         co_return INFINITE;
     }
-    countMateSearch();
 
     // The mate-threat filter keeps the first `maxChildNum` candidates after which the opponent has no short mate.
     const std::vector<Te> candidates = rootCandidates(sengo, k);
@@ -73,11 +74,11 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     for (std::size_t index = 0; index < candidates.size() && std::ssize(moves) < maxChildNum; ++index) {
         Te te = candidates[index];
         te.capure = k.Move(sengo, te);
-        const bool threatened = solver->ComputeCheckmate(1 - sengo, k, threatDepth) != 0;
+        const bool threatened = co_await steppedMateSearch(1 - sengo, threatDepth, k) != 0;
         k.Back(sengo, te);
-        countMateSearch();
         if (!threatened) moves.push_back(te);
     }
+    solver->release();
     if (!candidates.empty()) bestTe = k.playable(moves.empty() ? candidates.front() : moves.front());
 
     const int count = static_cast<int>(moves.size());
@@ -86,11 +87,24 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
         best = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
         if (best >= beta || abandoned || budgetSpent()) break;
         SetProgressRate(i, count);
-        nodesThisFrame = 0;
-        co_await nextFrame();
+        nodesSinceLook = 0;
+        co_await frameShare.pauseWhenSpent();
     }
-    co_await nextFrame();
     co_return best;
+}
+
+RoutineOf<int> AI2::steppedMateSearch(int attacker, int plies, Kyokumen& k) {
+    // A few expansions take well under a millisecond, even where each has hundreds of replies to try.
+    constexpr int expansionsPerLook = 8;
+    solver->start(k, attacker, plies);
+    while (!solver->resume(expansionsPerLook)) co_await frameShare.pauseWhenSpent();
+    countMateSearch();
+    const std::vector<Te> line =
+        solver->outcome() == PNSSolver::Outcome::Proven ? solver->GetCheckmateProcedure() : std::vector<Te>();
+    if (line.empty()) co_return 0;
+    solver->firstTe = line[0];
+    if (line.size() > 1) solver->secondTe = line[1];
+    co_return static_cast<int>(line.size());
 }
 
 int AI2::AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
@@ -187,19 +201,19 @@ RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha
             killers[depth] = moves[index];
             break;
         }
-        if (frameShareSpent()) {
+        if (budgetLookDue()) {
             abandoned = budgetSpent();
             if (abandoned) co_return best;
-            co_await nextFrame();
         }
+        co_await frameShare.pauseWhenSpent();
     }
     if (key) memory.keep(*key, alpha, beta, best);
     co_return best;
 }
 
-bool AI2::frameShareSpent() {
-    if (nodesThisFrame < nodesPerStep) return false;
-    nodesThisFrame = 0;
+bool AI2::budgetLookDue() {
+    if (nodesSinceLook < nodesPerStep) return false;
+    nodesSinceLook = 0;
     return true;
 }
 
@@ -260,7 +274,7 @@ bool AI2::budgetSpent() const {
 }
 
 void AI2::spend(long nodes) {
-    nodesThisFrame += nodes;
+    nodesSinceLook += nodes;
     nodesThisMove += nodes;
 }
 

@@ -53,6 +53,10 @@ public:
     /// How many nodes the last search made: a measure of its work.
     int nodeCount() const { return static_cast<int>(nodes.size()); }
 
+    /// Gives back the memory of the last search's tree, which lasts until the next search otherwise. Its line and its
+    /// nodes can be read no more, and a search under way ends undecided.
+    void release();
+
     /// Writes the tree of the last search to the debug log.
     void PrintNodes() const;
 
