@@ -60,7 +60,6 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     // A search of one ply has no nodes below the root to remember.
     if (quiet && depthMax > 1) memory.forget(depthMax);
     killers.fill({});
-    solver->setNodeBudget(mateNodeBudget);
     if (co_await steppedMateSearch(sengo, checkmateDepthMax, k) > 0) {
         bestTe = solver->firstTe;
         solver->release();
@@ -97,8 +96,16 @@ RoutineOf<int> AI2::steppedMateSearch(int attacker, int plies, Kyokumen& k) {
     // A few expansions take well under a millisecond, even where each has hundreds of replies to try.
     constexpr int expansionsPerLook = 8;
     solver->start(k, attacker, plies);
-    while (!solver->resume(expansionsPerLook)) co_await frameShare.pauseWhenSpent();
+    bool ended = false;
+    while (solver->nodeCount() < mateNodeBudget && !(ended = solver->resume(expansionsPerLook))) {
+        co_await frameShare.pauseWhenSpent();
+    }
     countMateSearch();
+    if (!ended) {
+        // The search stops where it stands, with the position as it was given.
+        solver->release();
+        co_return 0;
+    }
     const std::vector<Te> line =
         solver->outcome() == PNSSolver::Outcome::Proven ? solver->GetCheckmateProcedure() : std::vector<Te>();
     if (line.empty()) co_return 0;

@@ -24,8 +24,8 @@ public:
     long nodeBudget = 1'000'000;
     /// How many nodes the search spends between two looks at its budget, which are the points where it can be cut.
     long nodesPerStep = 1000;
-    /// The most nodes that one of its mate searches expands before it counts as finding no mate. It bounds their
-    /// memory too; few searches in games reach it.
+    /// A mate search of the player that has made this many nodes stops at its next look and counts as finding no mate.
+    /// So their memory stays within about 15 MB; the searches of games make a few thousand nodes.
     int mateNodeBudget = 200'000;
 
     /// The work that a frame's step of the search does before it waits for the next frame, by the steady clock. The
@@ -59,7 +59,7 @@ private:
     /// `tryRootMove`, spread over frames as `steppedNonRoot` is.
     RoutineOf<int> steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
     /// The length of the mate that `attacker`, to move, is proven to have within `plies`, as `ComputeCheckmate` gives
-    /// it, with its first move in the solver's `firstTe`; 0 for none, or when the search reaches `mateNodeBudget`.
+    /// it, with its first move in the solver's `firstTe`; 0 for none, or once the search has made `mateNodeBudget` nodes.
     /// The search pauses for the next frame where the frame's work is done.
     RoutineOf<int> steppedMateSearch(int attacker, int plies, Kyokumen& k);
     /// True, and a new count begun, once the nodes searched since the last look at the budget are `nodesPerStep`.
