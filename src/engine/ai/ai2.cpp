@@ -17,8 +17,9 @@ struct Level {
 
 /// A node of the search does about as much work as this many nodes of the mate solver.
 constexpr int mateNodesPerNode = 8;
-/// Nodes this near the leaves, and all below them, are searched without a pause.
-constexpr int unsteppedPlies = 2;
+/// The search looks at its budget between the moves of nodes at least this far above the leaves, as it always did,
+/// so that a budget cuts a search where it did.
+constexpr int budgetLookPlies = 3;
 /// From level 4 up each row was chosen by games against the row below. Depth gives the largest steps and width, up to
 /// about the number of sensible moves, the steps between; from depth 5 the mate search looks two plies further.
 constexpr std::array<Level, 13> levels{{
@@ -93,11 +94,10 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
 }
 
 RoutineOf<int> AI2::steppedMateSearch(int attacker, int plies, Kyokumen& k) {
-    // A few expansions take well under a millisecond, even where each has hundreds of replies to try.
-    constexpr int expansionsPerLook = 8;
+    // One expansion at a time: where the hands are full, one can try hundreds of replies.
     solver->start(k, attacker, plies);
     bool ended = false;
-    while (solver->nodeCount() < mateNodeBudget && !(ended = solver->resume(expansionsPerLook))) {
+    while (solver->nodeCount() < mateNodeBudget && !(ended = solver->resume(1))) {
         co_await frameShare.pauseWhenSpent();
     }
     countMateSearch();
@@ -184,7 +184,8 @@ RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, in
 }
 
 RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
-    if (depthMax - depth <= unsteppedPlies) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
+    if (depthMax - depth < budgetLookPlies - 1) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
+    if (depthMax - depth < budgetLookPlies) co_return co_await steppedAboveLeafParents(sengo, depth, depthMax, alpha, beta, k);
     spend(1);
     const std::optional<NodeMemory::Key> key =
         quiet ? std::optional(memory.keyOf(k, sengo, depthMax - depth)) : std::nullopt;
@@ -213,6 +214,37 @@ RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha
             if (abandoned) co_return best;
         }
         co_await frameShare.pauseWhenSpent();
+    }
+    if (key) memory.keep(*key, alpha, beta, best);
+    co_return best;
+}
+
+RoutineOf<int> AI2::steppedAboveLeafParents(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
+    spend(1);
+    termsOfNext.reset();
+    const std::optional<NodeMemory::Key> key = quiet ? std::optional(memory.keyOf(k, sengo, depthMax - depth)) : std::nullopt;
+    if (key) {
+        if (const std::optional<int> known = memory.recall(*key, alpha, beta)) co_return *known;
+    }
+    TeBuffer moves;
+    int count = 0;
+    int best = -INFINITE;
+    if (CalculateNeighbors(sengo, k, moves, count, maxChildNum)) {
+        const std::span<Te> ordered = quiet ? killerFirst(moves.first(count), depth) : moves.first(count);
+        // The nodes above the leaves, the most numerous, start from the sums of their parent's score.
+        std::optional<MoveScorer> scorer;
+        if (quiet) scorer.emplace(scorerFor(k));
+        for (Te& te : ordered) {
+            if (scorer) termsOfNext = scorer->termsAfter(te);
+            te.capure = k.Move(sengo, te);
+            best = std::max(best, -AlphaBetaNonRoot(1 - sengo, depth + 1, depthMax, -beta, -std::max(best, alpha), k));
+            k.Back(sengo, te);
+            if (best >= beta) {
+                if (quiet) killers[depth] = te;
+                break;
+            }
+            co_await frameShare.pauseWhenSpent();
+        }
     }
     if (key) memory.keep(*key, alpha, beta, best);
     co_return best;

@@ -56,6 +56,9 @@ private:
     /// `AlphaBetaNonRoot`, looking at the budget and pausing for the next frame, when each is due, between the moves
     /// of its upper plies.
     RoutineOf<int> steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// `AlphaBetaNonRoot` at a node two plies above the leaves, pausing between its moves when the frame's time is
+    /// used up: its moves may lead to a hundred nodes whose own moves are all scored.
+    RoutineOf<int> steppedAboveLeafParents(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
     /// `tryRootMove`, spread over frames as `steppedNonRoot` is.
     RoutineOf<int> steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
     /// The length of the mate that `attacker`, to move, is proven to have within `plies`, as `ComputeCheckmate` gives
