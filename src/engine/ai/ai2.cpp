@@ -184,11 +184,13 @@ RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, in
 }
 
 RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
-    if (depthMax - depth < budgetLookPlies - 1) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
-    if (depthMax - depth < budgetLookPlies) co_return co_await steppedAboveLeafParents(sengo, depth, depthMax, alpha, beta, k);
+    const int pliesLeft = depthMax - depth;
+    if (pliesLeft < budgetLookPlies - 1) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
+    if (pliesLeft < budgetLookPlies) {
+        co_return co_await steppedAboveLeafParents(sengo, depth, depthMax, alpha, beta, k);
+    }
     spend(1);
-    const std::optional<NodeMemory::Key> key =
-        quiet ? std::optional(memory.keyOf(k, sengo, depthMax - depth)) : std::nullopt;
+    const std::optional<NodeMemory::Key> key = quiet ? std::optional(memory.keyOf(k, sengo, pliesLeft)) : std::nullopt;
     if (key) {
         if (const std::optional<int> known = memory.recall(*key, alpha, beta)) co_return *known;
     }
@@ -222,7 +224,8 @@ RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha
 RoutineOf<int> AI2::steppedAboveLeafParents(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     spend(1);
     termsOfNext.reset();
-    const std::optional<NodeMemory::Key> key = quiet ? std::optional(memory.keyOf(k, sengo, depthMax - depth)) : std::nullopt;
+    const std::optional<NodeMemory::Key> key =
+        quiet ? std::optional(memory.keyOf(k, sengo, depthMax - depth)) : std::nullopt;
     if (key) {
         if (const std::optional<int> known = memory.recall(*key, alpha, beta)) co_return *known;
     }

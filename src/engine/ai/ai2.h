@@ -19,8 +19,8 @@ public:
     int maxChildNum = 10;       ///< The most moves searched at any node.
     int checkmateDepthMax = 3;  ///< The longest mate it looks for. It guards against those two plies shorter.
     /// A move's search stops at its next look at the budget once it has spent this many nodes, the mate searches' work
-    /// included: a few seconds on a slow machine. It then plays the best of the root moves searched in full. The
-    /// first mate check and the threat filter are never cut short. Most moves of the widest rows stay within the budget.
+    /// included: a few seconds on a slow machine. It then plays the best of the root moves searched in full. The first
+    /// mate check and the threat filter have a budget of their own. Most moves of the widest rows stay within it.
     long nodeBudget = 1'000'000;
     /// How many nodes the search spends between two looks at its budget, which are the points where it can be cut.
     long nodesPerStep = 1000;
@@ -62,8 +62,8 @@ private:
     /// `tryRootMove`, spread over frames as `steppedNonRoot` is.
     RoutineOf<int> steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
     /// The length of the mate that `attacker`, to move, is proven to have within `plies`, as `ComputeCheckmate` gives
-    /// it, with its first move in the solver's `firstTe`; 0 for none, or once the search has made `mateNodeBudget` nodes.
-    /// The search pauses for the next frame where the frame's work is done.
+    /// it, with its first move in the solver's `firstTe`; 0 for none, or once the search has made `mateNodeBudget`
+    /// nodes. The search pauses for the next frame where the frame's work is done.
     RoutineOf<int> steppedMateSearch(int attacker, int plies, Kyokumen& k);
     /// True, and a new count begun, once the nodes searched since the last look at the budget are `nodesPerStep`.
     bool budgetLookDue();

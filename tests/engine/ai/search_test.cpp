@@ -126,10 +126,16 @@ TEST(WidthLimitedPlayer, ChoosesAsPlainMinimaxDoesAmongSafeMoves) {
             const std::vector<Te> safe = safeRootMoves(player, turn, explorer);
             if (safe.empty()) continue;
 
-            const Te chosen = player.thinkNow(turn.position);
             const PlainSearch plain{player, player.maxChildNum};
-            ASSERT_EQ(std::pair(player.bestVal, chosen), plain.best(turn.position, turn.sengo, safe, player.depthMax))
-                << turn.sfen() << " at width " << row.width << ", depth " << row.depth;
+            // Without a pause, and with one wherever the search may pause.
+            for (const auto perRead : {std::chrono::seconds(0), std::chrono::seconds(1)}) {
+                useSteadyClockThatMovesWhenRead(perRead);
+                const Te chosen = player.thinkNow(turn.position);
+                ASSERT_EQ(std::pair(player.bestVal, chosen),
+                          plain.best(turn.position, turn.sengo, safe, player.depthMax))
+                    << turn.sfen() << " at width " << row.width << ", depth " << row.depth << ", " << perRead.count()
+                    << " s a read";
+            }
         }
     }
 }
