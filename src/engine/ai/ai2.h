@@ -30,7 +30,7 @@ public:
 
     /// The work that a frame's step of the search does before it waits for the next frame, by the steady clock. The
     /// pauses fall where the time runs out, so they decide nothing: the nodes searched alone decide the move.
-    static constexpr std::chrono::milliseconds workPerFrame{13};
+    static constexpr std::chrono::milliseconds workPerFrame{14};
 
 protected:
     struct ScoredMove {
