@@ -17,8 +17,8 @@ struct Level {
 
 /// A node of the search does about as much work as this many nodes of the mate solver.
 constexpr int mateNodesPerNode = 8;
-/// The search looks at its budget between the moves of nodes at least this far above the leaves, as it always did,
-/// so that a budget cuts a search where it did.
+/// The search looks at its budget only between the moves of nodes at least this far above the leaves. It may pause
+/// anywhere, but a budget cuts it at the same points however its frames fall.
 constexpr int budgetLookPlies = 3;
 /// From level 4 up each row was chosen by games against the row below. Depth gives the largest steps and width, up to
 /// about the number of sensible moves, the steps between; from depth 5 the mate search looks two plies further.
@@ -223,7 +223,6 @@ RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha
 
 RoutineOf<int> AI2::steppedAboveLeafParents(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
     spend(1);
-    termsOfNext.reset();
     const std::optional<NodeMemory::Key> key =
         quiet ? std::optional(memory.keyOf(k, sengo, depthMax - depth)) : std::nullopt;
     if (key) {

@@ -19,13 +19,13 @@ public:
     int maxChildNum = 10;       ///< The most moves searched at any node.
     int checkmateDepthMax = 3;  ///< The longest mate it looks for. It guards against those two plies shorter.
     /// A move's search stops at its next look at the budget once it has spent this many nodes, the mate searches' work
-    /// included: a few seconds on a slow machine. It then plays the best of the root moves searched in full. The first
-    /// mate check and the threat filter have a budget of their own. Most moves of the widest rows stay within it.
+    /// included: a few seconds on a slow machine. It then plays the best of the root moves searched in full. Most moves
+    /// of the widest rows stay within it. It never cuts the first mate check and the threat filter short.
     long nodeBudget = 1'000'000;
     /// How many nodes the search spends between two looks at its budget, which are the points where it can be cut.
     long nodesPerStep = 1000;
-    /// A mate search of the player that has made this many nodes stops at its next look and counts as finding no mate.
-    /// So their memory stays within about 15 MB; the searches of games make a few thousand nodes.
+    /// A mate search of the player that has made this many nodes stops and counts as finding no mate, so that its
+    /// memory stays within about 15 MB. The searches of games seldom make more than a few tens of thousands.
     int mateNodeBudget = 200'000;
 
     /// The work that a frame's step of the search does before it waits for the next frame, by the steady clock. The
