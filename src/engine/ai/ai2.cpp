@@ -61,6 +61,8 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     // A search of one ply has no nodes below the root to remember.
     if (quiet && depthMax > 1) memory.forget(depthMax);
     killers.fill({});
+    // Moving a tree of a hundred thousand nodes as it grows would hold a frame for milliseconds.
+    solver->reserve(mateNodeBudget + TeBuffer::capacity);
     if (co_await steppedMateSearch(sengo, checkmateDepthMax, k) > 0) {
         bestTe = solver->firstTe;
         solver->release();
@@ -101,11 +103,8 @@ RoutineOf<int> AI2::steppedMateSearch(int attacker, int plies, Kyokumen& k) {
         co_await frameShare.pauseWhenSpent();
     }
     countMateSearch();
-    if (!ended) {
-        // The search stops where it stands, with the position as it was given.
-        solver->release();
-        co_return 0;
-    }
+    // A search cut short is left where it stands, with the position as it was given, until the next one starts.
+    if (!ended) co_return 0;
     const std::vector<Te> line =
         solver->outcome() == PNSSolver::Outcome::Proven ? solver->GetCheckmateProcedure() : std::vector<Te>();
     if (line.empty()) co_return 0;
