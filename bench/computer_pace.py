@@ -81,13 +81,6 @@ def book_positions():
     return {line.replace("sfen ", "") for line in lines if "sfen " in line}
 
 
-def turn_number(look):
-    for control in look["controls"]:
-        if control["name"] == "turnText":
-            return int("".join(ch for ch in control["text"] if ch.isdigit()))
-    raise RuntimeError("the board shows no move number")
-
-
 def square(text):
     """7g as 77."""
     return f"{text[0]}{ord(text[1]) - ord('a') + 1}"
@@ -128,12 +121,13 @@ def play_game(args, seed, book):
         thinker = Thinker(args.tools, args.player)
         try:
             start_game(drive, args.level)
-            for _ in range(args.max_moves):
+            for pair in range(args.max_moves):
                 look = drive.must("look")
                 if drive.shows(look, "endDialog") or " b " not in look["sfen"] + " ":
                     break
-                turn = turn_number(look)
-                move = thinker.move(look["sfen"], turn + 1)
+                # The tapping side moves first, so its moves are the odd plies.
+                ply = 2 * pair + 1
+                move = thinker.move(look["sfen"], ply)
                 if move == "resign":
                     break
                 # Taps count only once the computer's last move has slid into place.
@@ -154,8 +148,8 @@ def play_game(args, seed, book):
                     after = drive.must("look")
                 if drive.shows(after, "endDialog"):
                     break
-                moves.append((turn + 2, game_seconds, time.monotonic() - began, from_book))
-                print(f"seed {seed} ply {turn + 2}: {game_seconds:.2f} s on the game's clock, "
+                moves.append((ply + 1, game_seconds, time.monotonic() - began, from_book))
+                print(f"seed {seed} ply {ply + 1}: {game_seconds:.2f} s on the game's clock, "
                       f"{time.monotonic() - began:.2f} s of real time{', book' if from_book else ''}", flush=True)
         finally:
             thinker.close()
