@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <coroutine>
 
@@ -8,6 +9,9 @@
 
 /// Paces a routine that does much work by the time it spends, so that each frame gets about the same share of it
 /// whatever the work: at each point where it may pause, the routine awaits `pauseWhenSpent()`.
+///
+/// A step ends once its share is used up, or earlier where the longest piece of work met between two such points
+/// would carry it past the limit that no step should pass.
 class FrameShare {
 public:
     using Duration = std::chrono::steady_clock::duration;
@@ -17,7 +21,7 @@ public:
     public:
         explicit Pause(FrameShare& share) : share_(share) {}
 
-        bool await_ready() const { return !share_.spent(); }
+        bool await_ready() { return !share_.spent(); }
         template <class Promise>
         void await_suspend(std::coroutine_handle<Promise> routine) {
             paused_ = true;
@@ -32,16 +36,29 @@ public:
         bool paused_ = false;
     };
 
-    explicit FrameShare(Duration share) : share_(share) {}
+    FrameShare(Duration share, Duration limit) : share_(share), limit_(limit) {}
 
-    /// A share begins now. A routine calls this as its first step begins; the pauses begin the later ones.
-    void begin() { began_ = SteadyClock::now(); }
-    /// Whether the share that began last has been used up.
-    bool spent() const { return SteadyClock::now() - began_ >= share_; }
+    /// New work begins now, in the routine's first step. What the last work met is likely to be met again, in part.
+    void beginWork() {
+        longestPiece_ /= 2;
+        begin();
+    }
+    /// A share begins now. The pauses begin every share after the first.
+    void begin() { began_ = lastLook_ = SteadyClock::now(); }
+    /// Whether the share that began last is used up, or the next piece of work could carry it past the limit.
+    bool spent() {
+        const SteadyClock::TimePoint now = SteadyClock::now();
+        longestPiece_ = std::max(longestPiece_, now - lastLook_);
+        lastLook_ = now;
+        return now - began_ >= share_ || now - began_ + longestPiece_ >= limit_;
+    }
 
     Pause pauseWhenSpent() { return Pause(*this); }
 
 private:
     Duration share_;
+    Duration limit_;
     SteadyClock::TimePoint began_{};
+    SteadyClock::TimePoint lastLook_{};
+    Duration longestPiece_{};
 };

@@ -50,10 +50,12 @@ void AI2::Configure(int aiLevel) {
     evaluationNoise = level.evaluationNoise;
     checkmateDepthMax = level.checkmateDepthMax;
     solver = std::make_unique<PNSSolver>();
+    // Filling the memory of the deep rows takes longer than a frame, so it is done with the player's set-up.
+    if (depthMax > 1) memory.prepare(depthMax);
 }
 
 RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
-    frameShare.begin();
+    frameShare.beginWork();
     nodesSinceLook = 0;
     nodesThisMove = 0;
     abandoned = false;
