@@ -34,7 +34,7 @@ public:
 
 private:
     Routine doPieces(std::vector<int> pieces) {
-        share.beginWork();
+        share.begin();
         steps.push_back(0);  // The first step, which runs at once.
         for (const int length : pieces) {
             now += milliseconds(length);
@@ -52,12 +52,15 @@ TEST(FrameShare, AStepEndsWhenItsShareIsUsedUpOrItsLongestPieceWouldCarryItPastT
     Worker worker;
     // 14 ms a step, where each piece is short.
     EXPECT_THAT(worker.work(ones(30)), ElementsAreArray({14, 14, 2}));
-    // After a piece of 5 ms, a step ends once 10.5 ms are done, so that another would end it by 15.5.
+    // After a piece of 5 ms, a step ends once 10.5 ms are done, so that another would end it by 15.5; the next step
+    // minds 3.75 ms.
     std::vector<int> pieces{1, 1, 5};
     pieces.insert(pieces.end(), 20, 1);
-    EXPECT_THAT(worker.work(pieces), ElementsAreArray({7, 11, 5}));
-    // The next work keeps half of that in mind.
-    EXPECT_THAT(worker.work(ones(30)), ElementsAreArray({13, 13, 4}));
+    EXPECT_THAT(worker.work(pieces), ElementsAreArray({7, 12, 4}));
+    // A piece of 8 ms: 6 ms, 4.5 and 3.4 are minded in the steps after it.
+    pieces = {8};
+    pieces.insert(pieces.end(), 30, 1);
+    EXPECT_THAT(worker.work(pieces), ElementsAreArray({1, 10, 11, 9}));
 }
 
 TEST(FrameShare, AWorkThatFitsInItsShareTakesNoPause) {
