@@ -39,7 +39,7 @@ public:
     FrameShare(Duration share, Duration limit) : share_(share), limit_(limit) {}
 
     /// A share begins now: the routine calls this as its work begins, and the pauses as each later step does. A long
-    /// piece of work is likely to come again, but a piece that a wait stretched is not, so each share minds it less.
+    /// piece of work is likely to come again, but each share minds it less, in case the piece was stretched.
     void begin() {
         began_ = lastLook_ = SteadyClock::now();
         longestPiece_ = longestPiece_ * 3 / 4;
@@ -47,7 +47,8 @@ public:
     /// Whether the share that began last is used up, or the next piece of work could carry it past the limit.
     bool spent() {
         const SteadyClock::TimePoint now = SteadyClock::now();
-        longestPiece_ = std::max(longestPiece_, now - lastLook_);
+        // A piece as long as a third of the limit is taken for one that other work or a wait stretched.
+        if (now - lastLook_ < limit_ / 3) longestPiece_ = std::max(longestPiece_, now - lastLook_);
         lastLook_ = now;
         return now - began_ >= share_ || now - began_ + longestPiece_ >= limit_;
     }

@@ -57,10 +57,14 @@ TEST(FrameShare, AStepEndsWhenItsShareIsUsedUpOrItsLongestPieceWouldCarryItPastT
     std::vector<int> pieces{1, 1, 5};
     pieces.insert(pieces.end(), 20, 1);
     EXPECT_THAT(worker.work(pieces), ElementsAreArray({7, 12, 4}));
-    // A piece of 8 ms: 6 ms, 4.5 and 3.4 are minded in the steps after it.
+    // A piece of 4 ms: 3 ms, 2.25 and 1.7 are minded in the steps after it, less the more time passes.
+    pieces = {4};
+    pieces.insert(pieces.end(), 40, 1);
+    EXPECT_THAT(worker.work(pieces), ElementsAreArray({9, 13, 14, 5}));
+    // One of 8 ms is taken for a wait, and not minded.
     pieces = {8};
-    pieces.insert(pieces.end(), 30, 1);
-    EXPECT_THAT(worker.work(pieces), ElementsAreArray({1, 10, 11, 9}));
+    pieces.insert(pieces.end(), 19, 1);
+    EXPECT_THAT(worker.work(pieces), ElementsAreArray({7, 13}));
 }
 
 TEST(FrameShare, AWorkThatFitsInItsShareTakesNoPause) {
