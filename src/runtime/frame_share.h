@@ -38,17 +38,17 @@ public:
 
     FrameShare(Duration share, Duration limit) : share_(share), limit_(limit) {}
 
-    /// New work begins now, in the routine's first step. What the last work met is likely to be met again, in part.
-    void beginWork() {
-        longestPiece_ /= 2;
-        begin();
+    /// A share begins now: the routine calls this as its work begins, and the pauses as each later step does. A long
+    /// piece of work is likely to come again, but each share minds it less, in case the piece was stretched.
+    void begin() {
+        began_ = lastLook_ = SteadyClock::now();
+        longestPiece_ = longestPiece_ * 3 / 4;
     }
-    /// A share begins now. The pauses begin every share after the first.
-    void begin() { began_ = lastLook_ = SteadyClock::now(); }
     /// Whether the share that began last is used up, or the next piece of work could carry it past the limit.
     bool spent() {
         const SteadyClock::TimePoint now = SteadyClock::now();
-        longestPiece_ = std::max(longestPiece_, now - lastLook_);
+        // A piece as long as a third of the limit is taken for one that other work or a wait stretched.
+        if (now - lastLook_ < limit_ / 3) longestPiece_ = std::max(longestPiece_, now - lastLook_);
         lastLook_ = now;
         return now - began_ >= share_ || now - began_ + longestPiece_ >= limit_;
     }

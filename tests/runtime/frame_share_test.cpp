@@ -34,7 +34,7 @@ public:
 
 private:
     Routine doPieces(std::vector<int> pieces) {
-        share.beginWork();
+        share.begin();
         steps.push_back(0);  // The first step, which runs at once.
         for (const int length : pieces) {
             now += milliseconds(length);
@@ -52,12 +52,19 @@ TEST(FrameShare, AStepEndsWhenItsShareIsUsedUpOrItsLongestPieceWouldCarryItPastT
     Worker worker;
     // 14 ms a step, where each piece is short.
     EXPECT_THAT(worker.work(ones(30)), ElementsAreArray({14, 14, 2}));
-    // After a piece of 5 ms, a step ends once 10.5 ms are done, so that another would end it by 15.5.
+    // After a piece of 5 ms, a step ends once 10.5 ms are done, so that another would end it by 15.5; the next step
+    // minds 3.75 ms.
     std::vector<int> pieces{1, 1, 5};
     pieces.insert(pieces.end(), 20, 1);
-    EXPECT_THAT(worker.work(pieces), ElementsAreArray({7, 11, 5}));
-    // The next work keeps half of that in mind.
-    EXPECT_THAT(worker.work(ones(30)), ElementsAreArray({13, 13, 4}));
+    EXPECT_THAT(worker.work(pieces), ElementsAreArray({7, 12, 4}));
+    // A piece of 4 ms: 3 ms, 2.25 and 1.7 are minded in the steps after it, less the more time passes.
+    pieces = {4};
+    pieces.insert(pieces.end(), 40, 1);
+    EXPECT_THAT(worker.work(pieces), ElementsAreArray({9, 13, 14, 5}));
+    // One of 8 ms is taken for a wait, and not minded.
+    pieces = {8};
+    pieces.insert(pieces.end(), 19, 1);
+    EXPECT_THAT(worker.work(pieces), ElementsAreArray({7, 13}));
 }
 
 TEST(FrameShare, AWorkThatFitsInItsShareTakesNoPause) {

@@ -55,7 +55,7 @@ void AI2::Configure(int aiLevel) {
 }
 
 RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
-    frameShare.beginWork();
+    frameShare.begin();
     nodesSinceLook = 0;
     nodesThisMove = 0;
     abandoned = false;
