@@ -12,6 +12,7 @@
 #include "engine/core/perft.h"
 #include "engine/mate/checkmate_ai.h"
 #include "engine/mate/pns_solver.h"
+#include "runtime/frame_time.h"
 #include "tools/commands.h"
 
 namespace {
@@ -47,24 +48,30 @@ void Perft5(benchmark::State& state) {
 }
 BENCHMARK(Perft5)->Unit(benchmark::kMillisecond);
 
-/// At every level 99% of the frame steps within 16 ms, and each level's median and longest move no longer than the
-/// level above takes; at the top, the median move within 1 s and the longest within 5 s.
+/// At every level every frame step within 16 ms, and each level's median and longest move no longer than the level
+/// above takes; at the top, the median move within 1 s and the longest within 5 s. A move's time on the game's clock,
+/// its frames at 60 a second, is at most 1.5 times the time its work takes.
 void PlayerAtLevel(benchmark::State& state, PlayerType type) {
     const std::vector<GivenPosition> positions = middleAndEndgames();
-    StepTimes steps, moves;
+    StepTimes steps, moves, frames, clockPerWork;
     AI2 player;
     for (auto _ : state) {
         for (const GivenPosition& given : positions) {
             player.Init(searchLevelOf(type).value(), given.sengo);
             double total = steps.measure([&] { player.Think(given.kyokumen); });
-            while (player.GetProgressRate() < AIBase::fullProgress) {
+            int count = 0;
+            for (; player.GetProgressRate() < AIBase::fullProgress; ++count) {
                 total += steps.measure([&] { player.stepRoutines(); });
             }
             moves.add(total);
+            frames.add(count);
+            clockPerWork.add(count * 1e3 / Time::framesPerSecond / total);
         }
     }
     steps.report(state, "step");
     moves.report(state, "move");
+    frames.report(state, "frames");
+    clockPerWork.report(state, "clock_per_work");
 }
 #define LEVEL_BENCHMARK(type) \
     BENCHMARK_CAPTURE(PlayerAtLevel, type, PlayerType::type)->Unit(benchmark::kMillisecond)->Iterations(1)

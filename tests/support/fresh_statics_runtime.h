@@ -6,11 +6,12 @@
 #include "runtime/log.h"
 #include "runtime/recovery.h"
 #include "runtime/run_modes.h"
+#include "runtime/steady_clock.h"
 #include "tests/support/fresh_statics.h"
 
 inline const FreshStatics::Layer freshRuntime{[] {
     FreshStatics::reset(Application::platform, Application::sleepTimeout, Debug::isDebugBuild, RunModes::debug,
                         RunModes::accountDeleted, Http::serverAddress, Input::pointer, Input::pointerHeld,
-                        Input::pointerPressed, Input::pointerReleased, Input::backPressed);
+                        Input::pointerPressed, Input::pointerReleased, Input::backPressed, SteadyClock::replacement);
     Recovery::forget();
 }};

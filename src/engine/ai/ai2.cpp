@@ -17,8 +17,9 @@ struct Level {
 
 /// A node of the search does about as much work as this many nodes of the mate solver.
 constexpr int mateNodesPerNode = 8;
-/// Nodes this near the leaves, and all below them, are searched without a pause.
-constexpr int unsteppedPlies = 2;
+/// The search looks at its budget only between the moves of nodes at least this far above the leaves. It may pause
+/// anywhere, but a budget cuts it at the same points however its frames fall.
+constexpr int budgetLookPlies = 3;
 /// From level 4 up each row was chosen by games against the row below. Depth gives the largest steps and width, up to
 /// about the number of sensible moves, the steps between; from depth 5 the mate search looks two plies further.
 constexpr std::array<Level, 13> levels{{
@@ -49,22 +50,26 @@ void AI2::Configure(int aiLevel) {
     evaluationNoise = level.evaluationNoise;
     checkmateDepthMax = level.checkmateDepthMax;
     solver = std::make_unique<PNSSolver>();
+    // Filling the memory of the deep rows takes longer than a frame, so it is done with the player's set-up.
+    if (depthMax > 1) memory.prepare(depthMax);
 }
 
 RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
-    nodesThisFrame = 0;
+    frameShare.begin();
+    nodesSinceLook = 0;
     nodesThisMove = 0;
     abandoned = false;
     quiet = currentNoise() == 0 && ordersEveryNode();
     // A search of one ply has no nodes below the root to remember.
     if (quiet && depthMax > 1) memory.forget(depthMax);
     killers.fill({});
-    if (solver->ComputeCheckmate(sengo, k, checkmateDepthMax) > 0) {
+    // Moving a tree of a hundred thousand nodes as it grows would hold a frame for milliseconds.
+    solver->reserve(mateNodeBudget + TeBuffer::capacity);
+    if (co_await steppedMateSearch(sengo, checkmateDepthMax, k) > 0) {
         bestTe = solver->firstTe;
-        co_await nextFrame();
+        solver->release();
         co_return INFINITE;
     }
-    countMateSearch();
 
     // The mate-threat filter keeps the first `maxChildNum` candidates after which the opponent has no short mate.
     const std::vector<Te> candidates = rootCandidates(sengo, k);
@@ -73,11 +78,11 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     for (std::size_t index = 0; index < candidates.size() && std::ssize(moves) < maxChildNum; ++index) {
         Te te = candidates[index];
         te.capure = k.Move(sengo, te);
-        const bool threatened = solver->ComputeCheckmate(1 - sengo, k, threatDepth) != 0;
+        const bool threatened = co_await steppedMateSearch(1 - sengo, threatDepth, k) != 0;
         k.Back(sengo, te);
-        countMateSearch();
         if (!threatened) moves.push_back(te);
     }
+    solver->release();
     if (!candidates.empty()) bestTe = k.playable(moves.empty() ? candidates.front() : moves.front());
 
     const int count = static_cast<int>(moves.size());
@@ -86,11 +91,28 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
         best = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
         if (best >= beta || abandoned || budgetSpent()) break;
         SetProgressRate(i, count);
-        nodesThisFrame = 0;
-        co_await nextFrame();
+        nodesSinceLook = 0;
+        co_await frameShare.pauseWhenSpent();
     }
-    co_await nextFrame();
     co_return best;
+}
+
+RoutineOf<int> AI2::steppedMateSearch(int attacker, int plies, Kyokumen& k) {
+    // One expansion at a time: where the hands are full, one can try hundreds of replies.
+    solver->start(k, attacker, plies);
+    bool ended = false;
+    while (solver->nodeCount() < mateNodeBudget && !(ended = solver->resume(1))) {
+        co_await frameShare.pauseWhenSpent();
+    }
+    countMateSearch();
+    // A search cut short is left where it stands, with the position as it was given, until the next one starts.
+    if (!ended) co_return 0;
+    const std::vector<Te> line =
+        solver->outcome() == PNSSolver::Outcome::Proven ? solver->GetCheckmateProcedure() : std::vector<Te>();
+    if (line.empty()) co_return 0;
+    solver->firstTe = line[0];
+    if (line.size() > 1) solver->secondTe = line[1];
+    co_return static_cast<int>(line.size());
 }
 
 int AI2::AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
@@ -163,10 +185,13 @@ RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, in
 }
 
 RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
-    if (depthMax - depth <= unsteppedPlies) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
+    const int pliesLeft = depthMax - depth;
+    if (pliesLeft < budgetLookPlies - 1) co_return AlphaBetaNonRoot(sengo, depth, depthMax, alpha, beta, k);
+    if (pliesLeft < budgetLookPlies) {
+        co_return co_await steppedAboveLeafParents(sengo, depth, depthMax, alpha, beta, k);
+    }
     spend(1);
-    const std::optional<NodeMemory::Key> key =
-        quiet ? std::optional(memory.keyOf(k, sengo, depthMax - depth)) : std::nullopt;
+    const std::optional<NodeMemory::Key> key = quiet ? std::optional(memory.keyOf(k, sengo, pliesLeft)) : std::nullopt;
     if (key) {
         if (const std::optional<int> known = memory.recall(*key, alpha, beta)) co_return *known;
     }
@@ -187,19 +212,50 @@ RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha
             killers[depth] = moves[index];
             break;
         }
-        if (frameShareSpent()) {
+        if (budgetLookDue()) {
             abandoned = budgetSpent();
             if (abandoned) co_return best;
-            co_await nextFrame();
+        }
+        co_await frameShare.pauseWhenSpent();
+    }
+    if (key) memory.keep(*key, alpha, beta, best);
+    co_return best;
+}
+
+RoutineOf<int> AI2::steppedAboveLeafParents(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
+    spend(1);
+    const std::optional<NodeMemory::Key> key =
+        quiet ? std::optional(memory.keyOf(k, sengo, depthMax - depth)) : std::nullopt;
+    if (key) {
+        if (const std::optional<int> known = memory.recall(*key, alpha, beta)) co_return *known;
+    }
+    TeBuffer moves;
+    int count = 0;
+    int best = -INFINITE;
+    if (CalculateNeighbors(sengo, k, moves, count, maxChildNum)) {
+        const std::span<Te> ordered = quiet ? killerFirst(moves.first(count), depth) : moves.first(count);
+        // The nodes above the leaves, the most numerous, start from the sums of their parent's score.
+        std::optional<MoveScorer> scorer;
+        if (quiet) scorer.emplace(scorerFor(k));
+        for (Te& te : ordered) {
+            if (scorer) termsOfNext = scorer->termsAfter(te);
+            te.capure = k.Move(sengo, te);
+            best = std::max(best, -AlphaBetaNonRoot(1 - sengo, depth + 1, depthMax, -beta, -std::max(best, alpha), k));
+            k.Back(sengo, te);
+            if (best >= beta) {
+                if (quiet) killers[depth] = te;
+                break;
+            }
+            co_await frameShare.pauseWhenSpent();
         }
     }
     if (key) memory.keep(*key, alpha, beta, best);
     co_return best;
 }
 
-bool AI2::frameShareSpent() {
-    if (nodesThisFrame < nodesPerStep) return false;
-    nodesThisFrame = 0;
+bool AI2::budgetLookDue() {
+    if (nodesSinceLook < nodesPerStep) return false;
+    nodesSinceLook = 0;
     return true;
 }
 
@@ -260,7 +316,7 @@ bool AI2::budgetSpent() const {
 }
 
 void AI2::spend(long nodes) {
-    nodesThisFrame += nodes;
+    nodesSinceLook += nodes;
     nodesThisMove += nodes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,6 +10,7 @@
 #include "engine/ai/ai1.h"
 #include "engine/ai/node_memory.h"
 #include "engine/mate/pns_solver.h"
+#include "runtime/frame_share.h"
 
 /// The player behind the strengths from `Cpu1` up. It plays a mate when it sees one, keeps to the book while it can,
 /// avoids moves that allow a short mate, and at every node searches only the moves that look best at first sight.
@@ -16,12 +18,21 @@ class AI2 : public AI1 {
 public:
     int maxChildNum = 10;       ///< The most moves searched at any node.
     int checkmateDepthMax = 3;  ///< The longest mate it looks for. It guards against those two plies shorter.
-    /// A move's search stops at its next pause once it has spent this many nodes, the mate searches' work included: a
-    /// few seconds on a slow machine. It then plays the best of the root moves searched in full. The first mate check
-    /// and the threat filter are never cut short. Most moves of the widest rows stay within the budget.
+    /// A move's search stops at its next look at the budget once it has spent this many nodes, the mate searches' work
+    /// included: a few seconds on a slow machine. It then plays the best of the root moves searched in full. Most moves
+    /// of the widest rows stay within it. It never cuts the first mate check and the threat filter short.
     long nodeBudget = 1'000'000;
-    /// How many nodes a frame's step searches before it pauses: a few milliseconds on a slow machine.
+    /// How many nodes the search spends between two looks at its budget, which are the points where it can be cut.
     long nodesPerStep = 1000;
+    /// A mate search of the player that has made this many nodes stops and counts as finding no mate, so that its
+    /// memory stays within about 15 MB. The searches of games seldom make more than a few tens of thousands.
+    int mateNodeBudget = 200'000;
+
+    /// The work that a frame's step of the search does before it waits for the next frame, by the steady clock, and
+    /// the time past which no step should run. The pauses fall where the time runs out, so they decide nothing: the
+    /// nodes searched alone decide the move.
+    static constexpr std::chrono::milliseconds workPerFrame{14};
+    static constexpr std::chrono::microseconds longestStep{15'500};
 
 protected:
     struct ScoredMove {
@@ -44,13 +55,20 @@ protected:
     virtual bool ordersEveryNode() const { return true; }
 
 private:
-    /// `AlphaBetaNonRoot`, pausing for the next frame between the moves of its upper plies once the frame's share of
-    /// nodes is spent. The pauses depend on the nodes searched alone, so a move takes the same frames every time.
+    /// `AlphaBetaNonRoot`, looking at the budget and pausing for the next frame, when each is due, between the moves
+    /// of its upper plies.
     RoutineOf<int> steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// `AlphaBetaNonRoot` at a node two plies above the leaves, pausing between its moves when the frame's time is
+    /// used up: its moves may lead to a hundred nodes whose own moves are all scored.
+    RoutineOf<int> steppedAboveLeafParents(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
     /// `tryRootMove`, spread over frames as `steppedNonRoot` is.
     RoutineOf<int> steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
-    /// True, and a new share begun, once the nodes searched since the last pause are a frame's worth.
-    bool frameShareSpent();
+    /// The length of the mate that `attacker`, to move, is proven to have within `plies`, as `ComputeCheckmate` gives
+    /// it, with its first move in the solver's `firstTe`; 0 for none, or once the search has made `mateNodeBudget`
+    /// nodes. The search pauses for the next frame where the frame's work is done.
+    RoutineOf<int> steppedMateSearch(int attacker, int plies, Kyokumen& k);
+    /// True, and a new count begun, once the nodes searched since the last look at the budget are `nodesPerStep`.
+    bool budgetLookDue();
     /// The value of a node whose moves lead to leaves, as `AlphaBetaNonRoot` gives it where no noise is drawn: it
     /// scores every move once and looks at the candidates only until none left can raise the value.
     int leafParentValue(int sengo, int beta, Kyokumen& k, const std::optional<ScoreTerms>& terms) const;
@@ -63,9 +81,9 @@ private:
     std::span<Te> killerFirst(std::span<Te> moves, int depth) const;
 
     std::vector<Te> rootCandidates(int sengo, const Kyokumen& k);
-    /// Adds the work of the solver's last search to the frame's share.
+    /// Adds the work of the solver's last search to the move's.
     void countMateSearch();
-    /// Counts nodes searched, for the frame and for the move.
+    /// Counts nodes searched, for the next look at the budget and for the move.
     void spend(long nodes);
     /// Whether the move has searched as many nodes as it may.
     bool budgetSpent() const;
@@ -75,7 +93,8 @@ private:
     NodeMemory memory;
     /// [ply]: the move that last refuted a node there.
     std::array<Te, 64> killers{};
-    long nodesThisFrame = 0;
+    FrameShare frameShare{workPerFrame, longestStep};
+    long nodesSinceLook = 0;
     long nodesThisMove = 0;
     /// Set once the move's budget ran out within a root move; the search then unwinds without a result.
     bool abandoned = false;

@@ -12,11 +12,15 @@ constexpr std::uint64_t generationMix = 0xC2B2AE3D27D4EB4F;
 }  // namespace
 
 void NodeMemory::forget(int plies) {
+    prepare(plies);
+    ++generation;
+}
+
+void NodeMemory::prepare(int plies) {
     // About as many entries as the nodes that a search of that depth meets: from 4,096 for three plies to a million
     // (16 MB) from six.
     const std::size_t size = std::size_t{1} << std::clamp(4 * plies - 4, 12, 20);
     if (entries.size() != size) entries.assign(size, {});
-    ++generation;
 }
 
 NodeMemory::Key NodeMemory::keyOf(const Kyokumen& k, int sengo, int pliesLeft) const {

@@ -16,6 +16,8 @@ public:
 
     /// Forgets everything: the next search, of `plies` plies, starts afresh. Deeper searches get more room.
     void forget(int plies);
+    /// Makes the room that searches of `plies` plies get, ahead of the first, and forgets nothing.
+    void prepare(int plies);
 
     /// The key of `k` with `sengo` to move and `pliesLeft` to search.
     Key keyOf(const Kyokumen& k, int sengo, int pliesLeft) const;

@@ -72,6 +72,11 @@ void PNSSolver::finish() {
     }
 }
 
+void PNSSolver::release() {
+    currentKyokumen = nullptr;
+    std::vector<Node>().swap(nodes);
+}
+
 std::vector<Te> PNSSolver::GetCheckmateProcedure() const {
     std::vector<Te> line;
     if (nodes.empty()) return line;

@@ -66,6 +66,12 @@ public:
     /// How many nodes the last search made: a measure of its work.
     int nodeCount() const { return static_cast<int>(nodes.size()); }
 
+    /// Makes room for trees of up to `count` nodes beforehand, so that a growing tree is never moved in one piece.
+    void reserve(int count) { nodes.reserve(static_cast<std::size_t>(count)); }
+    /// Gives back the memory of the last search's tree, which lasts until the next search otherwise. Its line and its
+    /// nodes can be read no more, and a search under way ends undecided.
+    void release();
+
     /// Writes the tree of the last search to the debug log.
     void PrintNodes() const;
 

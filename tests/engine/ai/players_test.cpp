@@ -10,6 +10,7 @@
 #include "engine/mate/checkmate_ai.h"
 #include "tests/engine/positions.h"
 #include "tests/engine/test_files.h"
+#include "tests/support/steady_clocks.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -67,10 +68,14 @@ TEST_F(Players, ATypeWithoutAPlayerIsReportedAndMovesAtRandom) {
                                        "Error: AIレベルが範囲外"));
 }
 
-TEST_F(Players, SearchersTakeOneRootMoveAFrame) {
+TEST_F(Players, SearchersPauseAfterARootMoveOnlyOnceTheFramesTimeIsUsedUp) {
     const Kyokumen threeMoves = positionOf("k8/9/9/9/9/9/9/9/8K b -");
+    // The situation AI takes one root move a frame whatever the time.
     EXPECT_THAT(progressOf(*factory.GetSituationAI(), threeMoves), ElementsAre(0, 34, 67, 100));
-    EXPECT_THAT(progressOf(*factory.Create(PlayerType::Cpu1, 0), threeMoves), ElementsAre(0, 34, 67, 67, 100));
+    useSteadyClockThatMovesWhenRead(std::chrono::seconds(1));
+    EXPECT_THAT(progressOf(*factory.Create(PlayerType::Cpu1, 0), threeMoves), ElementsAre(0, 34, 67, 100));
+    useSteadyClockThatMovesWhenRead({});
+    EXPECT_THAT(progressOf(*factory.Create(PlayerType::Cpu1, 0), threeMoves), ElementsAre(100));
     EXPECT_THAT(progressOf(*factory.Create(PlayerType::Cpu0, 0), threeMoves), ElementsAre(100));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/devtools/self_play.h"
 #include "engine/mate/checkmate_explorer.h"
 #include "tests/engine/positions.h"
+#include "tests/support/steady_clocks.h"
 
 namespace {
 
@@ -128,14 +129,19 @@ std::vector<Te> safeRootMoves(const AI2& player, Turn turn, CheckmateExplorer& e
 testing::AssertionResult choosesAsPlainSearch(AI2& player, const Turn& turn, CheckmateExplorer& explorer) {
     const std::vector<Te> safe = safeRootMoves(player, turn, explorer);
     if (safe.empty()) return testing::AssertionSuccess();
-    const Te chosen = player.thinkNow(turn.position);
     const auto expected =
         PlainSearch{player, player.maxChildNum}.bestPruned(turn.position, turn.sengo, safe, player.depthMax);
-    if (std::pair(player.bestVal, chosen) == expected) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << turn.sfen() << " at width " << player.maxChildNum << ", depth "
-                                       << player.depthMax << ": chose " << testing::PrintToString(chosen) << " at "
-                                       << player.bestVal << ", not " << testing::PrintToString(expected.second)
-                                       << " at " << expected.first;
+    // Without a pause, and with one wherever the search may pause.
+    for (const auto perRead : {std::chrono::seconds(0), std::chrono::seconds(1)}) {
+        useSteadyClockThatMovesWhenRead(perRead);
+        const Te chosen = player.thinkNow(turn.position);
+        if (std::pair(player.bestVal, chosen) == expected) continue;
+        return testing::AssertionFailure()
+               << turn.sfen() << " at width " << player.maxChildNum << ", depth " << player.depthMax << ", "
+               << perRead.count() << " s a read: chose " << testing::PrintToString(chosen) << " at " << player.bestVal
+               << ", not " << testing::PrintToString(expected.second) << " at " << expected.first;
+    }
+    return testing::AssertionSuccess();
 }
 
 TEST(WidthLimitedPlayer, ChoosesAsPlainMinimaxDoesAmongSafeMoves) {
@@ -180,24 +186,38 @@ TEST(WidthLimitedPlayer, EveryLevelChoosesAsPlainSearchDoes) {
     }
 }
 
-TEST(WidthLimitedPlayer, SpreadsADeepSearchOverFrames) {
+TEST(WidthLimitedPlayer, PausesWhereAFramesTimeIsUsedUpAndChoosesAsWithoutPauses) {
     const Turn turn = samplePositions(40).at(1);
-    AI2 stepped;
-    stepped.Init(12, turn.sengo);
-    stepped.Think(turn.position);
-    int frames = 1;
-    for (int progress = 0; stepped.GetProgressRate() < 100; ++frames) {
-        ASSERT_GE(stepped.GetProgressRate(), progress);
-        progress = stepped.GetProgressRate();
-        stepped.stepRoutines();
+    const auto think = [&](std::chrono::steady_clock::duration perRead, long budget) {
+        useSteadyClockThatMovesWhenRead(perRead);
+        AI2 player;
+        player.Init(12, turn.sengo);
+        player.nodeBudget = budget;
+        player.Think(turn.position);
+        int frames = 0;
+        for (int progress = player.GetProgressRate(); progress < 100; ++frames) {
+            player.stepRoutines();
+            EXPECT_GE(player.GetProgressRate(), progress);
+            progress = player.GetProgressRate();
+        }
+        return std::tuple(player.bestTe, player.bestVal, frames, player.maxChildNum);
+    };
+    // A budget that runs out within a root move, and one that is never reached.
+    for (const long budget : {20'000L, 1'000'000'000L}) {
+        const auto [move, value, frames, width] = think({}, budget);
+        EXPECT_EQ(frames, 0) << budget;
+        const auto [steppedMove, steppedValue, steppedFrames, _] = think(std::chrono::seconds(1), budget);
+        EXPECT_EQ(std::pair(steppedMove, steppedValue), std::pair(move, value)) << budget;
+        // More than a frame a root move: the mate searches and the root moves paused within.
+        EXPECT_GT(steppedFrames, width + 2) << budget;
+        EXPECT_FALSE(move.isEmpty());
     }
-    // One frame a root move, one to end: more than that means the frames paused within root moves.
-    EXPECT_GT(frames, stepped.maxChildNum + 2);
-    EXPECT_FALSE(stepped.bestTe.isEmpty());
 }
 
 TEST(WidthLimitedPlayer, StopsWhereItsNodeBudgetRunsOut) {
     const Turn turn = samplePositions(40).at(1);
+    // Each look at the clock pauses, so the frames count the search's work.
+    useSteadyClockThatMovesWhenRead(std::chrono::seconds(1));
     const auto think = [&](long budget) {
         AI2 player;
         player.Init(12, turn.sengo);
@@ -277,12 +297,28 @@ TEST(WidthLimitedPlayer, MatesWhenItCanAndMovesWhenItIsLost) {
         {"k8/9/9/9/9/9/1g7/9/K8 b 2g", "9i8i", -INFINITE},
         {"k8/9/9/9/9/9/4p4/4g4/4K4 b -", "none", -INFINITE},
     };
-    for (const auto& [sfen, move, value] : cases) {
+    // Without pauses, and with a pause at every look at the clock.
+    for (const auto perRead : {std::chrono::seconds(0), std::chrono::seconds(1)}) {
+        useSteadyClockThatMovesWhenRead(perRead);
+        for (const auto& [sfen, move, value] : cases) {
+            AI2 player;
+            player.Init(3, 0);
+            EXPECT_EQ(SfenUtil::moveText(player.thinkNow(positionOf(sfen))), move) << sfen;
+            EXPECT_EQ(player.bestVal, value) << sfen;
+            EXPECT_EQ(player.GetProgressRate(), 100);
+        }
+    }
+}
+
+TEST(WidthLimitedPlayer, AMateSearchThatReachesItsBudgetFindsNoMate) {
+    Kyokumen position = positionOf("7lk/7p1/9/7N1/4R4/9/9/9/K8 b p");
+    ASSERT_EQ(CheckmateExplorer().ComputeCheckmate(0, position, 3), 3);
+    for (const int budget : {1, 1000}) {
         AI2 player;
         player.Init(3, 0);
-        EXPECT_EQ(SfenUtil::moveText(player.thinkNow(positionOf(sfen))), move) << sfen;
-        EXPECT_EQ(player.bestVal, value) << sfen;
-        EXPECT_EQ(player.GetProgressRate(), 100);
+        player.mateNodeBudget = budget;
+        player.thinkNow(position);
+        EXPECT_EQ(player.bestVal == INFINITE, budget > 1) << budget;
     }
 }
 
