@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "catalogue/problem_position.h"
 #include "catalogue/stage_manager.h"
-#include "engine/core/move_string.h"
 #include "play/board/mate_reader.h"
 #include "userproblems/editor/composing/composing_rules.h"
 #include "userproblems/editor/composing/default_position.h"
@@ -19,9 +19,7 @@ inline std::vector<Kyokumen> editorPositions() {
     for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
         for (const TumeshogiData& row : shipped.GetStageDirect(difficulty)) {
             if (!DefaultPosition::usable(row)) continue;
-            const std::vector<Te> game = MoveString::StringToKifu(row.kifu).value();
-            Kyokumen whole = Kyokumen::startPosition();
-            for (int ply = 0; ply < row.startTurn; ++ply) whole.Move(ply % 2, game[ply]);
+            const Kyokumen whole = problemPosition(row).value();
             const MateVerdict found = MateReader(PNSSolver::composedBudget)
                                           .provenShortestMate(whole, Composing::attacker, MateCheck::nTetsume);
             positions.push_back(DefaultPosition::trimmed(whole, found.line.moves));

@@ -9,6 +9,7 @@
 
 #include "bench/engine/editor_positions.h"
 #include "bench/engine/step_times.h"
+#include "catalogue/problem_position.h"
 #include "engine/mate/checkmate_ai.h"
 #include "engine/mate/descending_mate_search.h"
 #include "engine/mate/first_mate_search.h"
@@ -69,10 +70,7 @@ std::vector<Turn> builtInTurns(const Screen& screen) {
     std::vector<Turn> turns;
     for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
         for (const TumeshogiData& row : shipped.GetStageDirect(difficulty)) {
-            const std::vector<Te> game = MoveString::StringToKifu(row.kifu).value();
-            Kyokumen position = Kyokumen::startPosition();
-            for (int ply = 0; ply < row.startTurn; ++ply) position.Move(ply % 2, game[ply]);
-            addTurns(screen, {position, row.startTurn % 2, row.te_num}, true, turns);
+            addTurns(screen, {problemPosition(row).value(), row.startTurn % 2, row.te_num}, true, turns);
         }
     }
     return turns;

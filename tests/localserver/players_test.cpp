@@ -105,17 +105,13 @@ TEST_F(ServerPlayers, APresentGrantsWhatABalanceCanHold) {
 
 TEST_F(ServerPlayers, ClaimsMadeBeforeTheyKeptTheirGrantAreAnsweredWithTheirPresent) {
     const auto file = folder / "earlier.db";
-    const auto open = [&] {
-        server.emplace(
-            LocalServer::Options{.databaseFile = file, .assetsFolder = folder, .clock = [this] { return now.load(); }});
-    };
-    open();
+    openOn(file);
     const std::string user = registerUser();
     server->execute(
         "DROP TABLE present_claims; CREATE TABLE present_claims (generate_id TEXT NOT NULL, "
         "present_id INTEGER NOT NULL, insert_datetime TEXT NOT NULL, UNIQUE (generate_id, present_id))");
     server->query("INSERT INTO present_claims VALUES (?, 1, '2026-01-06T09:00:00')", {user});
-    open();
+    openOn(file);
 
     const Json reply = older("present/requestPresentItem", {{"device_id", user}, {"present_id", "1"}});
     EXPECT_EQ(reply["elementVolume"], 10);

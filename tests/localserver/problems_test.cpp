@@ -102,16 +102,14 @@ TEST_F(ServerProblems, OnlyThePosterMayWithdrawAndEachPlayerGivesOneGood) {
 
 TEST_F(ServerProblems, ADatabaseWhoseGoodsNamedNoGiverIsBroughtUpToDate) {
     const auto file = folder / "earlier.db";
-    server.emplace(
-        LocalServer::Options{.databaseFile = file, .assetsFolder = folder, .clock = [this] { return now.load(); }});
+    openOn(file);
     const std::string poster = registerUser();
     const std::string id = post(poster);
     server->execute(
         "DROP TRIGGER good_giver_deleted; DROP INDEX goods_by_giver; ALTER TABLE goods DROP COLUMN generate_id");
     server->query("INSERT INTO goods (problem_id) VALUES (?)", {std::stoi(id)});
     server->query("UPDATE problems SET good_count = 1 WHERE id = ?", {std::stoi(id)});
-    server.emplace(
-        LocalServer::Options{.databaseFile = file, .assetsFolder = folder, .clock = [this] { return now.load(); }});
+    openOn(file);
 
     const std::string giver = registerUser();
     giveGood(id, giver);

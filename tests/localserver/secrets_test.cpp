@@ -176,17 +176,13 @@ TEST_F(ServerSecrets, NoLoginRenewsASecretGivenAtRegistration) {
 
 TEST_F(ServerSecrets, APlayerFromBeforeSecretsGetsOneFromALoginOnTheDeviceTheyRegisteredOn) {
     const auto file = folder / "earlier.db";
-    const auto open = [&] {
-        server.emplace(
-            LocalServer::Options{.databaseFile = file, .assetsFolder = folder, .clock = [this] { return now.load(); }});
-    };
-    open();
+    openOn(file);
     const std::string earlier =
         older("user/register", {{"countryCode", "jp"}, {"appVer", "1"}, {"model", "Pixel 8"}})["generateId"];
     const std::string modelless = older("user/register", {{"countryCode", "jp"}, {"appVer", "1"}})["generateId"];
     const std::string id = post(registerUser());
     server->execute("ALTER TABLE users DROP COLUMN secret_digest; ALTER TABLE users DROP COLUMN secret_proven");
-    open();
+    openOn(file);
 
     const std::string withdrawal = "/api/UserProblem/UpDateUserProblemChangeActive";
     EXPECT_THAT(refusal("/Marrowgate/user/updateUserName", {{"generateId", earlier}, {"userName", "x"}}),

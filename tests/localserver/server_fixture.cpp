@@ -62,6 +62,11 @@ ServerFixture::ServerFixture()
     server->execute("DELETE FROM problems");
 }
 
+void ServerFixture::openOn(const std::filesystem::path& file) {
+    server.emplace(
+        LocalServer::Options{.databaseFile = file, .assetsFolder = folder, .clock = [this] { return now.load(); }});
+}
+
 ServerFixture::~ServerFixture() {
     server.reset();
     std::filesystem::remove_all(folder);

@@ -64,6 +64,9 @@ protected:
     /// Every row of every table.
     Json allRows();
 
+    /// Starts the server anew on the database in `file`, as a later run would open it: made there when it is not.
+    void openOn(const std::filesystem::path& file);
+
     /// By user id.
     std::map<std::string, std::string> secrets;
     std::atomic<std::int64_t> now = 0;

@@ -36,6 +36,27 @@ protected:
         return read;
     }
 
+    /// Changes the first `from` in `file` to `to`, as damage that leaves the text whole would, and gives what is
+    /// written then; nothing where `from` is not there.
+    static std::optional<std::string> alter(const std::filesystem::path& file, std::string_view from,
+                                            std::string_view to) {
+        std::string text = Files::read(file).value_or("");
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos) return std::nullopt;
+        text.replace(at, from.size(), to);
+        if (!Files::write(file, text)) return std::nullopt;
+        return text;
+    }
+
+    /// Saves each of `stages` as the progress in turn, and closes the store.
+    static void saveStages(std::initializer_list<int> stages) {
+        for (const int stage : stages) {
+            Preferences::setInt("StageClear", stage);
+            Preferences::save();
+        }
+        Preferences::close();
+    }
+
     const std::filesystem::path folder = testing::TempDir() + "marrowgate-store-" + std::to_string(getpid());
     const std::filesystem::path main = folder / "preferences.json";
     const std::filesystem::path backup = folder / "preferences.json.backup";
@@ -87,18 +108,15 @@ TEST_F(Store, AFileThatItsDigestDoesNotMatchGivesWayToTheBackup) {
         Preferences::setInt("TotalLoginSave", 2);
         Preferences::save();
         Preferences::close();
-        std::string text = Files::read(main).value();
-        const std::size_t at = text.find(alteration.from);
-        ASSERT_NE(at, std::string::npos) << alteration.name;
-        text.replace(at, alteration.from.size(), alteration.to);
-        ASSERT_TRUE(Files::write(main, text));
+        const std::optional<std::string> text = alter(main, alteration.from, alteration.to);
+        ASSERT_TRUE(text) << alteration.name;
 
         ASSERT_EQ(Preferences::open(folder), OpenResult::Opened) << alteration.name;
         EXPECT_EQ(Preferences::getString("GenerateIdKeySave"), "abc") << alteration.name;
         EXPECT_EQ(Preferences::getInt("StageClear"), 5) << alteration.name;
         EXPECT_EQ(Preferences::getInt("TotalLoginSave"), 2) << alteration.name;
         EXPECT_FALSE(Preferences::has("#crc32")) << alteration.name;
-        EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), text) << alteration.name;
+        EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), *text) << alteration.name;
         ASSERT_EQ(Recovery::findings().size(), 1) << alteration.name;
         const Recovery::Finding& finding = Recovery::findings()[0];
         EXPECT_EQ(finding.kind, Kind::SavedValues) << alteration.name;
@@ -118,13 +136,9 @@ TEST_F(Store, AFileThatItsDigestDoesNotMatchGivesWayToTheBackup) {
 
 TEST_F(Store, AnAlteredFileWithoutASoundBackupKeepsAllItsValues) {
     Preferences::open(folder);
-    Preferences::setInt("StageClear", 6);
-    Preferences::save();
-    Preferences::close();
+    saveStages({6});
     std::filesystem::remove(backup);
-    std::string text = Files::read(main).value();
-    text.replace(text.find("6"), 1, "7");
-    ASSERT_TRUE(Files::write(main, text));
+    ASSERT_TRUE(alter(main, "6", "7"));
 
     Preferences::open(folder);
     EXPECT_EQ(Preferences::getInt("StageClear"), 7);
@@ -136,20 +150,15 @@ TEST_F(Store, AnAlteredFileWithoutASoundBackupKeepsAllItsValues) {
 
 TEST_F(Store, AnAlteredBackupIsSetAside) {
     Preferences::open(folder);
-    Preferences::setInt("StageClear", 5);
-    Preferences::save();
-    Preferences::setInt("StageClear", 6);
-    Preferences::save();
-    Preferences::close();
-    std::string text = Files::read(backup).value();
-    text.replace(text.find("5"), 1, "4");
-    ASSERT_TRUE(Files::write(backup, text));
+    saveStages({5, 6});
+    const std::optional<std::string> text = alter(backup, "5", "4");
+    ASSERT_TRUE(text);
 
     Preferences::open(folder);
     EXPECT_EQ(Preferences::getInt("StageClear"), 6);
     ASSERT_EQ(Recovery::findings().size(), 1);
     EXPECT_EQ(Recovery::findings()[0].kind, Kind::Backup);
-    EXPECT_EQ(Files::read(folder / "preferences.json.backup.unreadable-1"), text);
+    EXPECT_EQ(Files::read(folder / "preferences.json.backup.unreadable-1"), *text);
     Preferences::setInt("StageClear", 7);
     Preferences::save();
     EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], 6);

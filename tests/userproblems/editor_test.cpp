@@ -1,6 +1,6 @@
+#include "catalogue/problem_position.h"
 #include "catalogue/stage_manager.h"
 #include "engine/core/board_data.h"
-#include "engine/core/move_string.h"
 #include "engine/mate/checkmate_explorer.h"
 #include "engine/mate/search_slice.h"
 #include "play/board/board_texts.h"
@@ -147,9 +147,7 @@ TEST(ShortestMate, FindsEveryBuiltInProblemAtItsLengthAndKeepsItsTemplateAMate) 
     for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
         for (const TumeshogiData& row : shipped.GetStageDirect(difficulty)) {
             if (!DefaultPosition::usable(row)) continue;
-            const std::vector<Te> game = MoveString::StringToKifu(row.kifu).value();
-            Kyokumen whole = Kyokumen::startPosition();
-            for (int ply = 0; ply < row.startTurn; ++ply) whole.Move(ply % 2, game.at(ply));
+            const Kyokumen whole = problemPosition(row).value();
 
             MateReader reader(PNSSolver::composedBudget);
             const MateVerdict found = reader.provenShortestMate(whole, 0, MateCheck::nTetsume);

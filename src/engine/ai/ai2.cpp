@@ -139,16 +139,20 @@ int AI2::searchNode(int sengo, int depth, int depthMax, int alpha, int beta, Kyo
     if (depth + 2 == depthMax) scorer.emplace(scorerFor(k));
     int best = -INFINITE;
     for (Te& te : ordered) {
-        if (scorer) termsOfNext = scorer->termsAfter(te);
-        te.capure = k.Move(sengo, te);
-        best = std::max(best, -AlphaBetaNonRoot(1 - sengo, depth + 1, depthMax, -beta, -std::max(best, alpha), k));
-        k.Back(sengo, te);
-        if (best >= beta) {
-            killers[depth] = te;
-            break;
-        }
+        if (refutedBy(te, scorer, sengo, depth, depthMax, alpha, beta, best, k)) break;
     }
     return best;
+}
+
+bool AI2::refutedBy(Te& te, const std::optional<MoveScorer>& scorer, int sengo, int depth, int depthMax, int alpha,
+                    int beta, int& best, Kyokumen& k) {
+    if (scorer) termsOfNext = scorer->termsAfter(te);
+    te.capure = k.Move(sengo, te);
+    best = std::max(best, -AlphaBetaNonRoot(1 - sengo, depth + 1, depthMax, -beta, -std::max(best, alpha), k));
+    k.Back(sengo, te);
+    if (best < beta) return false;
+    if (quiet) killers[depth] = te;
+    return true;
 }
 
 std::span<Te> AI2::killerFirst(std::span<Te> moves, int depth) const {
@@ -238,14 +242,7 @@ RoutineOf<int> AI2::steppedAboveLeafParents(int sengo, int depth, int depthMax, 
         std::optional<MoveScorer> scorer;
         if (quiet) scorer.emplace(scorerFor(k));
         for (Te& te : ordered) {
-            if (scorer) termsOfNext = scorer->termsAfter(te);
-            te.capure = k.Move(sengo, te);
-            best = std::max(best, -AlphaBetaNonRoot(1 - sengo, depth + 1, depthMax, -beta, -std::max(best, alpha), k));
-            k.Back(sengo, te);
-            if (best >= beta) {
-                if (quiet) killers[depth] = te;
-                break;
-            }
+            if (refutedBy(te, scorer, sengo, depth, depthMax, alpha, beta, best, k)) break;
             co_await frameShare.pauseWhenSpent();
         }
     }

@@ -75,6 +75,10 @@ private:
 
     /// `AlphaBetaNonRoot` without the memory.
     int searchNode(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// Searches the move `te` of a node at ply `depth` and raises `best` by its value; true where that refutes the
+    /// node, whose killer it then becomes where the search keeps them. `scorer` hands the child its parent's sums.
+    bool refutedBy(Te& te, const std::optional<MoveScorer>& scorer, int sengo, int depth, int depthMax, int alpha,
+                   int beta, int& best, Kyokumen& k);
 
     /// Moves the move that last refuted a node at ply `depth`, when it is among `moves`, to the front. Only the
     /// bounds found on the way change, never the value.

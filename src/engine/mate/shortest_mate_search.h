@@ -3,9 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/mate/mate_read_out.h"
-#include "engine/mate/pns_solver.h"
-#include "engine/mate/spread_mate_search.h"
+#include "engine/mate/proven_mate_search.h"
 
 /// The shortest mate that the solver can prove within a bound, read out move by move, and a verdict that tells a
 /// search that ran out of budget from one that found no mate.
@@ -13,38 +11,27 @@
 /// A disproof at the whole bound settles every shorter one, so that is searched first. Otherwise the bounds are tried
 /// upward from 1, so that no search dives into long lines before the short ones are ruled out, up to the first that
 /// is proved or runs out of budget. The whole bound's own search is not made twice.
-class ShortestMateSearch : public SpreadMateSearch {
+class ShortestMateSearch : public ProvenMateSearch {
 public:
     // Its verdicts: `Mate` where every shorter bound was disproved; `TooHard` where a bound ran out of budget
     // undecided; `NoMate` where the whole bound, or every one, was disproved.
 
-    /// `nodeBudget` limits each search, as `PNSSolver` takes it.
-    explicit ShortestMateSearch(std::optional<int> nodeBudget) : solver(nodeBudget) {}
+    using ProvenMateSearch::ProvenMateSearch;
 
     /// Every search adds to `sink` from now on, as `PNSSolver::reportTo` says.
     void reportTo(PNSSolver::SearchReport* sink) { solver.reportTo(sink); }
 
     void start(const Kyokumen& position, int attacker, int depthMax) override;
-    bool resume(const SearchSlice& slice) override;
 
 private:
-    enum class Phase : char { WholeBound, Upward, ReadOut, Done };
-
-    /// Takes in the search that has just ended, and starts the next step.
-    void searched();
+    void searched() override;
     /// Searches `bound`, or takes the whole bound's search where it is that one.
     void tryBound();
     void settleBound(PNSSolver::Outcome outcome, std::vector<Te> proof);
-    void finish(Verdict verdict, std::vector<Te> line = {});
 
-    PNSSolver solver;
-    MateReadOut readOut{solver};
-    Kyokumen position;
-    int attacker = 0;
     int depthMax = 0;
     int bound = 0;
-    Phase phase = Phase::Done;
+    bool upward = false;  ///< The whole bound has been searched, and the bounds are tried from the shortest.
     PNSSolver::Outcome wholeOutcome = PNSSolver::Outcome::Undecided;
     std::vector<Te> wholeProof;
-    std::vector<Te> proof;  ///< Of the bound that was proved.
 };

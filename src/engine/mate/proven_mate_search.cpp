@@ -1,0 +1,39 @@
+#include "engine/mate/proven_mate_search.h"
+
+#include <utility>
+
+bool ProvenMateSearch::resume(const SearchSlice& slice) {
+    while (phase != Phase::Done) {
+        if (phase == Phase::ReadingOut) {
+            if (!reader.resume(slice)) return false;
+            finish(Mate, reader.movesOr(proof));
+        } else {
+            if (!slice.search(solver)) return false;
+            searched();
+        }
+        if (phase != Phase::Done && slice.over()) return false;
+    }
+    return true;
+}
+
+void ProvenMateSearch::setOut(const Kyokumen& from, int attackingSide) {
+    position = from;
+    attacker = attackingSide;
+    phase = Phase::Done;
+}
+
+void ProvenMateSearch::searchWithin(int plies) {
+    phase = Phase::Searching;
+    solver.start(position, attacker, plies);
+}
+
+void ProvenMateSearch::readOut(std::vector<Te> proven) {
+    proof = std::move(proven);
+    phase = Phase::ReadingOut;
+    reader.start(position, attacker, static_cast<int>(proof.size()));
+}
+
+void ProvenMateSearch::finish(Verdict verdict, std::vector<Te> line) {
+    conclude(verdict, std::move(line));
+    phase = Phase::Done;
+}
