@@ -294,12 +294,26 @@ std::string toJson(const std::string& key) {
     return serialised(values.value(key, json()));
 }
 
-void save() {
-    if (!changedAtFrame) return;
+SaveResult save() {
+    if (!changedAtFrame) return SaveResult::Saved;
     changedAtFrame.reset();
-    if (file.empty() || write(withDigest(serialised(values)))) return;
+    if (file.empty() || write(withDigest(serialised(values)))) return SaveResult::Saved;
     SystemLog::write("Could not write " + file.string(), SystemLog::Level::Error);
     markChanged();
+    return SaveResult::Failed;
+}
+
+SaveResult saveChange(const std::function<void()>& change) {
+    json before = values;
+    const auto changedBefore = changedAtFrame;
+    change();
+    const SaveResult result = save();
+    if (result != SaveResult::Saved) {
+        values = std::move(before);
+        changedAtFrame = changedBefore;
+        if (!changedAtFrame) markChanged();
+    }
+    return result;
 }
 
 void saveIfDue() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -34,9 +35,15 @@ void removeAll();
 /// The value as JSON text; `null` when absent.
 std::string toJson(const std::string& key);
 
+/// How a write of the store ended. `Saved` also when there was nothing to write.
+enum class SaveResult { Saved, DiskFull, NotWritable, Failed };
+
 /// Writes the file now, if anything has changed. The file that it replaces stays beside it as the backup copy, so that
-/// a kill or a damaged write at any moment leaves a whole store.
-void save();
+/// a kill or a damaged write at any moment leaves a whole store. `Saved` means the change is on the disk.
+SaveResult save();
+/// Makes `change` and writes the store at once. When the write fails the change is taken back, so that the store holds
+/// what it held before: a purchase that cannot be saved is neither paid nor delivered.
+SaveResult saveChange(const std::function<void()>& change);
 /// Called every frame: writes a change that has waited half a second.
 void saveIfDue();
 
