@@ -131,7 +131,7 @@ TEST_F(StrangerJourney, AStrangerWithEveryListedIdChangesNothingOfTheOwnersWhoSt
     };
     for (const auto& [path, form] : forgeries) {
         const Json reply = stranger.post(path, form);
-        EXPECT_TRUE(reply.contains("refused") || reply.value("error", "") != "") << path << ": " << reply;
+        EXPECT_TRUE(reply.contains("refused") || !reply.value("error", "").empty()) << path << ": " << reply;
     }
     // Open to anyone, but they answer the stranger as anyone and note nothing.
     stranger.post("/Marrowgate/user/login", {{"generateId", id}, {"appVer", "99"}});
