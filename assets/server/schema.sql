@@ -24,7 +24,7 @@ CREATE TABLE users (
     secret_proven INTEGER NOT NULL DEFAULT 0
 );
 
--- The users of the newer layer's own user service, which has ids of its own.
+-- The users of the newer layer's own user service, which has ids of its own and no secrets: a login changes nothing.
 CREATE TABLE profiles (
     id INTEGER PRIMARY KEY,
     generate_id TEXT NOT NULL UNIQUE DEFAULT (lower(hex(randomblob(16)))),
@@ -175,6 +175,7 @@ CREATE TABLE videos (
 
 CREATE TABLE referrers (generate_id TEXT, referrer TEXT, click TEXT, "begin" TEXT, insert_datetime TEXT);
 
+-- The first report of each device; nothing proves where a later one comes from, so it changes nothing.
 CREATE TABLE installs (device_id TEXT PRIMARY KEY, package_name TEXT, referrer_string TEXT, insert_datetime TEXT);
 
 -- t kind of hit, cid device, ul language, av version, cd screen, ec event, ea its description
@@ -246,7 +247,7 @@ CREATE TABLE mini_game_results (
 -- Players' devices keep marks by the ids of problems and comments, so these ids are never used twice.
 CREATE TABLE problems (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
-    active INTEGER NOT NULL DEFAULT 1, -- 0 deleted, 1 published, 2 draft
+    active INTEGER NOT NULL DEFAULT 1, -- 0 deleted, 1 published, 2 draft, which only its poster sees
     publication INTEGER, -- rises with each first publication: a draft is new when it is posted, an edit is not
     generate_id TEXT NOT NULL,
     user_name TEXT NOT NULL DEFAULT '',

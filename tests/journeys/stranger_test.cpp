@@ -58,10 +58,15 @@ protected:
               "SELECT user_name, total FROM time_attack WHERE generate_id = ?1",
               "SELECT user_name FROM stage_progress WHERE generate_id = ?1",
               "SELECT id, active FROM comments WHERE generate_id = ?1",
-              "SELECT user_name FROM users WHERE generate_id = ?1",
+              "SELECT user_name, app_ver, login_datetime FROM users WHERE generate_id = ?1",
+              "SELECT * FROM comments WHERE problem_id IN (SELECT id FROM problems WHERE generate_id = ?1)",
+              "SELECT * FROM goods WHERE problem_id IN (SELECT id FROM problems WHERE generate_id = ?1)",
+              "SELECT * FROM problem_plays WHERE problem_id IN (SELECT id FROM problems WHERE generate_id = ?1)",
               "SELECT present_id FROM present_claims WHERE generate_id = ?1"}) {
             rows.push_back(server.query(query, {id}));
         }
+        // The one device's.
+        rows.push_back(server.query("SELECT * FROM installs"));
         return rows;
     }
 
@@ -87,12 +92,23 @@ TEST_F(StrangerJourney, AStrangerWithEveryListedIdChangesNothingOfTheOwnersWhoSt
         "INSERT INTO problems (id, generate_id, user_name, title, te, board_data) "
         "SELECT 50, ?, 'Aoi', 'mine', te, board_data FROM problems WHERE id = 6",
         {id});
+    server.query(
+        "INSERT INTO problems (id, active, generate_id, user_name, title, te, board_data) "
+        "SELECT 49, 2, ?, 'Aoi', 'unposted', te, board_data FROM problems WHERE id = 6",
+        {id});
     server.query("INSERT INTO comments (generate_id, problem_id, comment) VALUES (?, 6, 'nice')", {id});
     server.query("INSERT INTO presents (id, generate_id, elementVolume) VALUES (70, ?, 400)", {id});
 
     Stranger stranger(server.url());
     ASSERT_TRUE(stranger.listedIds("6").contains(id));
     const Json before = ownersRows(id);
+    const std::string device = server.query("SELECT device_id FROM installs").at(0)["device_id"];
+    const Json registered = stranger.post("/Marrowgate/user/register", {{"countryCode", "jp"}, {"appVer", "1"}});
+    const httplib::Params self{{"generate_id", registered["generateId"]}, {"secret", registered["secret"]}};
+    const auto as = [&self](httplib::Params form) {
+        form.insert(self.begin(), self.end());
+        return form;
+    };
     const std::vector<std::pair<std::string, httplib::Params>> forgeries{
         {"/api/UserProblem/UpDateUserProblemChangeActive", {{"id", "50"}, {"generate_id", id}}},
         {"/api/UserProblem/UpDateUserProblemList",
@@ -105,11 +121,25 @@ TEST_F(StrangerJourney, AStrangerWithEveryListedIdChangesNothingOfTheOwnersWhoSt
         {"/api/UserProblem/UpDateUserProblemAddResult", {{"id", "50"}, {"win_count", "1"}}},
         {"/api/UserProblem/UpDateUserProblemAddResult", {{"id", "50"}, {"win_count", "1"}, {"generate_id", id}}},
         {"/api/Account/RequestAccountDelete", {{"generate_id", id}, {"secret", std::string(32, '0')}}},
+        {"/Marrowgate/user/login", {{"generateId", id}, {"appVer", "99"}, {"secret", registered["secret"]}}},
+        // The draft, by the stranger as themself.
+        {"/api/UserProblem/UpDateUserProblemAddResult", as({{"id", "49"}, {"win_count", "1"}})},
+        {"/api/UserProblem/UpDateUserProblemAddGood", as({{"id", "49"}, {"good_count", "1"}})},
+        {"/api/UserProblemComment/InsertUserProblemCommentList", as({{"problem_id", "49"}, {"comment", "seen"}})},
+        {"/api/UserProblemPlayStatus/InsertUserProblemPlayStatusList", as({{"problem_id", "49"}, {"result", "1"}})},
+        {"/api/UserProblem/UpDateUserProblemAddComment", as({{"id", "49"}})},
     };
     for (const auto& [path, form] : forgeries) {
         const Json reply = stranger.post(path, form);
-        EXPECT_TRUE(reply.contains("refused") || reply.value("error", "") != "") << path << ": " << reply;
+        EXPECT_TRUE(reply.contains("refused") || !reply.value("error", "").empty()) << path << ": " << reply;
     }
+    // Open to anyone, but they answer the stranger as anyone and note nothing.
+    stranger.post("/Marrowgate/user/login", {{"generateId", id}, {"appVer", "99"}});
+    stranger.post("/QBReward/rest/user/insert_install_info", {{"device_id", device}, {"package_name", "stolen"}});
+    EXPECT_EQ(stranger.post("/api/UserProblem/GetUserProblemListMatchGenerateID", {{"generate_id", id}})
+                  .at("userProblemList")
+                  .size(),
+              1U);
     for (int comment = 1; comment <= 10; ++comment) {
         stranger.post("/api/UserProblemComment/UpDateUserProblemCommentChangeActive",
                       {{"id", std::to_string(comment)}});
@@ -123,6 +153,8 @@ TEST_F(StrangerJourney, AStrangerWithEveryListedIdChangesNothingOfTheOwnersWhoSt
     back();
     await("Title");
     withdrawOwnFirstProblem();
+    // The draft, which only its poster sees.
+    EXPECT_EQ(state("postItemList")["count"], 1);
     EXPECT_EQ(server.query("SELECT active, user_name FROM problems WHERE id = 50"),
               Json::parse(R"([{"active": 0, "user_name": "葵"}])"));
     for (const std::string table : {"time_attack", "stage_progress"}) {

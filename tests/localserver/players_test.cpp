@@ -27,9 +27,11 @@ TEST_F(ServerPlayers, EachChangeAnswersWithTheWholeUser) {
 
 TEST_F(ServerPlayers, TheNewerUserServiceHasItsOwnIds) {
     const std::string id = newer("User/Register", {{"language", "Japanese"}, {"appVer", "1.0"}})["user"]["GenerateId"];
-    const Json user = newer("User/Login", {{"generateId", id}, {"appVer", "1.1"}})["user"];
+    // A profile has no secret, so no login can show that it comes from the profile's own device.
+    const Json user = newer("User/Login", {{"generateId", id}, {"appVer", "1.1"}, {"model", "Pixel 8"}})["user"];
     EXPECT_EQ(user["Language"], "Japanese");
-    EXPECT_EQ(user["AppVer"], "1.1");
+    EXPECT_EQ(user["AppVer"], "1.0");
+    EXPECT_EQ(user["Model"], "");
     refusal("/api/User/Login", {{"generateId", registerUser()}});
 }
 

@@ -18,10 +18,15 @@ struct Write {
     Pairs fields;
 };
 
-/// A player with a problem, a comment and rows in both rankings, and a stranger who has read their id in the lists.
+/// A player with a problem, a draft, a comment, rows in both rankings, a login and an install, and a stranger who has
+/// read their id in the lists.
 class ServerSecrets : public ServerFixture {
 protected:
     ServerSecrets() {
+        older("user/login", {{"generateId", victim}, {"appVer", "2"}});
+        // Under the id that `naming` puts in device_id.
+        httpPost(server->port(), "/QBReward/rest/user/insert_install_info",
+                 {{"device_id", victim}, {"package_name", "com.quillbrook.marrowgate"}, {"referrer_string", "-1"}});
         older("ranking/replaceRanking", {{"generate_id", victim}, {"user_name", "victim"}, {"total", "90"}});
         newer("Ranking/InsertRankingList",
               {{"generate_id", victim}, {"userName", "victim"}, {"one", "4"}, {"three", "2"}, {"five", "1"}});
@@ -68,6 +73,11 @@ protected:
             {"/api/UserProblem/UpDateUserProblemNameList", {{"userName", "renamed"}}},
             {"/api/UserProblemPlayStatus/InsertUserProblemPlayStatusList", {{"problem_id", problem}}},
             {"/api/UserProblemComment/InsertUserProblemCommentList", {{"problem_id", problem}, {"comment", "x"}}},
+            // Only its poster may play, like and comment on a draft.
+            {"/api/UserProblem/UpDateUserProblemAddResult", {{"id", draft}, {"win_count", "0"}}},
+            {"/api/UserProblem/UpDateUserProblemAddGood", {{"id", draft}, {"good_count", "1"}}},
+            {"/api/UserProblemPlayStatus/InsertUserProblemPlayStatusList", {{"problem_id", draft}}},
+            {"/api/UserProblemComment/InsertUserProblemCommentList", {{"problem_id", draft}, {"comment", "note"}}},
             {"/api/UserProblemNGUserHistory/InsertUserProblemNGUserHistory",
              {{"ng_generate_id", stranger}, {"problem_id", problem}}},
             {"/api/UserProblemNGCommentHistory/InsertUserProblemNGCommentHistory", {{"comment_id", comment}}},
@@ -81,26 +91,45 @@ protected:
         return all;
     }
 
+    /// Operations that anyone may send, but that answer or note more for the player they name than for others.
+    std::vector<Write> answeringThePlayer() const {
+        return {
+            {"/Marrowgate/user/login", {{"appVer", "3"}}},
+            {"/api/UserProblem/GetUserProblemListMatchGenerateID", {}},
+            {"/api/UserProblem/UpDateUserProblemAddComment", {{"id", draft}}},
+        };
+    }
+
     const std::string victim = registerUser();
     const std::string stranger = registerUser();
     const std::string problem = post(victim);
+    const std::string draft = newer("UserProblem/InsertUserProblemListActive",
+                                    with(problemBy(victim, "unposted"), {{"active", "2"}}))["userProblemList"][0]["id"]
+                                  .dump();
     std::string comment;
 };
 
 TEST_F(ServerSecrets, EveryWriteThatNamesAPlayerNeedsTheirSecret) {
     std::string wrong = secrets[victim];
     wrong.back() = wrong.back() == '0' ? '1' : '0';
-    const std::vector<std::pair<Pairs, std::string>> forgeries{
-        {{}, "secret is missing"},
-        {{{"secret", ""}}, "secret is missing"},
-        {{{"secret", wrong}}, "secret is not that of the user"},
-        {{{"secret", secrets[stranger]}}, "secret is not that of the user"},
-        {{{"secret", secrets[victim] + "0"}}, "secret is not that of the user"},
+    const std::vector<Pairs> missing{{}, {{"secret", ""}}};
+    const std::vector<Pairs> forged{
+        {{"secret", wrong}}, {{"secret", secrets[stranger]}}, {{"secret", secrets[victim] + "0"}}};
+    const auto refused = [&](const Write& write, const Pairs& secret) {
+        return refusal(write.path, with(with(naming(victim), write.fields), secret), Sent::AsIs);
     };
     for (const Write& write : writes()) {
-        for (const auto& [secret, reason] : forgeries) {
-            const Pairs form = with(with(naming(victim), write.fields), secret);
-            EXPECT_THAT(refusal(write.path, form, Sent::AsIs), HasSubstr(reason)) << write.path;
+        for (const Pairs& secret : missing) {
+            EXPECT_THAT(refused(write, secret), HasSubstr("secret is missing")) << write.path;
+        }
+        for (const Pairs& secret : forged) {
+            EXPECT_THAT(refused(write, secret), HasSubstr("secret is not that of the user")) << write.path;
+        }
+    }
+    // These answer a request without a secret as anyone's, but take no forged one.
+    for (const Write& read : answeringThePlayer()) {
+        for (const Pairs& secret : forged) {
+            EXPECT_THAT(refused(read, secret), HasSubstr("secret is not that of the user")) << read.path;
         }
     }
 
@@ -117,31 +146,81 @@ TEST_F(ServerSecrets, EveryWriteThatNamesAPlayerNeedsTheirSecret) {
               R"([{"left":0}])"_json);
 }
 
-TEST_F(ServerSecrets, NoOtherOperationChangesAnythingForAStrangerWhoKnowsTheId) {
-    // These name no player, or make one, or (the login) are open to anyone who knows an id.
+TEST_F(ServerSecrets, NoOtherOperationChangesAnythingOrShowsADraftForAStrangerWhoKnowsTheIds) {
+    // These make a player or a profile, or name none.
     const std::set<std::string> namingNoPlayer{"/Marrowgate/user/register",
-                                               "/Marrowgate/user/login",
                                                "/api/User/Register",
-                                               "/api/User/Login",
                                                "/Marrowgate/history/addStageHistoryPlay",
                                                "/Marrowgate/history/updateStageHistoryContinue",
                                                "/Marrowgate/loadShogiHistoryCommon/insertWinRate",
-                                               "/QBReward/rest/user/insert_install_info",
                                                "/collect"};
     Pairs everything = naming(victim);
     for (const Write& write : writes()) everything = with(everything, write.fields);
-    everything = with(everything, {{"id", problem}, {"tblName", "tbl_win_rate_1"}, {"stageNumber", "1"}});
+    everything = with(everything, {{"tblName", "tbl_win_rate_1"}, {"stageNumber", "1"}, {"appVer", "9"}});
 
-    for (const auto& [path, route] : Backend::allRoutes(folder).byPath) {
-        if (namingNoPlayer.contains(path)) continue;
-        const Json before = allRows();
-        if (route.method == Backend::Method::Get) {
-            httpGet(server->port(), path);
-        } else {
-            httpPost(server->port(), path, everything);
+    for (const std::string& target : {problem, draft}) {
+        for (const auto& [path, route] : Backend::allRoutes(folder).byPath) {
+            if (namingNoPlayer.contains(path)) continue;
+            const Json before = allRows();
+            const Response response =
+                route.method == Backend::Method::Get
+                    ? httpGet(server->port(), path)
+                    : httpPost(server->port(), path, with(everything, {{"id", target}, {"problem_id", target}}));
+            EXPECT_EQ(Json::diff(before, allRows()), Json::array()) << path;
+            EXPECT_THAT(response.body, Not(HasSubstr("unposted"))) << path;
         }
-        EXPECT_EQ(Json::diff(before, allRows()), Json::array()) << path;
     }
+}
+
+TEST_F(ServerSecrets, AStrangerAsThemselvesNeitherSeesNorTouchesADraft) {
+    const auto draftsRows = [this] {
+        Json rows;
+        for (const char* table : {"problems", "comments", "goods", "problem_plays"}) {
+            rows[table] = server->query(std::string("SELECT * FROM ") + table + " WHERE " +
+                                            (table == std::string("problems") ? "id" : "problem_id") + " = ?",
+                                        {std::stoi(draft)});
+        }
+        return rows;
+    };
+    Pairs everything = with(naming(stranger), {{"secret", secrets[stranger]}});
+    for (const Write& write : writes()) everything = with(everything, write.fields);
+    everything = with(everything, {{"id", draft}, {"problem_id", draft}, {"page", "0"}, {"type", "0"}});
+
+    const Json before = draftsRows();
+    for (const auto& [path, route] : Backend::allRoutes(folder).byPath) {
+        // It would leave the stranger unable to try the rest.
+        if (path == "/api/Account/RequestAccountDelete") continue;
+        const Response response = route.method == Backend::Method::Get ? httpGet(server->port(), path)
+                                                                       : httpPost(server->port(), path, everything);
+        EXPECT_THAT(response.body, Not(HasSubstr("unposted"))) << path;
+    }
+    EXPECT_EQ(Json::diff(before, draftsRows()), Json::array());
+}
+
+TEST_F(ServerSecrets, OnlyThePlayersOwnGameHasItsLoginNotedAndSeesTheirDraft) {
+    const auto noted = [this] {
+        return server->query("SELECT app_ver, login_datetime FROM users WHERE generate_id = ?", {victim})[0];
+    };
+    const Json before = noted();
+    setTime("2026-01-08T10:00:00");
+    const Pairs login{{"generateId", victim}, {"appVer", "3"}};
+    EXPECT_EQ(older("user/login", with(login, {{"secret", ""}}))["generateId"], victim);
+    EXPECT_EQ(noted(), before);
+    older("user/login", login);
+    EXPECT_EQ(noted(), R"({"app_ver": "3", "login_datetime": "2026-01-08T10:00:00"})"_json);
+
+    const auto titles = [this](const Pairs& secret) {
+        return column(newer("UserProblem/GetUserProblemListMatchGenerateID", with({{"generate_id", victim}}, secret))
+                          .at("userProblemList"),
+                      "title");
+    };
+    EXPECT_EQ(titles({{"secret", ""}}), Json{"title"});
+    EXPECT_EQ(titles({}), Json::array({"title", "unposted"}));
+    const std::string confirmation = "/api/UserProblem/UpDateUserProblemAddComment";
+    EXPECT_THAT(refusal(confirmation, {{"id", draft}}), HasSubstr("no such problem"));
+    EXPECT_EQ(newer("UserProblem/UpDateUserProblemAddComment", {{"id", draft}, {"generate_id", victim}})
+                  .at("userProblemList")[0]["title"],
+              "unposted");
 }
 
 TEST_F(ServerSecrets, NoReplyButTheRegistrationCarriesTheSecret) {
@@ -159,7 +238,9 @@ TEST_F(ServerSecrets, NoReplyButTheRegistrationCarriesTheSecret) {
         EXPECT_THAT(response.body, Not(HasSubstr(secret))) << path;
         EXPECT_THAT(response.body, Not(HasSubstr(digest))) << path;
         // A registration makes a player of its own, whose reply is the one that carries theirs.
-        if (path != "/Marrowgate/user/register") EXPECT_THAT(response.body, Not(HasSubstr("\"secret\""))) << path;
+        if (path != "/Marrowgate/user/register") {
+            EXPECT_THAT(response.body, Not(HasSubstr("\"secret\""))) << path;
+        }
     }
     EXPECT_THAT(allRows().dump(), Not(HasSubstr(secret)));
 }

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <httplib.h>
+
+#include <set>
+
 #include "catalogue/stage_manager.h"
 #include "engine/devtools/checkmate_filter.h"
+#include "localserver/services/services.h"
 #include "server/minigame/mini_game_data_manager.h"
 #include "server/minigame/mini_game_data_service.h"
 #include "server/ranking/ranking_counters.h"
@@ -12,7 +17,9 @@
 #include "server/services/user_manager.h"
 #include "server/statistics/figure_displays.h"
 #include "server/statistics/national_rate.h"
+#include "server/userproblems/moderation_services.h"
 #include "server/userproblems/user_problem_manager.h"
+#include "server/wire/post.h"
 #include "shell/handover.h"
 #include "shell/save_data.h"
 #include "tests/server/round_trip_test.h"
@@ -252,38 +259,73 @@ TEST_F(PlayerServices, TheSpareTimeAttackOperationsReachTheirRows) {
     expectAllAccepted();
 }
 
-TEST_F(PlayerServices, ThePlayersSecretGoesWithEachRequestThatNamesThemAndIntoNoLog) {
+TEST_F(PlayerServices, ThePlayersSecretGoesOnlyWhereTheServerChecksItAndNeitherItNorTheModelIntoALog) {
     std::string log;
     Debug::isDebugBuild = true;
     SystemLog::redirect([&log](SystemLog::Level, std::string_view line) { log += line; });
+    registerPlayer();
+    const std::string strangers = Utility::Secret();
     const std::string own = registerPlayer();
     const std::string secret = Utility::Secret();
     ASSERT_EQ(secret.size(), 32U);
 
+    // The server checks the secret where it refuses a request that names the player but brings another's.
+    std::set<std::string> checked;
+    httplib::Client raw(server->url());
+    for (const auto& [path, route] : Backend::allRoutes(Files::asset("")).byPath) {
+        if (route.method == Backend::Method::Get) continue;
+        // With the fields that some read before they ask for the secret.
+        Http::Form naming{{"generate_id", own}, {"generateId", own}, {"device_id", own},      {"string01", own},
+                          {"active", "2"},      {"comment_id", "1"}, {"ng_generate_id", "x"}, {"problem_id", "1"},
+                          {"icon", "0"},        {"score", "0"},      {"total", "0"},          {"one", "0"},
+                          {"three", "0"},       {"five", "0"}};
+        for (const std::string_view counter : Post::numberedInts) naming.push_back({std::string(counter), "0"});
+        Http::Form forged = naming;
+        forged.push_back({"secret", strangers});
+        const httplib::Result reply = raw.Post(path, Http::encode(forged), "application/x-www-form-urlencoded");
+        ASSERT_TRUE(reply) << path;
+        if (reply->body.find("secret is not that of the user") != std::string::npos) checked.insert(path);
+        const Http::Form sent = Wire::withSecret(server->url() + path, naming).value();
+        EXPECT_EQ(sent.back().name == Wire::SecretField, checked.contains(path)) << path;
+    }
+    EXPECT_TRUE(checked.contains("/Marrowgate/user/login"));
+    EXPECT_FALSE(checked.contains("/api/NGUserMessage/GetNGUserMessageList"));
+
     Service::UserLogin({});
     Service::UpdateUserName("renamed");
+    Service::LoadUserStatus(Result<User>(), Result<User>());
     RankingService::UpdateTotal(3);
     QB::UserProblemManager::UpDateUserProblemNameList(own, "renamed");
+    QB::UserProblemManager::GetUserProblemListMatchGenerateID(own);
     QB::UserProblemManager::GetUserProblemListMatchGenerateID("someone else");
+    QB::NGUserMessageManager::GetNGUserMessageList({}, {});
     Service::LoadMain();
-    const QB::Json::JsonController<QB::Json::JsonBase> elsewhere("http://127.0.0.1:1/api", {}, {},
-                                                                 {{"generate_id", own}});
+    const QB::Json::JsonController<QB::Json::JsonBase> elsewhere("http://127.0.0.1:1/api/Ranking/InsertRankingList", {},
+                                                                 {}, {{"generate_id", own}});
     settle();
     SystemLog::redirect({});
 
-    ASSERT_EQ(network.finished.size(), 7U);
+    ASSERT_EQ(network.finished.size(), 10U);
     for (const Http::Transfer& transfer : network.finished) {
         const Http::Form form = transfer.form.value_or(Http::Form());
         const bool namesPlayer = std::ranges::count(form, std::optional(own), &Http::Field::value) > 0;
-        const bool toGameServer = transfer.url.starts_with(server->url() + "/");
+        const bool toChecked =
+            transfer.url.starts_with(server->url()) && checked.contains(transfer.url.substr(server->url().size()));
         const auto secrets = std::ranges::count(form, std::string("secret"), &Http::Field::name);
         const std::optional<std::string> last = form.empty() ? std::nullopt : form.back().value;
-        EXPECT_EQ(secrets, namesPlayer && toGameServer ? 1 : 0) << transfer.url;
-        if (secrets > 0) EXPECT_EQ(last, secret) << transfer.url;
+        EXPECT_EQ(secrets, namesPlayer && toChecked ? 1 : 0) << transfer.url;
+        if (secrets > 0) {
+            EXPECT_EQ(last, secret) << transfer.url;
+        }
     }
     EXPECT_EQ(server->query("SELECT user_name FROM users WHERE generate_id = ?", {own})[0]["user_name"], "renamed");
     EXPECT_THAT(log, HasSubstr(own));
     EXPECT_EQ(log.find(secret), std::string::npos) << "the log shows the secret";
+    // For a player from before there were secrets, the model is what gets them one.
+    const std::string model = Utility::DeviceModel().value_or("");
+    ASSERT_FALSE(model.empty());
+    EXPECT_THAT(log, HasSubstr("model : (hidden)"));
+    EXPECT_EQ(log.find(model), std::string::npos) << "the log shows the model";
 }
 
 TEST_F(PlayerServices, MiniGamePlayersFindEachOther) {

@@ -42,6 +42,12 @@ std::string Call::senderIfNamed(const std::string& field) const {
     return form.text(field).empty() ? "" : sender(field);
 }
 
+bool Call::isSender(const std::string& field) const {
+    if (form.text(std::string(Credential::Field)).empty()) return false;
+    sender(field);
+    return true;
+}
+
 std::string Call::registered(const std::string& field) const {
     return userNamedIn(*this, field)["generate_id"];
 }

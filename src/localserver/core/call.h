@@ -18,6 +18,11 @@ struct Call {
     /// As `sender`, but an empty id passes: a game that could not register yet still reports what happens.
     std::string senderIfNamed(const std::string& field) const;
 
+    /// Whether the request comes from the user in `field`, for one that anyone may send but that answers or notes
+    /// more for that user: true when it carries their secret, false when it carries none. Refuses, as `sender` does,
+    /// one that carries a secret that is not theirs.
+    bool isSender(const std::string& field = "generate_id") const;
+
     /// The user id in `field`, with no secret asked for: anyone may log in as, or read, a user whose id they know.
     /// Refuses the request unless the user is registered.
     std::string registered(const std::string& field) const;

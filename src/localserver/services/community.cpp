@@ -21,8 +21,9 @@ Json comments(const Call& call) {
 }
 
 Json addComment(const Call& call) {
-    const auto id = call.append("comments", {{"generate_id", permittedAuthor(call)},
-                                             {"problem_id", liveProblem(call, "problem_id")},
+    const std::string author = permittedAuthor(call);
+    const auto id = call.append("comments", {{"generate_id", author},
+                                             {"problem_id", liveProblem(call, "problem_id", author)},
                                              {"comment", call.form.nonEmptyText("comment", Length::Paragraph)}});
     return listOf(call, "userProblemCommentList", "comments", "id = ?", {id});
 }

@@ -50,12 +50,15 @@ Json registerReferrer(const Call& call) {
     return {};
 }
 
-/// The game repeats the report until it has seen a success, so a repeat must not count as another install.
+/// The game repeats the report until it has seen a success, and a device id proves nothing, so a device's first report
+/// stands: a later one, whether the game's own repeat or a stranger's, changes nothing and counts no other install.
 Json reportInstall(const Call& call) {
-    call.db.upsert("installs", {{"device_id", call.form.nonEmptyText("device_id")},
-                                {"package_name", call.form.text("package_name")},
-                                {"referrer_string", call.form.text("referrer_string")},
-                                {"insert_datetime", call.now.text}});
+    const std::string device = call.form.nonEmptyText("device_id");
+    if (!call.db.exists("SELECT 1 FROM installs WHERE device_id = ?", {device})) {
+        call.append("installs", {{"device_id", device},
+                                 {"package_name", call.form.text("package_name")},
+                                 {"referrer_string", call.form.text("referrer_string")}});
+    }
     return {};
 }
 

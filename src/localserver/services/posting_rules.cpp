@@ -10,9 +10,10 @@ std::string permittedAuthor(const Call& call) {
     return author;
 }
 
-int liveProblem(const Call& call, const std::string& field) {
+int liveProblem(const Call& call, const std::string& field, const std::string& viewer) {
     const int id = call.form.number(field);
-    if (!call.db.exists("SELECT 1 FROM problems WHERE id = ? AND active != 0", {id})) {
+    if (!call.db.exists("SELECT 1 FROM problems WHERE id = ? AND active != 0 AND (active != 2 OR generate_id = ?)",
+                        {id, viewer})) {
         throw Refusal(HttpStatus::NotFound, "no such problem");
     }
     return id;

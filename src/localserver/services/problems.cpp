@@ -43,8 +43,10 @@ Json newest(const Call& call) {
                   {call.form.list("ng_generate_ids", ','), PageLength, page * PageLength});
 }
 
+/// A poster's drafts are theirs alone, so only a request with their secret sees them.
 Json ofPoster(const Call& call) {
-    return listOf(call, selectProblems() + "WHERE generate_id = ? AND active != 0 ORDER BY id",
+    const std::string shown = call.isSender() ? "active != 0" : "active = 1";
+    return listOf(call, selectProblems() + "WHERE generate_id = ? AND " + shown + " ORDER BY id",
                   {call.form.text("generate_id")});
 }
 
@@ -89,7 +91,7 @@ Json insert(const Call& call, int active) {
 
 Json edit(const Call& call, int active) {
     const Json changes = contents(call, active);
-    const int id = liveProblem(call, "id");
+    const int id = liveProblem(call, "id", changes["generate_id"].get<std::string>());
     const int owned =
         call.db.run("UPDATE problems SET update_count = update_count + 1 WHERE id = ? AND generate_id = ?",
                     {id, changes["generate_id"]});
@@ -100,8 +102,7 @@ Json edit(const Call& call, int active) {
 
 /// Every finished attempt of a registered player counts.
 Json addResult(const Call& call) {
-    call.sender();
-    const int id = liveProblem(call, "id");
+    const int id = liveProblem(call, "id", call.sender());
     call.db.run("UPDATE problems SET play_count = play_count + 1, win_count = win_count + ? WHERE id = ?",
                 {call.form.number("win_count", ZeroOrOne), id});
     return oneProblem(call, id);
@@ -111,7 +112,7 @@ Json addResult(const Call& call) {
 /// sends it again when the first answer was lost.
 Json addGood(const Call& call) {
     const std::string giver = call.sender();
-    const int id = liveProblem(call, "id");
+    const int id = liveProblem(call, "id", giver);
     if (call.form.number("good_count", ZeroOrOne) == 1 &&
         !call.db.exists("SELECT 1 FROM goods WHERE problem_id = ? AND generate_id = ?", {id, giver})) {
         call.append("goods", {{"problem_id", id}, {"generate_id", giver}});
@@ -120,9 +121,10 @@ Json addGood(const Call& call) {
     return oneProblem(call, id);
 }
 
-/// Triggers keep `comment_count` true to the comments, so it is right whether this request comes never or twice.
+/// Triggers keep `comment_count` true to the comments, so it is right whether this request comes never or twice. It
+/// names its sender only so that a poster may see their own draft.
 Json confirmComment(const Call& call) {
-    return oneProblem(call, liveProblem(call, "id"));
+    return oneProblem(call, liveProblem(call, "id", call.isSender() ? call.sender() : ""));
 }
 
 /// Only the poster may withdraw a problem.
@@ -130,7 +132,7 @@ Json withdraw(const Call& call) {
     const std::string poster = call.sender();
     const int owned =
         call.db.run("UPDATE problems SET active = 0, update_datetime = ? WHERE id = ? AND generate_id = ?",
-                    {call.now.text, liveProblem(call, "id"), poster});
+                    {call.now.text, liveProblem(call, "id", poster), poster});
     if (owned == 0) throw Refusal(HttpStatus::Forbidden, "the problem belongs to another user");
     return {};
 }
@@ -141,9 +143,10 @@ Json renamePoster(const Call& call) {
 }
 
 Json notePlay(const Call& call) {
+    const std::string player = call.sender();
     Json play = call.form.record({"result", "play_time", "answer_chack"}, {});
-    play["problem_id"] = liveProblem(call, "problem_id");
-    const auto id = call.appendFromSender("problem_plays", std::move(play));
+    play.update({{"generate_id", player}, {"problem_id", liveProblem(call, "problem_id", player)}});
+    const auto id = call.append("problem_plays", std::move(play));
     return {{"userProblemPlayStatusList",
              call.db.rows("SELECT *, date(insert_datetime) AS insert_date FROM problem_plays WHERE id = ?", {id})}};
 }

@@ -53,15 +53,8 @@ Json changeUser(const Call& call, const Json& changes) {
 /// A secret given at registration came with the id, so a game that has the id has it: no login renews that one. An
 /// empty model is known to anyone, so it renews nothing.
 std::optional<std::string> renewedSecret(const Call& call, const std::string& id) {
-    const Json user =
-        call.db.rows("SELECT model, secret_digest, secret_proven FROM users WHERE generate_id = ?", {id}).at(0);
+    const Json user = call.db.rows("SELECT model, secret_proven FROM users WHERE generate_id = ?", {id}).at(0);
     if (user["secret_proven"] == 1) return std::nullopt;
-    const std::string brought = call.form.text(SecretField);
-    if (user["secret_digest"].is_string() && !brought.empty() &&
-        Credential::matches(brought, user["secret_digest"].get<std::string>())) {
-        call.db.run("UPDATE users SET secret_proven = 1 WHERE generate_id = ?", {id});
-        return std::nullopt;
-    }
     // Compared as digests, in constant time like the secret itself.
     if (user["model"].get<std::string>().empty() ||
         !Credential::matches(call.form.text("model"), Credential::digest(user["model"].get<std::string>()))) {
@@ -72,11 +65,14 @@ std::optional<std::string> renewedSecret(const Call& call, const std::string& id
     return secret;
 }
 
-/// Open to anyone who knows the id; only the answer to a login from the player's own device may carry a secret.
+/// Open to anyone who knows the id, but only the player's own game, with their secret, has its version and the time
+/// noted; only the answer to a login from the player's own device may carry a secret.
 Json login(const Call& call) {
     const std::string id = call.registered("generateId");
-    call.db.update("users", {{"app_ver", call.form.text("appVer")}, {"login_datetime", call.now.text}}, "generate_id",
-                   id);
+    if (call.isSender("generateId")) {
+        call.db.update("users", {{"app_ver", call.form.text("appVer")}, {"login_datetime", call.now.text}},
+                       "generate_id", id);
+    }
     Json user = userWhere(call, "generate_id", id);
     if (std::optional<std::string> secret = renewedSecret(call, id)) user[SecretField] = std::move(*secret);
     return user;
@@ -101,21 +97,17 @@ Json profileWhere(const Call& call, const std::string& column, const Json& key) 
     return {{"user", found[0]}};
 }
 
-Json deviceOf(const Call& call) {
-    return {
-        {"app_ver", call.form.text("appVer")}, {"model", call.form.text("model")}, {"update_datetime", call.now.text}};
-}
-
 Json registerProfile(const Call& call) {
-    Json profile = deviceOf(call);
-    profile["language"] = call.form.text("language");
-    return profileWhere(call, "id", call.append("profiles", std::move(profile)));
+    return profileWhere(call, "id",
+                        call.append("profiles", {{"language", call.form.text("language")},
+                                                 {"app_ver", call.form.text("appVer")},
+                                                 {"model", call.form.text("model")},
+                                                 {"update_datetime", call.now.text}}));
 }
 
+/// A profile has no secret, so nothing shows that a login comes from its own device: it answers the profile as it is.
 Json loginProfile(const Call& call) {
-    const std::string id = call.form.nonEmptyText("generateId");
-    call.db.update("profiles", deviceOf(call), "generate_id", id);
-    return profileWhere(call, "generate_id", id);
+    return profileWhere(call, "generate_id", call.form.nonEmptyText("generateId"));
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ Json::JsonRequest UserProblemManager::UpDateUserProblemAddGood(int id, int good_
 Json::JsonRequest UserProblemManager::UpDateUserProblemAddComment(int id, Json::Success<UserProblemJson> success,
                                                                   Action failure) {
     return Json::JsonController(Url::UserProblem("UpDateUserProblemAddComment"), std::move(success), std::move(failure),
-                                {{"id", id}});
+                                {{"id", id}, {"generate_id", Utility::GenerateId()}});
 }
 
 }  // namespace QB

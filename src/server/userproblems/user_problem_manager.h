@@ -86,6 +86,7 @@ struct UserProblemManager {
     /// It names the player, who may give each problem one good.
     static Json::JsonRequest UpDateUserProblemAddGood(int id, int good_count,
                                                       Json::Success<UserProblemJson> success = {}, Action failure = {});
+    /// It names the player, to whom alone the answer shows the problem while it is a draft.
     static Json::JsonRequest UpDateUserProblemAddComment(int id, Json::Success<UserProblemJson> success = {},
                                                          Action failure = {});
 };
