@@ -23,7 +23,7 @@ Json comments(const Call& call) {
 Json addComment(const Call& call) {
     const auto id = call.append("comments", {{"generate_id", permittedAuthor(call)},
                                              {"problem_id", liveProblem(call, "problem_id")},
-                                             {"comment", call.form.nonEmptyText("comment", Length::Paragraph)}});
+                                             {"comment", call.form.nonEmptyText("comment")}});
     return listOf(call, "userProblemCommentList", "comments", "id = ?", {id});
 }
 
@@ -57,8 +57,8 @@ Json ownReports(const Call& call) {
 }
 
 Json reportComment(const Call& call) {
-    call.appendFromSender("comment_reports", {{"comment_id", call.form.number("comment_id")},
-                                              {"comment", call.form.text("comment", Length::Paragraph)}});
+    call.appendFromSender("comment_reports",
+                          {{"comment_id", call.form.number("comment_id")}, {"comment", call.form.text("comment")}});
     return {};
 }
 
