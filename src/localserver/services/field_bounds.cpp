@@ -9,10 +9,12 @@ namespace {
 
 /// The ranking name, which names a player in both rankings, on their problems and in their reports.
 constexpr TextBound Name{16};
+/// The editor's post form.
 constexpr TextBound ProblemTitle{30};
 constexpr TextBound ProblemComment{140};
 /// The tag chooser takes three tags of up to 20 units, and joins them by "/".
 constexpr TextBound Tags{.units = 20, .separator = '/', .parts = 3};
+/// A comment under a posted problem.
 constexpr TextBound Comment{200};
 /// The rating prompt's feedback box: the history keeps 16 KB, and a unit takes at most three bytes.
 constexpr TextBound Feedback{16384 / 3};
@@ -23,7 +25,7 @@ constexpr int MostMoves = 1001;
 constexpr TextBound MoveString{6 * MostMoves};
 /// At most the three deepest mates of a game, as "1_126_3", joined by ",".
 constexpr TextBound CheckmateList{.units = 11, .separator = ',', .parts = 3};
-/// As this server issues them.
+/// As this server issues them, 32 hexadecimal digits.
 constexpr TextBound UserId{32};
 /// A name from the game's own tables: a history event's exchange, gift, prize or lesson, a video's kind, an
 /// analytics screen or event. The longest is about 20 units.
@@ -34,7 +36,7 @@ constexpr TextBound DeviceFact{64};
 constexpr TextBound TimeDigits{20};
 /// The store's install referrer, as the store hands it to the game.
 constexpr TextBound Referrer{1024};
-/// A record's title and description, which the game uploads empty, and reads as those of a posted problem.
+/// A record's title and description, which the game does not upload: as long as a posted problem's.
 constexpr TextBound RecordTitle = ProblemTitle, RecordDescription = ProblemComment;
 
 // Numbers.
