@@ -72,7 +72,8 @@ struct LocalServer::Parts {
           database(options.databaseFile, creationScripts(options.assetsFolder), options.checkDatabase),
           router(upgraded(database, options), options.clock ? std::move(options.clock) : systemClock,
                  allRoutes(options.assetsFolder)),
-          listener(host, options.port, [this](const HttpRequest& request) { return router.answer(request); }) {}
+          listener(host, options.port, options.deadline,
+                   [this](const HttpRequest& request) { return router.answer(request); }) {}
 
     std::string host;
     Database database;

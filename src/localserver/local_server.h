@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,9 @@ public:
         std::string host = "127.0.0.1";
         /// 0 takes any free port.
         int port = 0;
+        /// A request must arrive whole within this long of its connection, whatever the pace of its bytes, and its
+        /// answer be taken within this long; a connection that takes longer is cut. Slow senders hold no worker.
+        std::chrono::milliseconds deadline = std::chrono::seconds(10);
         /// Empty uses the system's clock.
         Clock clock;
     };

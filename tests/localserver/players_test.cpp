@@ -13,14 +13,14 @@ TEST_F(ServerPlayers, EachChangeAnswersWithTheWholeUser) {
     const std::string name = "名人 <b>+&=%'\"";
     older("user/updateUserName", {{"generateId", id}, {"userName", name}});
     older("user/updateInt03", {{"generateId", id}, {"int03", "25"}});
-    older("user/updateInt10", {{"generateId", id}, {"int10", "-4"}});
+    older("user/updateInt10", {{"generateId", id}, {"int10", "4"}});
 
     const Json user = older("user/updateCountryCode", {{"generateId", id}, {"countryCode", "us"}});
     EXPECT_EQ(user["generateId"], id);
     EXPECT_EQ(user["userName"], name);
     EXPECT_EQ(user["countryCode"], "us");
     EXPECT_EQ(user["int03"], 25);
-    EXPECT_EQ(user["int10"], -4);
+    EXPECT_EQ(user["int10"], 4);
     EXPECT_EQ(older("user/login", {{"generateId", id}, {"appVer", "2"}}), user);
     EXPECT_EQ(older("user/loadStatus", {{"generateId", other}})["int03"], 0);
 }
@@ -126,13 +126,13 @@ TEST_F(ServerPlayers, GameRecordsArePostedInSnakeCaseAndReturnedInCamelCase) {
     std::string longestGame;
     for (int move = 0; move < 1000; ++move) longestGame += "7776FU";
     older("kifu/insertKifu",
-          {{"generate_id", user}, {"kifu", longestGame}, {"play_type", "1"}, {"oute_count", "4"}, {"unique", "7"}});
+          {{"generate_id", user}, {"kifu", longestGame}, {"play_type", "1"}, {"oute_count", "4"}, {"unique", "2"}});
 
     const Json record = older("kifu/loadKifuGenerateId", {{"generate_id", user}})["list"].at(0);
     EXPECT_EQ(record["kifu"], longestGame);
     EXPECT_EQ(record["playType"], 1);
     EXPECT_EQ(record["outeCount"], 4);
-    EXPECT_EQ(record["unique"], 7);
+    EXPECT_EQ(record["unique"], 2);
     EXPECT_EQ(record["int03"], nullptr);
     EXPECT_EQ(older("kifu/loadKifuId", {{"id", record["id"].dump()}})["list"], Json::array({record}));
 }

@@ -77,7 +77,7 @@ TEST_F(ServerRankings, ThePlayerWhoJustUploadedIsListedHoweverFarDown) {
 
 TEST_F(ServerRankings, ARenameChangesOnlyTheSendersRows) {
     const std::string user = registerUser();
-    older("ranking/updateRankingName", {{"generateId", user}, {"userName", "before any upload"}});
+    older("ranking/updateRankingName", {{"generateId", user}, {"userName", "before uploading"}});
     for (const std::string& each : {user, registerUser()}) {
         uploadTimeAttack(each, "poster", "20260107", 1, 1, 1);
         uploadStages(each, "poster", "1", "1", "1");

@@ -1,18 +1,41 @@
 #include "localserver/core/http_listener.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "localserver/core/arriving_request.h"
 
 namespace Backend {
 namespace {
 
-constexpr std::size_t MaxBodyBytes = 256 * 1024;
+using Clock = std::chrono::steady_clock;
+
+/// They only ever work on a request that has arrived whole, so however slow its sender, none of them waits for it.
 constexpr std::size_t WorkerCount = 16;
+
+/// Connections whose requests are still arriving. A new one beyond these cuts the one that has had longest, so that
+/// a crowd of slow senders can neither take all memory nor keep a quick request out.
+constexpr std::size_t MostArriving = 1000;
+
+/// How long to wait before accepting again when the process has no file descriptor left.
+constexpr std::chrono::milliseconds AcceptPause{100};
 
 void send(const HttpReply& reply, httplib::Response& response) {
     response.status = static_cast<int>(reply.status);
@@ -25,27 +48,72 @@ void send(const HttpReply& reply, httplib::Response& response) {
 Fields readForm(const httplib::Request& request, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data()) throw Refusal(HttpStatus::NotAForm, "the form must be URL-encoded");
     std::string body;
-    std::size_t received = 0;
-    // An oversized body is read to its end, or the sender would see a broken connection instead of the reason.
-    const bool complete = read([&](const char* data, std::size_t size) {
-        received += size;
-        if (received <= MaxBodyBytes) body.append(data, size);
-        return true;
-    });
-    if (received > MaxBodyBytes) throw Refusal(HttpStatus::TooLarge, "the request is too large");
-    if (!complete) throw Refusal(HttpStatus::BadRequest, "the request was cut short");
+    if (!read([&](const char* data, std::size_t size) {
+            body.append(data, size);
+            return true;
+        })) {
+        throw Refusal(HttpStatus::BadRequest, "the request was cut short");
+    }
     Fields fields;
     httplib::detail::parse_query_text(body, fields);
     return fields;
 }
 
+/// An answer that the server gives before the request reaches the library: the request never arrived whole, or
+/// could not be taken.
+std::string plainAnswer(const Refusal& refusal) {
+    static const std::map<HttpStatus, const char*> phrases{
+        {HttpStatus::BadRequest, "Bad Request"},
+        {HttpStatus::RequestTimeout, "Request Timeout"},
+        {HttpStatus::LengthRequired, "Length Required"},
+        {HttpStatus::TooLarge, "Payload Too Large"},
+        {HttpStatus::HeaderTooLarge, "Request Header Fields Too Large"},
+        {HttpStatus::Busy, "Service Unavailable"},
+    };
+    const std::string reason = refusal.what();
+    return "HTTP/1.1 " + std::to_string(static_cast<int>(refusal.status)) + " " + phrases.at(refusal.status) +
+           "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(reason.size()) +
+           "\r\nConnection: close\r\n\r\n" + reason;
+}
+
+/// A whole request in memory, as the library reads it, and the answer that it writes.
+class HeldRequest final : public httplib::Stream {
+public:
+    explicit HeldRequest(std::string request) : request(std::move(request)) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* to, std::size_t size) override {
+        const std::size_t count = std::min(size, request.size() - position);
+        std::memcpy(to, request.data() + position, count);
+        position += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* from, std::size_t size) override {
+        answer.append(from, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    // No handler asks where a request came from.
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string answer;
+
+private:
+    std::string request;
+    std::size_t position = 0;
+};
+
 }  // namespace
 
+/// Binds the address, and turns a request in memory into its answer.
 class HttpListener::Server : public httplib::Server {
 public:
     explicit Server(const Answer& answer) {
-        new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
-        set_tcp_nodelay(true);
         // The library's default, SO_REUSEPORT, would let two servers share one port unnoticed.
         set_socket_options([](socket_t socket) {
             const int on = 1;
@@ -72,54 +140,322 @@ public:
         return bound;
     }
 
-    /// Accepts no more connections and ends the wait of those that have sent nothing; what has arrived is still read.
-    /// Unlike the library's `stop`, it also works before the listening loop has begun.
-    void finish() {
-        const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
-        shutdown(listening, SHUT_RDWR);
-        close(listening);
-        const std::scoped_lock lock(mutex);
-        stopping = true;
-        for (const socket_t socket : connections) shutdown(socket, SHUT_RD);
+    /// The listening socket, which is the caller's from now on.
+    socket_t takeListening() { return svr_sock_.exchange(INVALID_SOCKET); }
+
+    /// Empty when the request is not even one that the library can answer with an error.
+    std::string answer(std::string request) {
+        HeldRequest stream(std::move(request));
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        return std::move(stream.answer);
+    }
+};
+
+/// The thread that accepts connections, gathers their requests, hands each whole one to a worker and writes out the
+/// answers, all without waiting for any one connection.
+class HttpListener::Connections {
+public:
+    Connections(Server& server, socket_t listening, std::chrono::milliseconds deadline)
+        : server(server),
+          deadline(deadline),
+          listening(listening),
+          poll(epoll_create1(EPOLL_CLOEXEC)),
+          wakeup(eventfd(0, EFD_CLOEXEC)) {
+        if (poll < 0 || wakeup < 0)
+            throw std::runtime_error(std::string("cannot watch connections: ") + strerror(errno));
+        const int flags = fcntl(listening, F_GETFL);
+        fcntl(listening, F_SETFL, flags | O_NONBLOCK);
+        watch(listening, EPOLLIN, EPOLL_CTL_ADD);
+        watch(wakeup, EPOLLIN, EPOLL_CTL_ADD);
+        thread = std::thread([this] { run(); });
+    }
+
+    ~Connections() {
+        stopRequested = true;
+        wake();
+        thread.join();
+        workers.shutdown();
+        if (listening != INVALID_SOCKET) close(listening);
+        close(wakeup);
+        close(poll);
     }
 
 private:
-    /// Replaces the library's loop, in which an idle connection delays the shutdown by seconds.
-    bool process_and_close_socket(socket_t socket) override {
-        track(socket);
-        const auto serveOne = [this](httplib::Stream& stream) {
-            bool closed = false;
-            return process_request(stream, true, closed, nullptr);
-        };
-        const bool served = httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
-                                                                   write_timeout_sec_, write_timeout_usec_, serveOne);
-        const std::scoped_lock lock(mutex);
-        connections.erase(socket);
-        shutdown(socket, SHUT_RDWR);
+    /// Once the answer is out, the connection waits for its sender to close it, reading whatever else comes: closing it
+    /// first, with bytes unread, would reset it, and the sender might lose the answer.
+    enum class Stage { Arriving, Answering, Writing, Closing };
+
+    struct Connection {
+        Stage stage = Stage::Arriving;
+        ArrivingRequest request;
+        std::string answer;
+        std::size_t sent = 0;
+        Clock::time_point deadline;
+        bool watched = false;
+    };
+
+    struct Answered {
+        int socket;
+        std::string answer;
+    };
+
+    void run() {
+        std::array<epoll_event, 64> events{};
+        while (!(stopping && open.empty())) {
+            const int ready = epoll_wait(poll, events.data(), int(events.size()), millisecondsToNextDeadline());
+            for (int index = 0; index < ready; ++index) {
+                const int socket = events.at(index).data.fd;
+                if (socket == listening) {
+                    acceptWaiting();
+                } else if (socket == wakeup) {
+                    takeAnswers();
+                } else if (open.contains(socket)) {
+                    serve(socket, events.at(index).events);
+                }
+            }
+            if (stopRequested && !stopping) beginStopping();
+            cutOverdue();
+        }
+    }
+
+    void acceptWaiting() {
+        for (;;) {
+            const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                if (errno == EINTR || errno == ECONNABORTED) continue;
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) pauseAccepting();
+                return;
+            }
+            const int on = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            if (arriving >= MostArriving) cutLongestArriving();
+            Connection& connection = open[socket];
+            ++arriving;
+            watch(socket, EPOLLIN, EPOLL_CTL_ADD);
+            connection.watched = true;
+            schedule(socket, connection, Clock::now() + deadline);
+        }
+    }
+
+    void serve(int socket, std::uint32_t events) {
+        Connection& connection = open.at(socket);
+        if (connection.stage == Stage::Arriving) {
+            receive(socket, connection);
+        } else if (connection.stage == Stage::Writing && (events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) != 0) {
+            writeOut(socket, connection);
+        } else if (connection.stage == Stage::Closing) {
+            std::array<char, 16 * 1024> buffer{};
+            ssize_t count = 0;
+            while ((count = recv(socket, buffer.data(), buffer.size(), 0)) > 0 || (count < 0 && errno == EINTR)) {
+            }
+            if (count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) drop(socket);
+        }
+    }
+
+    /// Takes all that has come, and hands the request on once it is whole.
+    void receive(int socket, Connection& connection) {
+        std::array<char, 16 * 1024> buffer{};
+        while (!connection.request.whole()) {
+            const ssize_t count = recv(socket, buffer.data(), buffer.size(), 0);
+            if (count > 0) {
+                connection.request.add({buffer.data(), std::size_t(count)});
+                continue;
+            }
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            // The sender gave up before the request was whole; there is no one to answer.
+            return drop(socket);
+        }
+        if (connection.request.takeContinueWish()) sendAtOnce(socket, "HTTP/1.1 100 Continue\r\n\r\n");
+        if (!connection.request.whole()) return;
+
+        --arriving;
+        if (const auto& refusal = connection.request.refusal())
+            return startAnswer(socket, connection, plainAnswer(*refusal));
+        connection.stage = Stage::Answering;
+        unschedule(socket, connection);
+        unwatch(socket, connection);
+        workers.enqueue([this, socket, request = connection.request.take()]() mutable {
+            std::string answer = server.answer(std::move(request));
+            {
+                const std::scoped_lock lock(answeredMutex);
+                answered.push_back({socket, std::move(answer)});
+            }
+            wake();
+        });
+    }
+
+    void takeAnswers() {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(wakeup, &count, sizeof count);
+        std::vector<Answered> ready;
+        {
+            const std::scoped_lock lock(answeredMutex);
+            ready.swap(answered);
+        }
+        for (Answered& done : ready) {
+            if (done.answer.empty()) {
+                drop(done.socket);
+            } else {
+                startAnswer(done.socket, open.at(done.socket), std::move(done.answer));
+            }
+        }
+    }
+
+    void startAnswer(int socket, Connection& connection, std::string answer) {
+        connection.stage = Stage::Writing;
+        connection.answer = std::move(answer);
+        schedule(socket, connection, Clock::now() + deadline);
+        writeOut(socket, connection);
+    }
+
+    void writeOut(int socket, Connection& connection) {
+        while (connection.sent < connection.answer.size()) {
+            const ssize_t count = ::send(socket, connection.answer.data() + connection.sent,
+                                         connection.answer.size() - connection.sent, MSG_NOSIGNAL);
+            if (count >= 0) {
+                connection.sent += std::size_t(count);
+            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                watch(socket, EPOLLOUT, connection.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
+                connection.watched = true;
+                return;
+            } else if (errno != EINTR) {
+                return drop(socket);
+            }
+        }
+        if (stopping) return drop(socket);
+        connection.stage = Stage::Closing;
+        shutdown(socket, SHUT_WR);
+        watch(socket, EPOLLIN, connection.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
+        connection.watched = true;
+    }
+
+    void cutOverdue() {
+        const Clock::time_point now = Clock::now();
+        while (!deadlines.empty() && deadlines.begin()->first <= now) {
+            const int socket = deadlines.begin()->second;
+            if (open.at(socket).stage == Stage::Arriving) {
+                sendAtOnce(socket, plainAnswer(Refusal(HttpStatus::RequestTimeout,
+                                                       "the request did not arrive whole within " +
+                                                           std::to_string(deadline.count()) + " ms")));
+            }
+            drop(socket);
+        }
+        if (acceptPaused && now >= acceptAgain) resumeAccepting();
+    }
+
+    void cutLongestArriving() {
+        for (const auto& [deadline, socket] : deadlines) {
+            if (open.at(socket).stage != Stage::Arriving) continue;
+            sendAtOnce(socket, plainAnswer(Refusal(HttpStatus::Busy, "the server is too busy")));
+            return drop(socket);
+        }
+    }
+
+    /// Once stopping, what has already arrived of a request is still read; a request that is not whole then is
+    /// dropped, while those being answered are finished. None waits for its sender to close it.
+    void beginStopping() {
+        stopping = true;
+        watch(listening, 0, EPOLL_CTL_DEL);
+        shutdown(listening, SHUT_RDWR);
+        close(std::exchange(listening, INVALID_SOCKET));
+        std::vector<int> waiting;
+        for (const auto& [socket, connection] : open) {
+            if (connection.stage == Stage::Arriving || connection.stage == Stage::Closing) waiting.push_back(socket);
+        }
+        for (const int socket : waiting) {
+            if (open.at(socket).stage == Stage::Arriving) receive(socket, open.at(socket));
+            const auto still = open.find(socket);
+            if (still != open.end() && still->second.stage != Stage::Answering && still->second.stage != Stage::Writing)
+                drop(socket);
+        }
+    }
+
+    void drop(int socket) {
+        Connection& connection = open.at(socket);
+        if (connection.stage == Stage::Arriving) --arriving;
+        unschedule(socket, connection);
+        unwatch(socket, connection);
         close(socket);
-        return served;
+        open.erase(socket);
+        if (acceptPaused) resumeAccepting();
     }
 
-    void track(socket_t socket) {
-        const std::scoped_lock lock(mutex);
-        connections.insert(socket);
-        if (stopping) shutdown(socket, SHUT_RD);
+    void pauseAccepting() {
+        watch(listening, 0, EPOLL_CTL_DEL);
+        acceptPaused = true;
+        acceptAgain = Clock::now() + AcceptPause;
     }
 
-    std::mutex mutex;
-    std::set<socket_t> connections;
+    void resumeAccepting() {
+        acceptPaused = false;
+        if (listening != INVALID_SOCKET) watch(listening, EPOLLIN, EPOLL_CTL_ADD);
+    }
+
+    void schedule(int socket, Connection& connection, Clock::time_point deadline) {
+        unschedule(socket, connection);
+        connection.deadline = deadline;
+        deadlines.emplace(deadline, socket);
+    }
+
+    void unschedule(int socket, const Connection& connection) { deadlines.erase({connection.deadline, socket}); }
+
+    void watch(int socket, std::uint32_t events, int operation) const {
+        epoll_event event{.events = events, .data = {.fd = socket}};
+        epoll_ctl(poll, operation, socket, &event);
+    }
+
+    void unwatch(int socket, Connection& connection) const {
+        if (std::exchange(connection.watched, false)) watch(socket, 0, EPOLL_CTL_DEL);
+    }
+
+    int millisecondsToNextDeadline() const {
+        std::optional<Clock::time_point> next;
+        if (!deadlines.empty()) next = deadlines.begin()->first;
+        if (acceptPaused) next = next ? std::min(*next, acceptAgain) : acceptAgain;
+        if (!next) return -1;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now());
+        return int(std::max<std::int64_t>(wait.count(), 0));
+    }
+
+    /// Writes what fits at once, and no more: for words to a connection that is about to be cut, or that waits.
+    static void sendAtOnce(int socket, const std::string& text) {
+        [[maybe_unused]] const ssize_t sent = ::send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+
+    void wake() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wakeup, &one, sizeof one);
+    }
+
+    Server& server;
+    const std::chrono::milliseconds deadline;
+    socket_t listening;
+    const int poll;
+    const int wakeup;
+
+    // Only the thread touches these.
+    std::map<int, Connection> open;
+    std::set<std::pair<Clock::time_point, int>> deadlines;
+    std::size_t arriving = 0;
     bool stopping = false;
+    bool acceptPaused = false;
+    Clock::time_point acceptAgain;
+
+    std::atomic<bool> stopRequested = false;
+    std::mutex answeredMutex;
+    std::vector<Answered> answered;
+    httplib::ThreadPool workers{WorkerCount};
+    std::thread thread;
 };
 
-HttpListener::HttpListener(const std::string& host, int port, const Answer& answer)
+HttpListener::HttpListener(const std::string& host, int port, std::chrono::milliseconds deadline, const Answer& answer)
     : server(std::make_unique<Server>(answer)), boundPort(server->bind(host, port)) {
     if (boundPort < 0) throw std::runtime_error("cannot listen on " + host + " port " + std::to_string(port));
-    acceptor = std::thread([this] { server->listen_after_bind(); });
+    connections = std::make_unique<Connections>(*server, server->takeListening(), deadline);
 }
 
-HttpListener::~HttpListener() {
-    server->finish();
-    acceptor.join();
-}
+HttpListener::~HttpListener() = default;
 
 }  // namespace Backend

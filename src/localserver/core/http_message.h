@@ -14,10 +14,14 @@ enum class HttpStatus {
     Forbidden = 403,
     NotFound = 404,
     MethodNotAllowed = 405,
+    RequestTimeout = 408,
     Conflict = 409,
+    LengthRequired = 411,
     TooLarge = 413,
     NotAForm = 415,
+    HeaderTooLarge = 431,
     ServerError = 500,
+    Busy = 503,
 };
 
 using Fields = std::multimap<std::string, std::string>;

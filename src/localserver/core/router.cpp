@@ -69,10 +69,13 @@ HttpReply Router::answer(const HttpRequest& request) const {
     const Route& route = found->second;
     if (route.method != request.method) return {HttpStatus::MethodNotAllowed, "wrong method for this operation"};
 
-    const Call call{database, Form(request.fields), Moment::fromUnixTime(clock())};
+    const Call call{database, Form(request.fields, route.bounds), Moment::fromUnixTime(clock())};
     try {
         Json reply;
-        database.transact([&] { reply = route.handler(call); });
+        database.transact([&] {
+            reply = route.handler(call);
+            call.form.requireWithinBounds();
+        });
         return route.layer == Layer::Older ? olderReply(std::move(reply)) : newerReply(std::move(reply), call.now, "");
     } catch (const Refusal& refusal) {
         if (route.layer == Layer::Older) return {refusal.status, refusal.what()};

@@ -29,6 +29,8 @@ struct Route {
     Layer layer;
     Method method;
     Handler handler;
+    /// Of the fields that the handler stores.
+    FieldBounds bounds;
 };
 
 /// The handlers by path.
@@ -42,7 +44,9 @@ struct Routes {
     std::map<std::string, Route> byPath;
 };
 
-/// Runs each request's handler in a transaction of its own and wraps the outcome for its layer. Thread-safe.
+/// Runs each request's handler in a transaction of its own and wraps the outcome for its layer. A request that held a
+/// field beyond the bound of its route is refused once its handler has run, and what the handler wrote is undone.
+/// Thread-safe.
 class Router {
 public:
     Router(Database& database, std::function<std::int64_t()> clock, Routes routes);

@@ -24,7 +24,7 @@ Json addComment(const Call& call) {
     const std::string author = permittedAuthor(call);
     const auto id = call.append("comments", {{"generate_id", author},
                                              {"problem_id", liveProblem(call, "problem_id", author)},
-                                             {"comment", call.form.nonEmptyText("comment", Length::Paragraph)}});
+                                             {"comment", call.form.nonEmptyText("comment")}});
     return listOf(call, "userProblemCommentList", "comments", "id = ?", {id});
 }
 
@@ -58,8 +58,8 @@ Json ownReports(const Call& call) {
 }
 
 Json reportComment(const Call& call) {
-    call.appendFromSender("comment_reports", {{"comment_id", call.form.number("comment_id")},
-                                              {"comment", call.form.text("comment", Length::Paragraph)}});
+    call.appendFromSender("comment_reports",
+                          {{"comment_id", call.form.number("comment_id")}, {"comment", call.form.text("comment")}});
     return {};
 }
 

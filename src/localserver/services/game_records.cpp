@@ -89,7 +89,7 @@ Json insertRecord(const Call& call) {
     Json record = call.form.record(
         numberedUpTo("int", FreeFieldCount,
                      {"level", "result", "play_type", "time", "count", "order", "unique", "oute_count", "app_ver"}),
-        numberedUpTo("string", FreeFieldCount, {"kifu"}), Length::Document);
+        numberedUpTo("string", FreeFieldCount, {"kifu"}));
     record["generate_id"] = call.senderIfNamed("generate_id");
     return {{"list", recordsWhere(call, "id", call.append("game_records", std::move(record)))}};
 }

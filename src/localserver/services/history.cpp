@@ -13,7 +13,7 @@ constexpr int StagePlayNumberCount = 5;
 Json insertCommonHistory(const Call& call) {
     call.senderIfNamed("string01");
     call.append("history", call.form.record(numberedUpTo("int", EventNumberCount, {"type"}),
-                                            numberedUpTo("string", EventTextCount), Length::Document));
+                                            numberedUpTo("string", EventTextCount)));
     return {};
 }
 
@@ -46,7 +46,7 @@ Json insertVideo(const Call& call) {
 }
 
 Json registerReferrer(const Call& call) {
-    call.appendFromSender("referrers", call.form.record({}, {"referrer", "click", "begin"}, Length::Paragraph));
+    call.appendFromSender("referrers", call.form.record({}, {"referrer", "click", "begin"}));
     return {};
 }
 

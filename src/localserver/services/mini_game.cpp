@@ -17,9 +17,8 @@ Json results(const Call& call, const std::string& conditionAndOrder, Values valu
 }
 
 Json replaceResult(const Call& call) {
-    Json result =
-        call.form.record({"type", "level", "grade", "rate", "point", "icon", "play", "win", "lose", "other"},
-                         {"country_code", "string01", "string02", "data", "app_ver", "model"}, Length::Paragraph);
+    Json result = call.form.record({"type", "level", "grade", "rate", "point", "icon", "play", "win", "lose", "other"},
+                                   {"country_code", "string01", "string02", "data", "app_ver", "model"});
     result.update({{"generate_id", call.sender()}, {"update_datetime", call.now.text}});
     call.db.upsert("mini_game_results", result);
     return {};

@@ -76,7 +76,7 @@ Json contents(const Call& call, int active) {
             {"board_data", form.nonEmptyText("board_data")},
             {"te", form.number("te", NotNegative)},
             {"title", form.text("title")},
-            {"user_comment", form.text("user_comment", Length::Paragraph)},
+            {"user_comment", form.text("user_comment")},
             {"tag", form.text("tag")},
             {"update_datetime", call.now.text}};
 }

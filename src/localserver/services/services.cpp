@@ -1,5 +1,7 @@
 #include "localserver/services/services.h"
 
+#include "localserver/services/field_bounds.h"
+
 namespace Backend {
 
 Routes allRoutes(const std::filesystem::path& assetsFolder) {
@@ -13,6 +15,7 @@ Routes allRoutes(const std::filesystem::path& assetsFolder) {
     addMiniGameRoutes(routes);
     addProblemRoutes(routes);
     addCommunityRoutes(routes);
+    boundFields(routes);
     return routes;
 }
 

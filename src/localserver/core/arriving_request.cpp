@@ -1,0 +1,101 @@
+#include "localserver/core/arriving_request.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <utility>
+
+namespace Backend {
+namespace {
+
+constexpr std::string_view HeaderEnd = "\r\n\r\n";
+constexpr std::string_view LineEnd = "\r\n";
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool sameLetters(std::string_view text, std::string_view lowerCase) {
+    return std::ranges::equal(text, lowerCase, [](char a, char b) { return std::tolower(a) == b; });
+}
+
+}  // namespace
+
+void ArrivingRequest::add(std::string_view piece) {
+    if (state != State::Arriving) return;
+    if (refused) {
+        bodyDropped += piece.size();
+        if (bodyDropped >= bodyLength) state = State::Refused;
+        return;
+    }
+    const std::size_t searchFrom = bytes.size() < HeaderEnd.size() ? 0 : bytes.size() - (HeaderEnd.size() - 1);
+    bytes.append(piece);
+    if (!headerEnd) {
+        const std::size_t end = bytes.find(HeaderEnd, searchFrom);
+        if (end == std::string::npos || end + HeaderEnd.size() > MaxHeaderBytes) {
+            if (bytes.size() > MaxHeaderBytes) refuse(HttpStatus::HeaderTooLarge, "the request's header is too large");
+            return;
+        }
+        headerEnd = end + HeaderEnd.size();
+        readHeader(std::string_view(bytes).substr(0, end));
+        if (state != State::Arriving) return;
+        if (refused) {
+            bodyDropped = bytes.size() - *headerEnd;
+            bytes.resize(*headerEnd);
+            if (bodyDropped >= bodyLength) state = State::Refused;
+            return;
+        }
+    }
+    if (bytes.size() >= *headerEnd + bodyLength) {
+        bytes.resize(*headerEnd + bodyLength);
+        state = State::Whole;
+    }
+}
+
+bool ArrivingRequest::takeContinueWish() {
+    return headerEnd && state == State::Arriving && !refused && std::exchange(wantsContinue, false);
+}
+
+void ArrivingRequest::readHeader(std::string_view header) {
+    std::optional<std::size_t> length;
+    // The first line is the request line.
+    for (std::size_t start = header.find(LineEnd); start != std::string_view::npos;) {
+        start += LineEnd.size();
+        const std::size_t end = std::min(header.find(LineEnd, start), header.size());
+        const std::string_view line = header.substr(start, end - start);
+        start = end == header.size() ? std::string_view::npos : end;
+
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string_view name = trimmed(line.substr(0, colon));
+        const std::string_view value = trimmed(line.substr(colon + 1));
+        if (sameLetters(name, "content-length")) {
+            std::size_t declared = 0;
+            const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), declared);
+            if (error == std::errc::result_out_of_range) declared = std::numeric_limits<std::size_t>::max();
+            if ((error != std::errc() && error != std::errc::result_out_of_range) || stop != value.end() ||
+                value.empty()) {
+                return refuse(HttpStatus::BadRequest, "Content-Length is not a number");
+            }
+            if (length && *length != declared) return refuse(HttpStatus::BadRequest, "the request gives two lengths");
+            length = declared;
+        } else if (sameLetters(name, "transfer-encoding")) {
+            return refuse(HttpStatus::LengthRequired, "the request must give its length in Content-Length");
+        } else if (sameLetters(name, "expect") && sameLetters(value, "100-continue")) {
+            wantsContinue = true;
+        }
+    }
+    bodyLength = length.value_or(0);
+    if (bodyLength > MaxBodyBytes) refused = Refusal(HttpStatus::TooLarge, "the request is too large");
+}
+
+void ArrivingRequest::refuse(HttpStatus status, const std::string& reason) {
+    refused = Refusal(status, reason);
+    state = State::Refused;
+}
+
+}  // namespace Backend
