@@ -29,6 +29,8 @@ public:
     static inline const Saved<int> SaleHint{"SaleHintSave"};                  ///< 1 shows the sale badges.
     static inline const Saved<int> DivineWatchLimit{"DivineWatchLimitSave"};  ///< Fortune-draw videos left.
     static inline const Saved<std::string> DivineTime{"DivineTimeSave"};      ///< When the last fortune was drawn.
+    /// The prize of a fortune drawn and not yet paid, by its place in the prize table; -1 for none.
+    static inline const Saved<int> DivinePrizeOwed{"DivinePrizeOwedSave", -1};
     static inline const Saved<int> DivineCount{"DivineCountSave"};
 
     // Presents
