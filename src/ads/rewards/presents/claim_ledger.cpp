@@ -117,8 +117,10 @@ Quill::Request ClaimLedger::claim(const Present& present, std::function<void(Ans
 }
 
 void ClaimLedger::settle(const PresentList& claimed) {
+    const std::string account = presentAccount();
+    if (account.empty()) return;
     json ledger = readLedger();
-    json& entry = entryOf(ledger, presentAccount());
+    json& entry = entryOf(ledger, account);
     if (entry.contains("before")) countEarlierClaims(entry, claimed);
     keep(ledger);
     for (const Present& present : claimed.list) {
