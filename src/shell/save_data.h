@@ -29,15 +29,20 @@ public:
     static inline const Saved<int> SaleHint{"SaleHintSave"};                  ///< 1 shows the sale badges.
     static inline const Saved<int> DivineWatchLimit{"DivineWatchLimitSave"};  ///< Fortune-draw videos left.
     static inline const Saved<std::string> DivineTime{"DivineTimeSave"};      ///< When the last fortune was drawn.
+    /// The prize of a fortune drawn and not yet paid, by its place in the prize table; -1 for none.
+    static inline const Saved<int> DivinePrizeOwed{"DivinePrizeOwedSave", -1};
     static inline const Saved<int> DivineCount{"DivineCountSave"};
 
     // Presents
 
-    /// 1 once a claim of the present has been sent, 2 once what the server granted for it has been credited. A present
-    /// claimed before these were kept reads 0.
+    /// Which presents have been credited to each account, as `ClaimLedger` writes it.
+    static inline const Saved<std::string> PresentLedger{"PresentLedgerSave"};
+    /// What the game kept of presents before it had a ledger, read once when the ledger takes over: 1 once a claim of
+    /// the present had been sent, 2 once what the server granted for it had been credited.
     static void PresentStateRecord(int id, int value) { numbered<int>("PresentStateSave", id) = value; }
     static int PresentStateLoad(int id) { return numbered<int>("PresentStateSave", id); }
-    static inline const SavedNumber PresentOwed{"PresentOwedSave"};  ///< Presents at 1.
+    static void PresentStateForget(int id) { Preferences::remove(numbered<int>("PresentStateSave", id).key()); }
+    static inline const SavedNumber PresentOwed{"PresentOwedSave"};  ///< Presents at 1, before the ledger.
 
     // Problems
 

@@ -144,6 +144,33 @@ TEST_F(RewardsJourney, AFortunePaysAfterItsAnimationAndItsCoolTimeSurvivesAKill)
     EXPECT_TRUE(reachable("OpenDivine"));
 }
 
+TEST_F(RewardsJourney, AKillWhileTheSlipUnfoldsNeitherDrawsAgainNorLosesItsPrize) {
+    reachTitle();
+    const int before = wealth();
+    tap("OpenDivine");
+    tap("DirectDivineButton");
+    wait(2);
+    ASSERT_TRUE(state("divineAnimation3")["playing"]);
+    const std::string slip = text("divineAnimation3");
+    const std::string saying = slip.substr(slip.rfind('\n') + 1);
+    kill();
+
+    int prize = 0;
+    for (int start = 0; start < 2; ++start) {
+        reachTitle();
+        tap("OpenDivine");
+        EXPECT_FALSE(reachable("DirectDivineButton"));
+        EXPECT_EQ(shows("itemDialog"), start == 0) << "the slip that was drawn opens once";
+        if (start == 0) {
+            EXPECT_THAT(text("itemDialog"), HasSubstr(saying)) << "the same slip";
+            prize = std::stoi(text("itemNumText").substr(1)) * (text("messageText") == "You got a Gold!" ? 5 : 1);
+        }
+        EXPECT_EQ(wealth(), before + prize);
+        EXPECT_EQ(history(10).size(), start == 0 ? 1U : 0U);
+        restart();
+    }
+}
+
 TEST_F(RewardsJourney, AFinishedVideoRepeatsThePrizeAndASkippedOneGivesNothing) {
     settings["device"]["ads"]["rewarded"] = "ready";
     reachTitle();
@@ -225,6 +252,50 @@ TEST_F(RewardsJourney, AClaimCutOffByAKillIsCreditedOnceByWhatTheServerGranted) 
     tap("GetHistory");
     EXPECT_EQ(state("indexHistoryList")["count"], 2);
     EXPECT_EQ(saved("DiamondSave"), 415);
+}
+
+TEST_F(RewardsJourney, AClaimIsCreditedFromTheClaimedListWhenTheStoreGoesBackToACopyFromBeforeIt) {
+    server.execute("INSERT INTO presents (elementVolume, userMessage) VALUES (400, 'Sorry')");
+    reachTitle();
+    tap("ClickOpenButton");
+    run("network slow");
+    tap("getButton", 0);
+    wait(0.1);
+    kill();
+    ASSERT_EQ(server.query("SELECT elementVolume FROM present_claims"), R"([{"elementVolume": 400}])"_json);
+    std::filesystem::remove(dataFolder() / "preferences.json");
+
+    for (int start = 0; start < 2; ++start) {
+        reachTitle();
+        wait(1);
+        EXPECT_EQ(saved("DiamondSave"), 405);
+        restart();
+    }
+}
+
+TEST_F(RewardsJourney, TheNewAccountOfAPlayerWhoseServerDataWasReplacedIsCreditedForItsPresents) {
+    address.clear();
+    reachTitle();
+    tap("ClickOpenButton");
+    tap("getButton", 0);
+    wait(0.5);
+    EXPECT_EQ(saved("DiamondSave"), 15);
+    quit();
+    ASSERT_TRUE(Files::write(dataFolder() / "server.sqlite", "Dear player,\nthis is no database.\n"));
+
+    await("Title");
+    tap("recoveryDialog.Close");
+    reachTitle();
+    tap("ClickOpenButton");
+    EXPECT_THAT(text("textLabel", 0), HasSubstr("Welcome"));
+    tap("getButton", 0);
+    wait(0.5);
+    EXPECT_EQ(saved("DiamondSave"), 25);
+    tap("GetHistory");
+    EXPECT_EQ(state("indexHistoryList")["count"], 1);
+
+    restart();
+    EXPECT_EQ(saved("DiamondSave"), 25);
 }
 
 }  // namespace

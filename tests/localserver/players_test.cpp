@@ -105,6 +105,31 @@ TEST_F(ServerPlayers, APresentGrantsWhatABalanceCanHold) {
     }
 }
 
+TEST_F(ServerPlayers, AClaimStaysAmongTheClaimedPresentsWithWhatItGrantedWhenItsPresentIsWithdrawn) {
+    const std::string user = registerUser();
+    server->query("INSERT INTO presents (id, generate_id, elementVolume, userMessage) VALUES (2, ?, 3, 'Sorry')",
+                  {user});
+    setTime("2026-01-08T15:04:05");
+    for (const char* present : {"1", "2"})
+        older("present/requestPresentItem", {{"device_id", user}, {"present_id", present}});
+    // A claim from before claims kept their grant, whose present had gone before they did.
+    server->query(
+        "INSERT INTO present_claims (generate_id, present_id, insert_datetime) VALUES (?, 9, '2026-01-06T09:00:00')",
+        {user});
+    server->execute("DELETE FROM presents WHERE id IN (1, 2)");
+
+    const Json claimed = older("present/requestPresentHistory", {{"device_id", user}})["list"];
+    EXPECT_EQ(column(claimed, "id"), (Json{9, 2, 1}));
+    EXPECT_EQ(column(claimed, "elementVolume"), (Json{0, 3, 10}));
+    EXPECT_EQ(column(claimed, "elementId"), (Json{0, 1, 1}));
+    EXPECT_EQ(column(claimed, "presentGetTime"),
+              (Json{"2026-01-06T09:00:00", "2026-01-08T15:04:05", "2026-01-08T15:04:05"}));
+    EXPECT_EQ(column(claimed, "userMessage"), (Json{"", "", ""}));
+    EXPECT_EQ(column(claimed, "isPending"), (Json{0, 0, 0}));
+    EXPECT_EQ(older("present/requestPresentItem", {{"device_id", user}, {"present_id", "2"}})["elementVolume"], 3);
+    EXPECT_EQ(older("present/requestPresentHistory", {{"device_id", registerUser()}})["list"], Json::array());
+}
+
 TEST_F(ServerPlayers, ClaimsMadeBeforeTheyKeptTheirGrantAreAnsweredWithTheirPresent) {
     const auto file = folder / "earlier.db";
     openOn(file);

@@ -4,6 +4,7 @@
 
 #include "ads/install/install_referrer.h"
 #include "ads/mobile/app_open_ad_manager.h"
+#include "ads/rewards/presents/claim_ledger.h"
 #include "platform/analytics/continuous_measurement.h"
 #include "platform/analytics/firebase.h"
 #include "platform/packages/app_lovin.h"
@@ -63,6 +64,8 @@ void MainManager::Initialize() {
 }
 
 void MainManager::RegisterAndLogin() {
+    // Before a new player's id is stored, so that every copy of the store that holds an id holds its ledger too.
+    ClaimLedger::carryOver();
     isFirstTime = GenerateIdKey.get().empty();
     if (isFirstTime) {
         registerPlayer();

@@ -42,6 +42,24 @@ Json presents(const Call& call, const std::string& condition, const std::string&
             {"list", call.db.rows(sql + condition + " ORDER BY " + order, {mostGranted, call.form.text("device_id")})}};
 }
 
+/// The user's claimed presents, each with what its claim granted. A claim stays when its present has been withdrawn
+/// since: it was granted all the same, and a game that lost the answer to its claim credits it from this list.
+Json claimedPresents(const Call& call) {
+    const std::string sql = R"(
+        SELECT claims.present_id AS id, users.generate_id AS userId, 0 AS senderId,
+               coalesce(presents.presentType, 1) AS presentType,
+               coalesce(claims.elementId, presents.elementId, 0) AS elementId,
+               coalesce(claims.elementVolume, )" +
+                            grantedVolume("presents") + R"(, 0) AS elementVolume,
+               0 AS isPending, coalesce(presents.userMessage, '') AS userMessage,
+               coalesce(presents.insert_datetime, users.insert_datetime) AS insertDatetime,
+               claims.insert_datetime AS presentGetTime
+        FROM present_claims AS claims JOIN users ON users.generate_id = claims.generate_id
+        LEFT JOIN presents ON presents.id = claims.present_id
+        WHERE users.generate_id = ?2 ORDER BY claims.rowid DESC)";
+    return {{"page_max", 1}, {"list", call.db.rows(sql, {mostGranted, call.form.text("device_id")})}};
+}
+
 /// A claim is answered with what it granted: the present's `id`, `elementId` and `elementVolume`. Claiming it again
 /// gets the same answer and changes nothing, so that a player whose answer was lost can ask once more.
 Json claimPresent(const Call& call) {
@@ -88,8 +106,7 @@ void addContentRoutes(Routes& routes) {
     routes.older("ad/loadAdTable", wholeTable("adList", "ads"));
     routes.older("present/requestPresentList",
                  [](const Call& call) { return presents(call, "isPending", "presents.id DESC"); });
-    routes.older("present/requestPresentHistory",
-                 [](const Call& call) { return presents(call, "NOT isPending", "claims.rowid DESC"); });
+    routes.older("present/requestPresentHistory", claimedPresents);
     routes.older("present/requestPresentItem", claimPresent);
 }
 

@@ -19,8 +19,15 @@ ProblemController::ProblemController(AdScreen screen) : adScreen(screen) {
 
 void ProblemController::onWake() {
     ads = &BoardAdHooks::attach(entity(), adScreen, [this] { Matta(); });
-    answerExchange = &entity().add<DiamondExchangeManager>(DiamondExchangeManager::StageAnswer,
-                                                           [this] { return deliverBoughtAnswer(); });
+    answerExchange = &entity().add<DiamondExchangeManager>(
+        DiamondExchangeManager::StageAnswer,
+        DiamondExchangeManager::Delivery{.possible = [this] { return answerForSale(); },
+                                         .store = [this] { storeBoughtAnswer(); },
+                                         .handOver =
+                                             [this] {
+                                                 answerUseFlg = true;
+                                                 AnswerShowStart();
+                                             }});
 }
 
 void ProblemController::setUp() {
@@ -113,14 +120,10 @@ Routine ProblemController::offerAnswer() {
     answerExchange->Open();
 }
 
-bool ProblemController::deliverBoughtAnswer() {
-    if (!answerAvailable() || unsoldAnswer != MateVerdict::Mate) {
-        if (unsoldAnswer == MateVerdict::TooHard) answerExchange->explainRefusal(tooHardToSell);
-        return false;
-    }
-    answerUseFlg = true;
-    AnswerShowStart();
-    return true;
+bool ProblemController::answerForSale() {
+    if (answerAvailable() && unsoldAnswer == MateVerdict::Mate) return true;
+    if (unsoldAnswer == MateVerdict::TooHard) answerExchange->explainRefusal(tooHardToSell);
+    return false;
 }
 
 void ProblemController::AnswerShowStart() {

@@ -63,6 +63,8 @@ protected:
     virtual void clockTicked() {}
     virtual bool attackerToMove() const { return sideToMove() == 0; }
     virtual bool answerUnlocked() { return answerUseFlg; }
+    /// Saves what a bought answer leaves behind; it reaches the disk in the same write as the price.
+    virtual void storeBoughtAnswer() {}
     /// The search whose line is the answer: the shortest mate, looked for from the limit down, unless a screen knows
     /// better. Its verdict also decides whether there is an answer to sell.
     virtual std::unique_ptr<SpreadMateSearch> answerSearch() const {
@@ -85,7 +87,8 @@ protected:
 private:
     void judge(const Te& lastMove);
     Routine offerAnswer();
-    bool deliverBoughtAnswer();
+    /// Whether the answer that the search found can be sold; says why not when it is too hard to tell.
+    bool answerForSale();
     Routine AnswerShow(int restTeTume);
     /// Searches under the cover for the answer within `restTeTume` plies, and answers what it found; nothing when the
     /// screen is left first.

@@ -132,10 +132,12 @@ bool TumeshogiGameController::AnswerdJudge() {
 
 void TumeshogiGameController::AnswerShowStart() {
     if (!answerAvailable()) return;
-    SaveData::AnswerStageRecord(stage, 1);
-    Preferences::save();
     AnswerdJudge();
     ProblemController::AnswerShowStart();
+}
+
+void TumeshogiGameController::storeBoughtAnswer() {
+    SaveData::AnswerStageRecord(stage, 1);
 }
 
 void TumeshogiGameController::ButtonInterstitial(Action act) {

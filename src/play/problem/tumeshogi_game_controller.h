@@ -17,7 +17,7 @@ public:
     TumeshogiGameController();
 
     void Move(Te te) override;
-    /// Also unlocks the stage's answer for good.
+    /// Also shows on the answer button that the stage's answer is unlocked.
     void AnswerShowStart() override;
     /// Whether the stage's answer is unlocked, which the icon on its button is made to show.
     bool AnswerdJudge();
@@ -57,6 +57,8 @@ protected:
     void clockTicked() override;
     bool attackerToMove() const override { return personToMove(); }
     bool answerUnlocked() override { return AnswerdJudge() || answerUseFlg; }
+    /// Unlocks the stage's answer for good.
+    void storeBoughtAnswer() override;
     /// A built-in problem has no mate shorter than its length.
     std::unique_ptr<SpreadMateSearch> answerSearch() const override {
         return std::make_unique<FirstMateSearch>(mateReader.nodeBudget());

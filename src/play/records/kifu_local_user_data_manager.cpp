@@ -23,10 +23,9 @@ bool extensible() {
 KifuLocalUserDataManager::KifuLocalUserDataManager(RecordSetUp& setUpScreen) : kifuPlaySetUpManager(&setUpScreen) {}
 
 void KifuLocalUserDataManager::onWake() {
-    kifuExtentionDialog = &entity().add<DiamondExchangeManager>(DiamondExchangeManager::KifuExtension, [this] {
-        KifuTextRefresh();
-        return true;
-    });
+    kifuExtentionDialog = &entity().add<DiamondExchangeManager>(
+        DiamondExchangeManager::KifuExtension,
+        DiamondExchangeManager::Delivery{.handOver = [this] { KifuTextRefresh(); }});
     GenerateKifuSlot();
     if (kifuItemList.empty()) Debug::Log("棋譜データがありません");
 }

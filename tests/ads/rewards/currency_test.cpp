@@ -3,6 +3,7 @@
 #include "ads/rewards/currency/item_manager.h"
 #include "ads/rewards/currency/sakin_exchange_manager.h"
 #include "tests/ads/rewards/rewards_fixture.h"
+#include "tests/support/store_on_disk.h"
 
 namespace {
 
@@ -11,7 +12,8 @@ using testing::ElementsAre;
 
 TEST_F(Currencies, AnAnswerIsDeliveredOnlyForItsFullPrice) {
     int answers = 0;
-    auto& exchange = start<DiamondExchangeManager>(DiamondExchangeManager::StageAnswer, [&] { return ++answers > 0; });
+    auto& exchange = start<DiamondExchangeManager>(DiamondExchangeManager::StageAnswer,
+                                                   DiamondExchangeManager::Delivery{.handOver = [&] { ++answers; }});
     SaveData::Diamond = 4;
     exchange.Open();
     exchange.DiamondExchange();
@@ -31,21 +33,88 @@ TEST_F(Currencies, WhatIsNotDeliveredCostsNothing) {
     SaveData::Diamond = 100;
     using enum DiamondExchangeManager::ExchangeType;
     for (const auto type : {StageAnswer, KifuExtension, Hint}) {
-        start<DiamondExchangeManager>(type, [] { return false; }).DiamondExchange();
+        start<DiamondExchangeManager>(type, DiamondExchangeManager::Delivery{.possible = [] { return false; }})
+            .DiamondExchange();
     }
     EXPECT_EQ(SaveData::Diamond, 100);
     EXPECT_EQ(SaveData::KifuExtention, 0);
     EXPECT_THAT(history(), ElementsAre());
 }
 
+/// Each kind of sale, with a value that it saves besides the price: before the sale and after it.
+struct Sale {
+    DiamondExchangeManager::ExchangeType type;
+    std::string offer, delivered;
+    nlohmann::json before, after;
+};
+
+const Sale sales[] = {
+    {DiamondExchangeManager::StageAnswer, "answerExchangeDialog", "AnswerStageSaveOne1", nullptr, 1},
+    {DiamondExchangeManager::KifuExtension, "kifuExtensionDialog", "KifuExtentionSave", nullptr, 10},
+    {DiamondExchangeManager::Hint, "hintExchangeDialog", "HintBoughtSave", nullptr, 1},
+};
+
+class Sales : public RewardsTest {
+protected:
+    DiamondExchangeManager& open(const Sale& sale, std::function<void()> handOver) {
+        // The exchange saves new slots itself.
+        const auto store = [&sale] {
+            if (sale.type != DiamondExchangeManager::KifuExtension) Preferences::setInt(sale.delivered, 1);
+        };
+        auto& exchange = start<DiamondExchangeManager>(
+            sale.type, DiamondExchangeManager::Delivery{.store = store, .handOver = std::move(handOver)});
+        exchange.Open();
+        return exchange;
+    }
+};
+
+TEST_F(Sales, ThePriceAndWhatItBuysReachTheDiskInOneWriteBeforeAnythingIsHandedOver) {
+    for (const Sale& sale : sales) {
+        SCOPED_TRACE(sale.delivered);
+        const StoreOnDisk disk;
+        SaveData::Diamond = 30;
+        nlohmann::json seenOnDisk;
+        auto& exchange = open(sale, [&] { seenOnDisk = {disk.onDisk("DiamondSave"), disk.onDisk(sale.delivered)}; });
+        tap(exchange, sale.offer + ".DiamondExchange");
+        EXPECT_EQ(seenOnDisk, nlohmann::json({30 - DiamondExchangeManager::Price[sale.type], sale.after}));
+        EXPECT_FALSE(shown(exchange, sale.offer));
+        World::clear();
+    }
+}
+
+TEST_F(Sales, ASaleThatCannotBeSavedTakesNothingAndHandsNothingOver) {
+    for (const Sale& sale : sales) {
+        SCOPED_TRACE(sale.delivered);
+        const StoreOnDisk disk;
+        SaveData::Diamond = 30;
+        Preferences::save();
+        network.finished.clear();
+        bool handedOver = false;
+        auto& exchange = open(sale, [&] { handedOver = true; });
+        disk.refuseWrites();
+        tap(exchange, sale.offer + ".DiamondExchange");
+        EXPECT_FALSE(handedOver);
+        EXPECT_TRUE(shown(exchange, sale.offer));
+        EXPECT_EQ(SaveData::Diamond, 30);
+        EXPECT_EQ(nlohmann::json::parse(Preferences::toJson(sale.delivered)), sale.before);
+        EXPECT_THAT(history(), ElementsAre());
+
+        // Nor is any of it written later.
+        disk.allowWrites();
+        Preferences::save();
+        EXPECT_EQ(disk.onDisk("DiamondSave"), 30);
+        EXPECT_EQ(disk.onDisk(sale.delivered), sale.before);
+        World::clear();
+    }
+}
+
 TEST_F(Currencies, SlotsAreSoldUpToAHundred) {
     SaveData::Diamond = 60;
     SaveData::KifuExtention = 80;
     int slotsSeen = 0;
-    auto& exchange = start<DiamondExchangeManager>(DiamondExchangeManager::KifuExtension, [&] {
-        slotsSeen = SaveData::UserKifuMax();
-        return true;
-    });
+    auto& exchange = start<DiamondExchangeManager>(
+        DiamondExchangeManager::KifuExtension,
+        DiamondExchangeManager::Delivery{.handOver = [&] { slotsSeen = SaveData::UserKifuMax(); }});
     exchange.DiamondExchange();
     exchange.DiamondExchange();
     EXPECT_EQ(slotsSeen, 100);
@@ -57,7 +126,7 @@ TEST_F(Currencies, SlotsAreSoldUpToAHundred) {
 TEST_F(Currencies, AHintCostsWhatTheServerSays) {
     SaveData::Diamond = 10;
     SaveData::PriceHint = 8;
-    auto& exchange = start<DiamondExchangeManager>(DiamondExchangeManager::Hint, [] { return true; });
+    auto& exchange = start<DiamondExchangeManager>(DiamondExchangeManager::Hint, DiamondExchangeManager::Delivery{});
     EXPECT_EQ(textAt(exchange, "hintExchangeDialog.priceText"), "x8");
     exchange.DiamondExchange();
     EXPECT_EQ(SaveData::Diamond, 2);

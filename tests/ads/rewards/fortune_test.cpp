@@ -2,19 +2,25 @@
 #include "ads/rewards/fortune/divine_manager.h"
 #include "server/settings/server_key_get.h"
 #include "tests/ads/rewards/rewards_fixture.h"
+#include "tests/support/store_on_disk.h"
 
 namespace {
 
 using testing::ElementsAre;
 
+/// Seeds the random source so that the next draw is `prize`.
+void seedFor(int prize) {
+    std::uint64_t seed = 0;
+    do {
+        Random::seed(++seed);
+    } while (Lottery() != prize);
+    Random::seed(seed);
+}
+
 class Fortune : public RewardsTest {
 protected:
     void draw(int prize) {
-        std::uint64_t seed = 0;
-        do {
-            Random::seed(++seed);
-        } while (Lottery() != prize);
-        Random::seed(seed);
+        seedFor(prize);
         fortune.DirectDivineButton();
         wait(3);
     }
@@ -71,6 +77,93 @@ TEST_F(Fortune, TheCoolTimeCountsDownAndStaysOver) {
     SaveData::DivineTime = "soon";
     step();
     EXPECT_FALSE(shown(fortune, "divineScreen.videoButtonGuarud"));
+}
+
+/// The store on a disk, and the screen as each start of the game makes it.
+class FortuneOnDisk : public RewardsTest {
+protected:
+    DivineManager& startAgain() {
+        World::clear();
+        disk.restart();
+        World::add<Quill::JsonManager>();
+        return start<DivineManager>(World::add<AdmobVideoMediationManager>());
+    }
+
+    StoreOnDisk disk{{Utility::GenerateIdKey.key(), Utility::SecretKey.key()}};
+    DivineManager* fortune = &start<DivineManager>(World::add<AdmobVideoMediationManager>());
+};
+
+TEST_F(FortuneOnDisk, AKillAtAnyPointOfADrawNeitherDrawsAgainNorLosesThePrize) {
+    constexpr int greatLuck = 3;
+    struct Case {
+        const char* when;
+        double seconds;
+    };
+    const Case cases[] = {{"while the box shakes", 0.5}, {"while the slip unfolds", 2}, {"once the prize shows", 3.5}};
+    for (const auto& [when, seconds] : cases) {
+        SCOPED_TRACE(when);
+        SaveData::DivineTime = DateTime().format();
+        SaveData::Diamond = 5;
+        Preferences::save();
+        step();
+        network.finished.clear();
+        seedFor(greatLuck);
+        tap(*fortune, "OpenDivine");
+        tap(*fortune, "divineScreen.DirectDivineButton");
+        const std::string drawnAt = Clock::now().format();
+        wait(seconds);
+        const bool paid = seconds > 3;
+        EXPECT_EQ(disk.onDisk("DivinePrizeOwedSave"), paid ? -1 : greatLuck);
+        EXPECT_EQ(disk.onDisk("DiamondSave"), paid ? 8 : 5);
+        EXPECT_EQ(disk.onDisk("DivineTimeSave"), drawnAt) << "the cool time has begun";
+
+        // The next start pays what is owed, and shows the slip that was drawn.
+        fortune = &startAgain();
+        Random::seed(1);
+        tap(*fortune, "OpenDivine");
+        EXPECT_EQ(SaveData::Diamond, 8);
+        EXPECT_EQ(shown(*fortune, "divineScreen.itemDialog"), !paid);
+        if (!paid) EXPECT_EQ(propertyAt(*fortune, "divineScreen.paperImage", "luck"), "Great Luck");
+        EXPECT_TRUE(shown(*fortune, "divineScreen.videoButtonGuarud")) << "no second draw";
+        EXPECT_THAT(history(), ElementsAre("10 You got a Gold! 3 0 3 5"));
+
+        fortune = &startAgain();
+        tap(*fortune, "OpenDivine");
+        EXPECT_EQ(SaveData::Diamond, 8);
+        EXPECT_FALSE(shown(*fortune, "divineScreen.itemDialog"));
+    }
+}
+
+TEST_F(FortuneOnDisk, ADrawThatCannotBeSavedShowsNothingAndAPrizeThatCannotBePaidStaysOwed) {
+    const std::string never = SaveData::DivineTime;
+    tap(*fortune, "OpenDivine");
+    disk.refuseWrites();
+    tap(*fortune, "divineScreen.DirectDivineButton");
+    wait(3);
+    EXPECT_FALSE(shown(*fortune, "divineScreen.backFilter"));
+    EXPECT_FALSE(shown(*fortune, "divineScreen.divineAnimation3"));
+    EXPECT_FALSE(shown(*fortune, "divineScreen.itemDialog"));
+    EXPECT_EQ(SaveData::DivineTime.get(), never);
+    EXPECT_EQ(SaveData::DivinePrizeOwed, -1);
+    EXPECT_EQ(SaveData::Diamond + SaveData::Sakin, 5);
+
+    disk.allowWrites();
+    seedFor(0);
+    tap(*fortune, "divineScreen.DirectDivineButton");
+    wait(2);
+    disk.refuseWrites();
+    wait(1.5);
+    EXPECT_FALSE(shown(*fortune, "divineScreen.itemDialog"));
+    EXPECT_EQ(SaveData::Sakin, 0);
+    EXPECT_EQ(SaveData::DivinePrizeOwed, 0);
+    EXPECT_THAT(history(), ElementsAre());
+
+    disk.allowWrites();
+    fortune = &startAgain();
+    tap(*fortune, "OpenDivine");
+    EXPECT_TRUE(shown(*fortune, "divineScreen.itemDialog"));
+    EXPECT_EQ(SaveData::Sakin, 1);
+    EXPECT_EQ(disk.onDisk("DivinePrizeOwedSave"), -1);
 }
 
 }  // namespace

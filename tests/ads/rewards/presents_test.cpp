@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "tests/ads/rewards/rewards_fixture.h"
+#include "tests/support/store_on_disk.h"
 
 namespace {
 
@@ -205,6 +206,136 @@ TEST_F(Presents, AFailedTabIsFetchedAgain) {
     box.GetList();
     settle();
     EXPECT_EQ(rows("indexList"), 1);
+}
+
+/// The store that a start finds, against what the server granted to the account: every grant that the kept store has
+/// not credited is credited at that start, once.
+using KeptStore = RewardsTest;
+
+TEST_F(KeptStore, WhatTheServerGrantedSinceTheKeptStoreIsCreditedOnce) {
+    struct Case {
+        const char* name;
+        /// The ledger that the store holds, with "me" for the player's account; nothing for a store from before it.
+        std::optional<std::string> ledger;
+        /// What a store from before the ledger noted of present 1: 1 claimed, 2 credited.
+        int earlierState;
+        /// The presents that the server has granted to the player by then: 1, the welcome present of 10 diamonds,
+        /// and 2, one of 3 that the operator has since withdrawn.
+        std::vector<int> granted;
+        int credited;
+    };
+    const Case cases[] = {
+        {"a new account, before any claim", R"({})", 0, {}, 0},
+        {"an account whose answer was lost with the store", R"({})", 0, {1}, 10},
+        {"an account whose answer was lost, twice", R"({"me": {"credited": []}})", 0, {1, 2}, 13},
+        {"an account credited before", R"({"me": {"credited": [1]}})", 0, {1}, 0},
+        {"an account credited one of two", R"({"me": {"credited": [1]}})", 0, {1, 2}, 3},
+        {"a new account after the server was replaced", R"({"earlier": {"credited": [1, 2]}})", 0, {1}, 10},
+        {"a store from before the ledger", std::nullopt, 0, {1, 2}, 0},
+        {"one from before the ledger that had claimed and not credited", std::nullopt, 1, {1}, 10},
+        {"one from before the ledger that had credited", std::nullopt, 2, {1, 2}, 0},
+        {"one carried over that has claimed since", R"({"me": {"credited": [], "before": [1]}})", 0, {1, 2}, 10},
+        {"a ledger edited by hand", R"({"me": {"credited": "all"}})", 0, {1}, 0},
+    };
+    server->execute("INSERT INTO presents (id, elementVolume) VALUES (2, 3)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::clear();
+        Preferences::removeAll();
+        World::add<Quill::JsonManager>();
+        const std::string me = registerPlayer();
+        for (const int present : c.granted) {
+            server->query(
+                "INSERT INTO present_claims (generate_id, present_id, insert_datetime, elementId, elementVolume) "
+                "VALUES (?, ?, '2026-01-05T09:00:00', 1, ?)",
+                {me, present, present == 1 ? 10 : 3});
+        }
+        if (c.ledger) {
+            std::string ledger = *c.ledger;
+            if (const auto at = ledger.find("\"me\""); at != std::string::npos) ledger.replace(at + 1, 2, me);
+            SaveData::PresentLedger = ledger;
+        }
+        if (c.earlierState != 0) {
+            SaveData::PresentStateRecord(1, c.earlierState);
+            SaveData::PresentOwed = c.earlierState == 1 ? 1 : 0;
+        }
+        ClaimLedger::carryOver();
+        const int before = SaveData::Diamond;
+        server->execute("DELETE FROM presents WHERE id = 2");
+
+        for (int start = 0; start < 2; ++start) {
+            World::add<GiftWinodw>();
+            settle();
+            EXPECT_EQ(SaveData::Diamond - before, c.credited) << "start " << start;
+            World::clear();
+            World::add<Quill::JsonManager>();
+        }
+        EXPECT_FALSE(Preferences::has("PresentStateSave1"));
+        EXPECT_FALSE(Preferences::has(SaveData::PresentOwed.key()));
+        server->execute("INSERT INTO presents (id, elementVolume) VALUES (2, 3)");
+    }
+}
+
+TEST_F(KeptStore, AClaimThatCannotBeSavedIsMadeOrCreditedAtALaterStart) {
+    struct Case {
+        const char* name;
+        /// A ledger carried over from before it notes each claim on the disk before it is sent.
+        bool carriedOver;
+        bool sent;
+    };
+    const Case cases[] = {{"the credit of a claim", false, true}, {"the note of a claim", true, false}};
+    for (const auto& [name, carriedOver, sent] : cases) {
+        SCOPED_TRACE(name);
+        World::clear();
+        Preferences::removeAll();
+        World::add<Quill::JsonManager>();
+        registerPlayer();
+        const StoreOnDisk disk{{Utility::GenerateIdKey.key(), Utility::SecretKey.key()}};
+        const nlohmann::json entry =
+            carriedOver ? R"({"credited": [], "before": []})"_json : R"({"credited": []})"_json;
+        SaveData::PresentLedger = nlohmann::json{{Utility::GenerateId(), entry}}.dump();
+        Preferences::save();
+        auto& box = World::add<GiftWinodw>();
+        step();
+        tap(box, "ClickOpenButton");
+        // The list of claimed presents comes only after the claim.
+        const auto claimedList = std::ranges::find_if(
+            network.waiting, [](const auto& transfer) { return transfer->url.ends_with("requestPresentHistory"); });
+        ASSERT_NE(claimedList, network.waiting.end());
+        const auto lateList = *claimedList;
+        network.waiting.erase(claimedList);
+        settle();
+        ASSERT_EQ(widgetAt<List<GiftIndex>>(box, "giftWindow.indexList").size(), 1);
+        network.finished.clear();
+
+        disk.refuseWrites();
+        tap(box, "giftWindow.indexList.0.getButton");
+        network.waiting.push_back(lateList);
+        settle();
+
+        EXPECT_EQ(!posted("requestPresentItem").empty(), sent);
+        EXPECT_EQ(SaveData::Diamond, 5);
+        EXPECT_EQ(widgetAt<List<GiftIndex>>(box, "giftWindow.indexList").size(), sent ? 0 : 1);
+        if (!sent) {
+            EXPECT_TRUE(widgetAt<Button>(box, "giftWindow.indexList.0.getButton").enabled);
+            EXPECT_FALSE(shown(box, "giftWindow.indexList.0.claimFailed")) << "the connection is not at fault";
+        }
+
+        disk.allowWrites();
+        World::clear();
+        disk.restart();
+        World::add<Quill::JsonManager>();
+        World::add<GiftWinodw>();
+        settle();
+        if (!sent) {
+            tap(*World::find<GiftWinodw>(), "ClickOpenButton");
+            tap(*World::find<GiftWinodw>(), "giftWindow.indexList.0.getButton");
+        }
+        settle();
+        EXPECT_EQ(SaveData::Diamond, 15);
+        EXPECT_EQ(disk.onDisk("DiamondSave"), 15);
+        World::clear();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "shell/save_data.h"
 #include "shell/stage_progress.h"
 #include "tests/play/board/board_test.h"
+#include "tests/support/store_on_disk.h"
 
 using testing::ElementsAre;
 
@@ -121,6 +122,34 @@ TEST_F(Problem, TheAnswerIsSoldOnlyOnThePersonsTurn) {
     exchange.DiamondExchange();
     EXPECT_EQ(SaveData::Diamond, 0);
     EXPECT_EQ(SaveData::AnswerStageLoad(1), 1);
+}
+
+TEST_F(Problem, ABoughtAnswerIsPaidAndUnlockedInOneWriteOrNotAtAll) {
+    struct Case {
+        bool writable;
+        nlohmann::json diamondsOnDisk, unlockedOnDisk;
+        bool answerShown;
+    };
+    const Case cases[] = {{true, 0, 1, true}, {false, nullptr, nullptr, false}};
+    for (const auto& [writable, diamondsOnDisk, unlockedOnDisk, answerShown] : cases) {
+        SCOPED_TRACE(writable ? "a disk that takes the write" : "a disk that refuses it");
+        const StoreOnDisk disk;
+        start(knightThenGold, 3);
+        auto& exchange = *World::find<DiamondExchangeManager>();
+        press("answerButton");
+        wait(1);
+        ASSERT_TRUE(exchange.isOpen());
+        if (!writable) disk.refuseWrites();
+        exchange.DiamondExchange();
+        if (!writable) disk.allowWrites();
+        wait(1);
+        EXPECT_EQ(shows("checkmateDialog"), answerShown);
+        EXPECT_EQ(screen->answerUseFlg, answerShown);
+        EXPECT_EQ(SaveData::AnswerStageLoad(1), answerShown ? 1 : 0);
+        EXPECT_EQ(SaveData::Diamond, answerShown ? 0 : 5);
+        EXPECT_EQ(disk.onDisk("DiamondSave"), diamondsOnDisk);
+        EXPECT_EQ(disk.onDisk("AnswerStageSaveOne1"), unlockedOnDisk);
+    }
 }
 
 TEST_F(Problem, TheAnswerIsNotSoldWhereNoMateRemains) {

@@ -74,18 +74,23 @@ void DiamondExchangeManager::DiamondExchange() {
     const int price = Price[exchangeType];
     if (SaveData::Diamond < price || soldOut()) return;
     givenRefusal = nullptr;
-    if (!deliver()) {
+    if (delivery_.possible && !delivery_.possible()) {
         if (exchangeType == Hint) Debug::Log("思考中");
         return refuse(givenRefusal ? *givenRefusal : articles[exchangeType].refusal);
     }
 
-    SaveData::Diamond -= price;
-    saveThenConfirm([this] {
+    const auto payAndStore = [this, price] {
+        SaveData::Diamond -= price;
+        storeDelivery();
+    };
+    const bool sold = changeThenConfirm(payAndStore, [this] {
         dialog.hide();
+        if (delivery_.handOver) delivery_.handOver();
         if (exchangeType != KifuExtension) return;
         slotCountText.text = std::to_string(SaveData::UserKifuMax());
         resultDialog.show();
     });
+    if (!sold) return;
     History::send(History::Type::DiamondsSpent, {price, SaveData::Diamond.get(), SaveData::KifuExtention.get()},
                   articles[exchangeType].historyName);
 }
@@ -100,11 +105,7 @@ bool DiamondExchangeManager::soldOut() const {
     return exchangeType == KifuExtension && SaveData::KifuExtention >= SaveData::KifuExtentionMax;
 }
 
-bool DiamondExchangeManager::deliver() const {
-    if (exchangeType != KifuExtension) return delivery_ && delivery_();
-
-    SaveData::KifuExtention += SaveData::KifuExtentionPlus;
-    if (!delivery_ || delivery_()) return true;
-    SaveData::KifuExtention -= SaveData::KifuExtentionPlus;
-    return false;
+void DiamondExchangeManager::storeDelivery() const {
+    if (exchangeType == KifuExtension) SaveData::KifuExtention += SaveData::KifuExtentionPlus;
+    if (delivery_.store) delivery_.store();
 }

@@ -12,10 +12,15 @@ class DiamondExchangeManager : public Component {
 public:
     enum ExchangeType : int { StageAnswer, KifuExtension, Hint };
 
-    /// Hands over what is being bought, and answers false when it cannot: nothing is charged then, and the offer
-    /// stays open to say why. For `KifuExtension` the new slots are already stored when it is called, and it may be
-    /// empty.
-    using Delivery = std::function<bool()>;
+    /// What is being bought. The price and what `store` saves reach the disk in one write; only then does `handOver`
+    /// give the rest, as showing the answer. When the write fails neither is paid nor delivered, and the player is
+    /// told why. Each part may be empty; the new slots of `KifuExtension` are stored by the exchange itself.
+    struct Delivery {
+        /// Whether it can be handed over now. When false nothing is charged, and the offer stays open to say why.
+        std::function<bool()> possible;
+        std::function<void()> store;
+        std::function<void()> handOver;
+    };
 
     /// By `ExchangeType`. The hint's entry follows the server's price whenever an exchange starts.
     static inline std::array<int, 3> Price{5, 25, 5};
@@ -37,7 +42,7 @@ protected:
 private:
     void refuse(const LocalizedText& reason);
     bool soldOut() const;
-    bool deliver() const;
+    void storeDelivery() const;
 
     ExchangeType exchangeType;
     Delivery delivery_;

@@ -3,6 +3,7 @@
 #include "ads/mobile/admob_video_mediation_manager.h"
 #include "ads/rewards/fortune/game_history.h"
 #include "server/services/history.h"
+#include "shell/save_then_confirm.h"
 #include "shell/time_text.h"
 
 namespace {
@@ -52,13 +53,27 @@ void DivineManager::showOnly(const Animator* animation) {
 }
 
 void DivineManager::Animation1Start() {
+    const int drawn = Lottery();
+    // On the disk before the slip can be seen: a game that is left during the draw neither draws it again nor loses
+    // its prize, which the next opening of this screen pays.
+    const bool kept = changeThenConfirm(
+        [drawn] {
+            SaveData::DivinePrizeOwed = drawn;
+            DivineCoolTime::restart();
+        },
+        {});
+    if (!kept) return;
     itemDialog.hide();
-    divNum = Lottery();
-    luck = divineList[divNum].luck.str();
-    saying = divineList[divNum].saying.str();
+    showSlip(drawn);
     backFilter.show();
     closeButton.enabled = false;
     Animation2Start();
+}
+
+void DivineManager::showSlip(int drawn) {
+    divNum = drawn;
+    luck = divineList[divNum].luck.str();
+    saying = divineList[divNum].saying.str();
 }
 
 void DivineManager::Animation2Start() {
@@ -72,22 +87,37 @@ void DivineManager::Animation3Start() {
 }
 
 void DivineManager::ItemDialogOpen() {
-    lastDivine = &divineList[divNum];
-    DivineCoolTime::restart();
-    Gift();
-
     AnimationIOSStart();
     backFilter.hide();
     closeButton.enabled = true;
-    itemDialog.present(*lastDivine);
-    History::send(History::Type::FortuneDrawn, {divNum, lastDivine->giftType, lastDivine->giftNum, lastDivine->rateNum},
-                  lastDivine->message());
+    payOwedPrize();
 }
 
-void DivineManager::Gift() const {
-    lastDivine->currency().credit(lastDivine->giftNum);
+void DivineManager::OpenDivine() {
+    screen.show();
+    payOwedPrize();
+}
+
+void DivineManager::payOwedPrize() {
+    const int owed = SaveData::DivinePrizeOwed;
+    if (owed < 0 || owed >= static_cast<int>(divineList.size())) return;
+    const Divine& prize = divineList[static_cast<std::size_t>(owed)];
+    const auto pay = [&prize] {
+        Gift(prize);
+        SaveData::DivinePrizeOwed = -1;
+    };
+    changeThenConfirm(pay, [this, owed, &prize] {
+        showSlip(owed);
+        lastDivine = &prize;
+        itemDialog.present(prize);
+        History::send(History::Type::FortuneDrawn, {divNum, prize.giftType, prize.giftNum, prize.rateNum},
+                      prize.message());
+    });
+}
+
+void DivineManager::Gift(const Divine& prize) {
+    prize.currency().credit(prize.giftNum);
     if (SaveData::DivineWatchLimit > 0) SaveData::DivineWatchLimit -= 1;
-    Preferences::save();
 }
 
 void DivineManager::RouletVideoTimerCheck() {
@@ -130,7 +160,7 @@ void DivineManager::VideoResult() {
     IsAdPlayinDevine = false;
     if (!lastDivine) return;
 
-    Gift();
+    if (!changeThenConfirm([this] { Gift(*lastDivine); }, {})) return;
     QB::GameHistory::InsertVideo({.type_name = QB::GameHistory::VideoTitleArray[0],
                                   .type_id = QB::GameHistory::Omikuji,
                                   .get_type = lastDivine->giftType,

@@ -17,6 +17,8 @@ public:
 
     explicit DivineManager(AdmobVideoMediationManager& video);
 
+    /// Opens the screen, and pays the prize of a draw whose slip the player did not see opened.
+    void OpenDivine();
     void DirectDivineButton();
     /// Shows the box at rest.
     void AnimationIOSStart() { showOnly(&divineAnimation1); }
@@ -36,8 +38,11 @@ private:
     void Animation1Start();
     void Animation2Start();
     void Animation3Start();
+    void showSlip(int drawn);
     void ItemDialogOpen();
-    void Gift() const;
+    /// Pays the prize that the store owes, and the same write marks it paid; then it shows.
+    void payOwedPrize();
+    static void Gift(const Divine& prize);
 
     bool videoReady() const;
     void VideoResult();
@@ -49,7 +54,7 @@ private:
     /// The prize that a video repeats; null before a draw, and once it has been repeated.
     const Divine* lastDivine = nullptr;
 
-    Button openButton{*this, "OpenDivine", [this] { screen.show(); }};
+    Button openButton{*this, "OpenDivine", [this] { OpenDivine(); }};
     Panel readyMark{*this, "divineReadyMark", hidden};
 
     Dialog screen{*this, "divineScreen", "rewards/FortuneScreen.qml", Layer::Sheet};

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "ads/rewards/presents/present.h"
-#include "shell/save_data.h"
 
-/// Credits each present that the server accepts from this game exactly once, by what the server's answer to a claim
-/// grants: also when an answer is lost or damaged and when the game is killed before it comes. The store keeps which
-/// presents have been claimed and which of those credited. A game saved before it kept them has claimed nothing
-/// here, so none of the presents that it claimed then is credited again.
+/// Credits each present that the server grants an account exactly once, by what the server granted: also when an
+/// answer is lost or damaged, when the game is killed before it comes, and when the store goes back to an older copy.
+/// The store keeps, for each account (`presentAccount`), which presents have been credited to it, in the one value
+/// `SaveData::PresentLedger`. Whatever the server's list of claimed presents holds that the ledger has not credited is
+/// credited, so a new account that the server numbers from 1 again is credited like any other.
 class ClaimLedger {
 public:
     /// The most diamonds that the server grants for one present.
@@ -19,20 +19,28 @@ public:
         Accepted,
         /// The server took the claim, but its answer does not agree with the row; nothing has been credited yet.
         Doubtful,
+        /// The server took the claim, but its credit could not be saved, and the player has been told why. The list
+        /// of claimed presents credits it later.
+        Uncredited,
+        /// The claim could not be noted in the store, so it was not sent; the player has been told why.
+        Unsent,
         /// No answer came, or the server refused the claim.
         Refused,
     };
 
+    /// Gives a store that has no ledger one, before the player can be registered. A store that already holds a player
+    /// was written by a version that credited every present as it was claimed: what that account has claimed by the
+    /// time the server's list of claimed presents first comes counts as credited, save what the earlier version
+    /// noted as not credited yet.
+    static void carryOver();
+
     /// Claims `present`, a row of one of the server's lists. `answered` may outlive the screen that asked.
     static Quill::Request claim(const Present& present, std::function<void(Answer)> answered);
 
-    /// Whether a claim has been sent whose grant is not credited yet.
-    static bool anyOwed() { return SaveData::PresentOwed > 0; }
-
-    /// Claims again, quietly, every present of `claimed`, the player's claimed presents, that was claimed here and is
-    /// not credited yet.
+    /// Claims again, quietly, every present of `claimed`, the account's claimed presents, that the ledger has not
+    /// credited, and credits each once its answer agrees with the list.
     static void settle(const PresentList& claimed);
 
 private:
-    static Answer credit(const Present& row, const PresentGrant* grant);
+    static Answer credit(const std::string& account, const Present& row, const PresentGrant* grant);
 };

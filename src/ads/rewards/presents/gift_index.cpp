@@ -42,6 +42,13 @@ void GiftIndex::claimAnswered(ClaimLedger::Answer answer) {
             // The server has the claim, so the present no longer waits; the list of claimed ones tells the grant.
             giftWindow.settleClaims();
             return GetEnd();
+        case ClaimLedger::Answer::Uncredited:
+            // The server has the claim; the next list of claimed presents credits it.
+            return GetEnd();
+        case ClaimLedger::Answer::Unsent:
+            // The player has been told why; the present still waits.
+            getButton.enabled = true;
+            return;
         case ClaimLedger::Answer::Refused:
             return claimRefused();
     }

@@ -12,7 +12,7 @@ void GiftWinodw::GetItem(int /*presentType*/, int elementId, int elementVolume) 
 
 void GiftWinodw::onStart() {
     GetList();
-    if (ClaimLedger::anyOwed()) settleClaims();
+    settleClaims();
 }
 
 void GiftWinodw::settleClaims() {

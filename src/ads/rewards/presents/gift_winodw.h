@@ -20,11 +20,11 @@ public:
 
     void removeRow(const GiftIndex& row);
     void refreshMarkers();
-    /// Fetches the player's claimed presents, so that those claimed here whose grant never came are credited.
+    /// Fetches the player's claimed presents, so that those whose grant has not been credited are credited.
     void settleClaims();
 
 protected:
-    /// Settles the claims left open by an earlier run, too.
+    /// Settles the claims too: the grant of a claim may have been lost with its answer, or with a copy of the store.
     void onStart() override;
 
 private:

@@ -4,9 +4,13 @@
 #include "server/requests/typed_operation.h"
 #include "shell/save_data.h"
 
-Quill::Request requestPresents(const std::string& url, Quill::Callbacks callbacks, const Wire::Pairs& more) {
+std::string presentAccount() {
     const std::string earlierId = SaveData::OldGenerateId;
-    Wire::Pairs fields{{"device_id", earlierId.empty() ? Utility::GenerateId() : earlierId}};
+    return earlierId.empty() ? Utility::GenerateId() : earlierId;
+}
+
+Quill::Request requestPresents(const std::string& url, Quill::Callbacks callbacks, const Wire::Pairs& more) {
+    Wire::Pairs fields{{"device_id", presentAccount()}};
     fields.insert(fields.end(), more.begin(), more.end());
     return Quill::WebService::send(url, fields, std::move(callbacks));
 }

@@ -29,5 +29,9 @@ struct PresentList {
     WIRE_FIELDS(page_max, list)
 };
 
+/// The account whose presents the requests ask about: the user id of an earlier installation when one is kept, else
+/// the player's own.
+std::string presentAccount();
+
 /// Starts a request about this player's presents. Null when none could be made.
 Quill::Request requestPresents(const std::string& url, Quill::Callbacks callbacks, const Wire::Pairs& more = {});
