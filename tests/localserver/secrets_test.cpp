@@ -159,7 +159,9 @@ TEST_F(ServerSecrets, NoReplyButTheRegistrationCarriesTheSecret) {
         EXPECT_THAT(response.body, Not(HasSubstr(secret))) << path;
         EXPECT_THAT(response.body, Not(HasSubstr(digest))) << path;
         // A registration makes a player of its own, whose reply is the one that carries theirs.
-        if (path != "/Marrowgate/user/register") EXPECT_THAT(response.body, Not(HasSubstr("\"secret\""))) << path;
+        if (path != "/Marrowgate/user/register") {
+            EXPECT_THAT(response.body, Not(HasSubstr("\"secret\""))) << path;
+        }
     }
     EXPECT_THAT(allRows().dump(), Not(HasSubstr(secret)));
 }

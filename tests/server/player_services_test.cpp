@@ -279,7 +279,9 @@ TEST_F(PlayerServices, ThePlayersSecretGoesWithEachRequestThatNamesThemAndIntoNo
         const auto secrets = std::ranges::count(form, std::string("secret"), &Http::Field::name);
         const std::optional<std::string> last = form.empty() ? std::nullopt : form.back().value;
         EXPECT_EQ(secrets, namesPlayer && toGameServer ? 1 : 0) << transfer.url;
-        if (secrets > 0) EXPECT_EQ(last, secret) << transfer.url;
+        if (secrets > 0) {
+            EXPECT_EQ(last, secret) << transfer.url;
+        }
     }
     EXPECT_EQ(server->query("SELECT user_name FROM users WHERE generate_id = ?", {own})[0]["user_name"], "renamed");
     EXPECT_THAT(log, HasSubstr(own));
