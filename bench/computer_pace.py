@@ -8,13 +8,15 @@ opening book are listed apart: theirs is the fixed pacing of a turn (the wait, t
 
     bench/computer_pace.py --games 3 --level 13 --player Cpu4
 
-prints one line a computer move (ply, seconds, whether from the book) and, for each game and for all of them, the
-median and the longest of the moves out of the book: all of them, those after ply 40, and the middle ones (plies 20
-to 80).
+prints the machine (its CPU and cores) and its load average, one line a computer move (ply, seconds on the game's
+clock and of real time, the CPU time that the game used meanwhile, whether from the book) and, for each game and for
+all of them, the median and the longest of the moves out of the book: all of them, those after ply 40, and the middle
+ones (plies 20 to 80). The load averages before and after each game tell how much else the machine was doing.
 """
 
 import argparse
 import json
+import os
 import statistics
 import subprocess
 import sys
@@ -55,6 +57,11 @@ class Drive:
     def shows(self, look, name):
         return any(control["name"] == name and control.get("reachable") for control in look["controls"])
 
+    def cpu_seconds(self):
+        """The CPU time that the game has used so far, of all its threads."""
+        fields = Path(f"/proc/{self.process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
     def close(self):
         self.process.stdin.close()
         self.process.wait()
@@ -74,6 +81,23 @@ class Thinker:
     def close(self):
         self.process.stdin.close()
         self.process.wait()
+
+
+def machine():
+    """The CPU's name and the cores, all of them and those that this process may use."""
+    model = "unknown CPU"
+    try:
+        for line in Path("/proc/cpuinfo").read_text().splitlines():
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    except OSError:
+        pass
+    return f"{model}, {os.cpu_count()} cores, {len(os.sched_getaffinity(0))} usable"
+
+
+def load():
+    return "load average {:.2f} {:.2f} {:.2f}".format(*os.getloadavg())
 
 
 def book_positions():
@@ -114,7 +138,7 @@ def start_game(drive, level):
 
 
 def play_game(args, seed, book):
-    """The computer's moves of one game: (ply, game seconds, wall seconds, from the book)."""
+    """The computer's moves of one game: (ply, game seconds, wall seconds, CPU seconds, from the book)."""
     moves = []
     with tempfile.TemporaryDirectory() as data:
         drive = Drive(args.drive, data, seed)
@@ -141,36 +165,40 @@ def play_game(args, seed, book):
                 else:
                     raise RuntimeError(f"the board does not take {move}")
                 from_book = after["sfen"] in book
-                game_seconds, began = 0.0, time.monotonic()
+                game_seconds, began, cpu_began = 0.0, time.monotonic(), drive.cpu_seconds()
                 while " w " in after["sfen"] + " " and not drive.shows(after, "endDialog"):
                     drive.must(f"wait {args.step}")
                     game_seconds += args.step
                     after = drive.must("look")
                 if drive.shows(after, "endDialog"):
                     break
-                moves.append((ply + 1, game_seconds, time.monotonic() - began, from_book))
-                print(f"seed {seed} ply {ply + 1}: {game_seconds:.2f} s on the game's clock, "
-                      f"{time.monotonic() - began:.2f} s of real time{', book' if from_book else ''}", flush=True)
+                wall, cpu = time.monotonic() - began, drive.cpu_seconds() - cpu_began
+                moves.append((ply + 1, game_seconds, wall, cpu, from_book))
+                print(f"seed {seed} ply {ply + 1}: {game_seconds:.2f} s on the game's clock, {wall:.2f} s of real "
+                      f"time, {cpu:.2f} s of CPU{', book' if from_book else ''}", flush=True)
         finally:
             thinker.close()
             drive.close()
     return moves
 
 
-def summary(label, times):
-    if not times:
+def summary(label, moves):
+    """Of (seconds, CPU seconds) pairs."""
+    if not moves:
         return f"{label}: none"
-    return f"{label}: {len(times)} moves, median {statistics.median(times):.2f} s, longest {max(times):.2f} s"
+    seconds, cpu = max(moves)
+    return (f"{label}: {len(moves)} moves, median {statistics.median(s for s, _ in moves):.2f} s, "
+            f"longest {seconds:.2f} s ({cpu:.2f} s of CPU)")
 
 
 def report(title, moves):
-    searched = [(ply, seconds) for ply, seconds, _, from_book in moves if not from_book]
-    booked = [seconds for _, seconds, _, from_book in moves if from_book]
+    searched = [(ply, (seconds, cpu)) for ply, seconds, _, cpu, from_book in moves if not from_book]
+    booked = [(seconds, cpu) for _, seconds, _, cpu, from_book in moves if from_book]
     print(title)
     print("  " + summary("book moves", booked))
-    print("  " + summary("out of the book", [seconds for _, seconds in searched]))
-    print("  " + summary("after ply 40", [seconds for ply, seconds in searched if ply > 40]))
-    print("  " + summary("plies 20 to 80", [seconds for ply, seconds in searched if 20 <= ply <= 80]))
+    print("  " + summary("out of the book", [move for _, move in searched]))
+    print("  " + summary("after ply 40", [move for ply, move in searched if ply > 40]))
+    print("  " + summary("plies 20 to 80", [move for ply, move in searched if 20 <= ply <= 80]))
 
 
 def main():
@@ -187,12 +215,16 @@ def main():
     args.tools = args.build / "marrowgate-tools"
 
     book = book_positions()
+    print(f"machine: {machine()}")
+    print(f"before: {load()}", flush=True)
     everything = []
     for seed in range(args.first_seed, args.first_seed + args.games):
+        began = load()
         moves = play_game(args, seed, book)
-        report(f"game {seed}", moves)
+        report(f"game {seed} ({began} before, {load()} after)", moves)
         everything += moves
     report("all games", everything)
+    print(f"after: {load()}")
 
 
 if __name__ == "__main__":

@@ -33,7 +33,7 @@ struct Screen {
 std::vector<Te> answerAt(const Screen& screen, const Turn& turn) {
     const std::unique_ptr<SpreadMateSearch> search = screen.search();
     search->start(turn.position, turn.attacker, turn.left);
-    search->resume(SearchSlice::whole());
+    search->finishNow();
     return search->line();
 }
 

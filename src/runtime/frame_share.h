@@ -7,14 +7,20 @@
 #include "runtime/routine.h"
 #include "runtime/steady_clock.h"
 
-/// Paces a routine that does much work by the time it spends, so that each frame gets about the same share of it
-/// whatever the work: at each point where it may pause, the routine awaits `pauseWhenSpent()`.
+/// Paces work that runs over frames by the time it spends on `SteadyClock`, so that each frame gets about the same
+/// share of it whatever the work: the computer's search and every mate search that a person waits for. The work begins
+/// each frame's step with `begin()` and asks `spent()` at each point where it may stop for the frame; a routine awaits
+/// `pauseWhenSpent()` there instead, which does both.
 ///
-/// A step ends once its share is used up, or earlier where the longest piece of work met between two such points
-/// would carry it past the limit that no step should pass.
+/// A step ends once its share is used up, or earlier where the longest piece of work met between two looks would carry
+/// it past `limit`. So while the pieces are no longer than those met before, however long they are and whatever made
+/// them so, no step passes the limit; a step always does at least one piece.
 class FrameShare {
 public:
     using Duration = std::chrono::steady_clock::duration;
+
+    /// The time past which no step should run: a frame at 60 a second, less a moment for drawing it.
+    static constexpr Duration limit = std::chrono::microseconds(15'500);
 
     /// Goes on at once while the share lasts; once it is spent, waits for the next frame and begins a share there.
     class Pause {
@@ -36,28 +42,34 @@ public:
         bool paused_ = false;
     };
 
-    FrameShare(Duration share, Duration limit) : share_(share), limit_(limit) {}
+    /// Steps that each do about `share` of work.
+    explicit FrameShare(Duration share) : share_(share) {}
+    /// A share that is never spent, for work done in one go. It does not look at the clock.
+    static FrameShare whole() { return FrameShare(Duration::max()); }
 
-    /// A share begins now: the routine calls this as its work begins, and the pauses as each later step does. A long
-    /// piece of work is likely to come again, but each share minds it less, in case the piece was stretched.
+    bool endless() const { return share_ == Duration::max(); }
+
+    /// A share begins now: the work calls this as each step begins. A long piece of work is likely to come again, but
+    /// each share minds it less, so that a piece that the machine stretched slows only the next few steps.
     void begin() {
+        if (endless()) return;
         began_ = lastLook_ = SteadyClock::now();
         longestPiece_ = longestPiece_ * 3 / 4;
     }
-    /// Whether the share that began last is used up, or the next piece of work could carry it past the limit.
+    /// Whether the share that began last is used up, or the next piece of work could carry it past the limit. The
+    /// piece just done is the time since the last look, or since the share began.
     bool spent() {
+        if (endless()) return false;
         const SteadyClock::TimePoint now = SteadyClock::now();
-        // A piece as long as a third of the limit is taken for one that other work or a wait stretched.
-        if (now - lastLook_ < limit_ / 3) longestPiece_ = std::max(longestPiece_, now - lastLook_);
+        longestPiece_ = std::max(longestPiece_, now - lastLook_);
         lastLook_ = now;
-        return now - began_ >= share_ || now - began_ + longestPiece_ >= limit_;
+        return now - began_ >= share_ || now - began_ + longestPiece_ >= limit;
     }
 
     Pause pauseWhenSpent() { return Pause(*this); }
 
 private:
     Duration share_;
-    Duration limit_;
     SteadyClock::TimePoint began_{};
     SteadyClock::TimePoint lastLook_{};
     Duration longestPiece_{};

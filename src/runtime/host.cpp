@@ -19,6 +19,10 @@ Host::~Host() {
     newest = previous_;
 }
 
+void Host::captureScreen(Rect /*area*/, std::filesystem::path /*file*/, std::function<void(bool written)> done) {
+    done(false);
+}
+
 void Host::send(const std::shared_ptr<Http::Transfer>& transfer) {
     transfer->error = "There is no network.";
     transfer->done = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +33,10 @@ public:
     virtual void openAddress(const std::string& /*url*/) {}
     virtual void copyText(const std::string& /*text*/) {}
 
-    /// The PNG bytes of that area of the screen as it stands now, or nothing when it cannot be read.
-    virtual std::optional<std::string> captureScreen(Rect /*area*/) { return std::nullopt; }
+    /// Takes that area of the screen as it stands now, writes it to `file` as a PNG, and then, between two frames,
+    /// tells `done` whether the file was written. Only the taking is done within the frame. Without a screen it fails
+    /// at once.
+    virtual void captureScreen(Rect area, std::filesystem::path file, std::function<void(bool written)> done);
     /// The window's size in pixels.
     virtual Vec2 screenSize() const { return designSize; }
 

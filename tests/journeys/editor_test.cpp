@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <numeric>
 
 #include "engine/core/board_data.h"
@@ -197,6 +198,8 @@ TEST_F(EditorJourney, AProblemIsTestPlayedKeptAndPosted) {
     check();
     EXPECT_EQ(text("chackCompreteTesuu"), "3 move mate");
     EXPECT_FALSE(shows("noUsedKomaMessege"));
+    // The check takes the picture that goes with a shared problem first.
+    EXPECT_TRUE(std::filesystem::exists(dataFolder() / "SavedScreen.png"));
     tap("chackCompreteDialog.Close");
 
     // The draft holds the board as it is now, but only what was checked is ever posted.

@@ -280,7 +280,9 @@ TEST_P(DamagedFile, StartsTheGameWithAllThatCanBeReadAndSaysWhatWasReset) {
     const std::string notice = text("recoveryDialog");
     for (const std::string& part : test.notice) EXPECT_THAT(notice, testing::HasSubstr(part));
     expectWhatWasKept(test);
-    if (std::string(test.file) == database) EXPECT_THAT(requests("user/register"), testing::SizeIs(1));
+    if (std::string(test.file) == database) {
+        EXPECT_THAT(requests("user/register"), testing::SizeIs(1));
+    }
     tap("recoveryDialog.Close");
     EXPECT_FALSE(shows("recoveryDialog"));
 

@@ -8,12 +8,14 @@
 
 namespace {
 
+/// Writes "picture" for a capture, and tells it when the test says.
 struct CapturingHost : Host {
-    std::optional<std::string> captureScreen(Rect wanted) override {
+    void captureScreen(Rect wanted, std::filesystem::path file, std::function<void(bool)> done) override {
         area = wanted;
-        return "picture";
+        tell = [file = std::move(file), done = std::move(done)] { done(Files::write(file, "picture")); };
     }
     Rect area;
+    std::function<void()> tell;
 };
 
 class Sharing : public WorldTest {
@@ -29,9 +31,13 @@ protected:
 
 TEST_F(Sharing, TheMiddleOfTheScreenGoesWithTheServersText) {
     screenshot.show();
+    step(3);
+    EXPECT_EQ(screen.area, (Rect{0, 88, 450, 624}));
+    // Until the host has written the picture, the capture goes on.
+    EXPECT_TRUE(screenshot.visible());
+    screen.tell();
     step(2);
     EXPECT_FALSE(screenshot.visible());
-    EXPECT_EQ(screen.area, (Rect{0, 88, 450, 624}));
 
     AndroidBridge::Arguments shared;
     AndroidBridge::define("SocialSharing", {{{"share", [&](const AndroidBridge::Arguments& all) { shared = all; }}}});
@@ -48,6 +54,8 @@ TEST_F(Sharing, TheMiddleOfTheScreenGoesWithTheServersText) {
 TEST_F(Sharing, ACaptureThatCannotBeWrittenIsGivenUp) {
     std::filesystem::create_directories(vGUIScreenshot::imagePath());
     screenshot.show();
+    step(2);
+    screen.tell();
     step(2);
     EXPECT_FALSE(screenshot.visible());
 }

@@ -7,6 +7,7 @@
 #include "engine/mate/spread_mate_search.h"
 #include "play/board/board_texts.h"
 #include "play/board/mate_reader.h"
+#include "runtime/steady_clock.h"
 #include "shell/save_data.h"
 #include "shell/scene_changer.h"
 #include "tests/engine/mate/mate_positions.h"
@@ -34,7 +35,7 @@ std::string shown(const MateVerdict& found) {
 class AnswerSearch : public WorldTest {
 protected:
     AnswerSearch() {
-        SearchSlice::clock = [this] {
+        SteadyClock::replacement = [this] {
             ++looks;
             return now += SpreadMateSearch::frameShare;
         };
@@ -86,7 +87,7 @@ protected:
         return 0;
     }
 
-    SearchSlice::TimePoint now = std::chrono::steady_clock::now();
+    SteadyClock::TimePoint now{};
     int looks = 0;
 };
 

@@ -65,7 +65,9 @@ TEST_F(CraftedPost, APieceThatCouldNeverMoveASecondPawnOnItsFileOrACheckStanding
         const Kyokumen position = composed(sfen);
         for (const auto& opened : {openInEditor(position), openForSolving(position)}) {
             EXPECT_EQ(opened.has_value(), !refused) << sfen;
-            if (opened) EXPECT_EQ(opened->Board, position.Board) << sfen;
+            if (opened) {
+                EXPECT_EQ(opened->Board, position.Board) << sfen;
+            }
         }
     }
 }

@@ -2,13 +2,13 @@
 #include "catalogue/stage_manager.h"
 #include "engine/core/board_data.h"
 #include "engine/mate/checkmate_explorer.h"
-#include "engine/mate/search_slice.h"
 #include "play/board/board_texts.h"
 #include "play/board/mate_reader.h"
 #include "prompts/invitation/user_problem_jump_dialog.h"
 #include "shell/save_data.h"
 #include "tests/engine/mate/mate_positions.h"
 #include "tests/support/live_server_test.h"
+#include "tests/support/steady_clocks.h"
 #include "tests/support/widget_path.h"
 #include "tests/userproblems/positions.h"
 #include "userproblems/editor/composing/default_position.h"
@@ -196,8 +196,7 @@ protected:
 
 TEST_F(EditorCheck, SearchesAShareAFrameWithTheBoardCoveredUntilItCanTell) {
     // Each look at the clock ends the frame's share, as on a machine where a few expansions take that long.
-    auto now = SearchSlice::clock();
-    SearchSlice::clock = [&now] { return now += ShortestMateSearch::frameShare; };
+    useSteadyClockThatMovesWhenRead(ShortestMateSearch::frameShare);
     EditGameController& editor = open(MatePositions::endlessChecks);
     click(widgetAt(editor, "editButtons.answerButton"));
     EXPECT_GT(coveredFrames(editor), PNSSolver::composedBudget / 4);

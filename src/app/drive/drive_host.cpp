@@ -28,6 +28,7 @@ void DriveHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
 
 void DriveHost::settle() {
     finishTransfers(patience);
+    finishCaptures();
     std::erase_if(relays_, [this](const Relay& relay) {
         if (!relay.real->done || relay.dueFrame > Time::frame()) return false;
         *relay.shown = *relay.real;

@@ -18,7 +18,7 @@ public:
     void openAddress(const std::string& url) override { addresses.push_back(url); }
     std::string locale() const override { return locale_; }
 
-    /// Waits for the requests under way, and hands the game the replies whose time has come.
+    /// Waits for the requests and captures under way, and hands the game the replies whose time has come.
     void settle();
 
     Network network = Network::Healthy;

@@ -28,11 +28,10 @@ public:
     /// memory stays within about 15 MB. The searches of games seldom make more than a few tens of thousands.
     int mateNodeBudget = 200'000;
 
-    /// The work that a frame's step of the search does before it waits for the next frame, by the steady clock, and
-    /// the time past which no step should run. The pauses fall where the time runs out, so they decide nothing: the
-    /// nodes searched alone decide the move.
+    /// The work that a frame's step of the search does before it waits for the next frame, by the steady clock; no
+    /// step passes `FrameShare::limit`. The pauses fall where the time runs out, so they decide nothing: the nodes
+    /// searched alone decide the move.
     static constexpr std::chrono::milliseconds workPerFrame{14};
-    static constexpr std::chrono::microseconds longestStep{15'500};
 
 protected:
     struct ScoredMove {
@@ -97,7 +96,7 @@ private:
     NodeMemory memory;
     /// [ply]: the move that last refuted a node there.
     std::array<Te, 64> killers{};
-    FrameShare frameShare{workPerFrame, longestStep};
+    FrameShare frameShare{workPerFrame};
     long nodesSinceLook = 0;
     long nodesThisMove = 0;
     /// Set once the move's budget ran out within a root move; the search then unwinds without a result.

@@ -16,8 +16,8 @@ public:
     void start(const Kyokumen& position, int attacker, int depthMax) override {
         readOut.start(position, attacker, depthMax);
     }
-    bool resume(const SearchSlice& slice) override {
-        if (!readOut.resume(slice)) return false;
+    bool resume(FrameShare& share) override {
+        if (!readOut.resume(share)) return false;
         conclude(readOut.moves().empty() ? NoMate : Mate, readOut.moves());
         return true;
     }

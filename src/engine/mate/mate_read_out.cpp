@@ -12,11 +12,11 @@ void MateReadOut::start(const Kyokumen& origin, int attackingSide, int bound) {
     if (!ended) solver.start(position, attacker, depthMax);
 }
 
-bool MateReadOut::resume(const SearchSlice& slice) {
+bool MateReadOut::resume(FrameShare& share) {
     while (!ended) {
-        if (!slice.search(solver)) return false;
+        if (!solver.resume(share)) return false;
         takeProof();
-        if (!ended && slice.over()) return false;
+        if (!ended && share.spent()) return false;
     }
     return true;
 }

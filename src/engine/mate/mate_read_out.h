@@ -5,7 +5,7 @@
 #include "engine/core/kyokumen.h"
 #include "engine/core/te.h"
 #include "engine/mate/pns_solver.h"
-#include "engine/mate/search_slice.h"
+#include "runtime/frame_share.h"
 
 /// Reads out move by move the first mate that the solver proves within a bound: the attack of a proof and the reply
 /// that holds out longest against it, then the same from the position they lead to, each pair from a search of its
@@ -20,8 +20,8 @@ public:
 
     /// Starts on a copy of `position`, with `attacker` to move.
     void start(const Kyokumen& position, int attacker, int depthMax);
-    /// Reads on within `slice`, and answers whether the read-out has ended.
-    bool resume(const SearchSlice& slice);
+    /// Reads on until the read-out has ended or `share` is spent, and answers whether it has ended.
+    bool resume(FrameShare& share);
 
     /// The moves read out, attack and defence in turn, each with what it takes; complete once `resume` answers true.
     const std::vector<Te>& moves() const { return line; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -54,6 +55,15 @@ bool PNSSolver::resume(int allowed) {
     const Node& root = nodes[rootIndex];
     if (root.proof != 0 && root.disproof != 0 && !(nodeBudget && expansions >= *nodeBudget)) return false;
     finish();
+    return true;
+}
+
+bool PNSSolver::resume(FrameShare& share) {
+    constexpr int expansionsBetweenLooks = 4;
+    const int chunk = share.endless() ? std::numeric_limits<int>::max() : expansionsBetweenLooks;
+    while (!resume(chunk)) {
+        if (share.spent()) return false;
+    }
     return true;
 }
 

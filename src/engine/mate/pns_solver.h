@@ -7,6 +7,7 @@
 #include "engine/core/kyokumen.h"
 #include "engine/core/te.h"
 #include "engine/mate/checkmate_explorer.h"
+#include "runtime/frame_share.h"
 
 /// The game's own mate searcher, a proof-number search. It returns the first mate it proves, which need not be the
 /// shortest: lower the bound to find that.
@@ -57,6 +58,9 @@ public:
     /// whether the search has ended. Between calls the position is as it was given. The result is the one `PNS` gives.
     void start(Kyokumen& k, int sengo, int depthMax);
     bool resume(int expansions);
+    /// Resumes until the search ends or `share` is spent, and says whether it ended. It asks the share every few
+    /// expansions, which are the pieces of work it minds.
+    bool resume(FrameShare& share);
     /// Whether a search was started and has not yet ended.
     bool searching() const { return currentKyokumen != nullptr; }
 

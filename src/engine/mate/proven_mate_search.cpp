@@ -2,16 +2,16 @@
 
 #include <utility>
 
-bool ProvenMateSearch::resume(const SearchSlice& slice) {
+bool ProvenMateSearch::resume(FrameShare& share) {
     while (phase != Phase::Done) {
         if (phase == Phase::ReadingOut) {
-            if (!reader.resume(slice)) return false;
+            if (!reader.resume(share)) return false;
             finish(Mate, reader.movesOr(proof));
         } else {
-            if (!slice.search(solver)) return false;
+            if (!solver.resume(share)) return false;
             searched();
         }
-        if (phase != Phase::Done && slice.over()) return false;
+        if (phase != Phase::Done && share.spent()) return false;
     }
     return true;
 }

@@ -14,7 +14,7 @@ public:
     /// `nodeBudget` limits each search, as `PNSSolver` takes it.
     explicit ProvenMateSearch(std::optional<int> nodeBudget) : solver(nodeBudget) {}
 
-    bool resume(const SearchSlice& slice) final;
+    bool resume(FrameShare& share) final;
 
 protected:
     /// Takes in the solver's search that has just ended, and starts the next one, the read-out or the verdict.

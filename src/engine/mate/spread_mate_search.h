@@ -6,10 +6,11 @@
 
 #include "engine/core/kyokumen.h"
 #include "engine/core/te.h"
-#include "engine/mate/search_slice.h"
+#include "runtime/frame_share.h"
 
 /// A mate search that can be spread over calls, so that a caller can share it out over frames, and what it found.
-/// Searched within a slice that never ends, it is the same search made in one go.
+/// Where its steps fall decides nothing: searched within a share that is never spent, it is the same search made in
+/// one go.
 class SpreadMateSearch {
 public:
     enum Verdict : char {
@@ -28,10 +29,18 @@ public:
 
     /// Starts on a copy of `position`, with `attacker` to move, for a mate within `depthMax` plies.
     virtual void start(const Kyokumen& position, int attacker, int depthMax) = 0;
-    /// Searches on within `slice`, and answers whether the verdict is in.
-    virtual bool resume(const SearchSlice& slice) = 0;
-    /// A frame's share.
-    bool step() { return resume(SearchSlice::lasting(frameShare)); }
+    /// Searches on until the verdict is in or `share` is spent, and answers whether the verdict is in.
+    virtual bool resume(FrameShare& share) = 0;
+    /// A frame's step, paced by the search's own share, which minds the pieces of work of the steps before.
+    bool step() {
+        pacer.begin();
+        return resume(pacer);
+    }
+    /// The rest of the search in one go.
+    void finishNow() {
+        FrameShare whole = FrameShare::whole();
+        resume(whole);
+    }
 
     /// Meaningful once `resume` has answered true.
     Verdict verdict() const { return verdict_; }
@@ -45,6 +54,7 @@ protected:
     }
 
 private:
+    FrameShare pacer{frameShare};
     Verdict verdict_ = NoMate;
     std::vector<Te> line_;
 };

@@ -22,7 +22,7 @@ void play(Te te, int side, Kyokumen& position, MateLine& line) {
 
 MateVerdict inOneGo(SpreadMateSearch&& search, const Kyokumen& position, int attacker, int depthMax) {
     search.start(position, attacker, depthMax);
-    search.resume(SearchSlice::whole());
+    search.finishNow();
     return MateReader::verdictOf(search, position, attacker);
 }
 

@@ -1,5 +1,8 @@
 #include "prompts/sharing/screenshot.h"
 
+#include <memory>
+#include <optional>
+
 #include "runtime/files.h"
 #include "runtime/host.h"
 #include "runtime/log.h"
@@ -9,10 +12,13 @@ namespace {
 constexpr float bandMargin = 0.11f;
 constexpr float bandHeight = 0.78f;
 
-void capture(Rect area, const std::filesystem::path& file) {
-    const auto png = Host::current().captureScreen(area);
-    if (png && !png->empty() && Files::write(file, *png)) return;
-    SystemLog::write("The screen could not be saved to " + file.string(), SystemLog::Level::Warning);
+/// Saves the area to `file`, and ends once it is written or has failed.
+Routine capture(Rect area, std::filesystem::path file) {
+    // The host may tell after the routine has gone.
+    const auto written = std::make_shared<std::optional<bool>>();
+    Host::current().captureScreen(area, file, [written](bool saved) { *written = saved; });
+    while (!written->has_value()) co_await nextFrame();
+    if (!**written) SystemLog::write("The screen could not be saved to " + file.string(), SystemLog::Level::Warning);
 }
 
 }  // namespace
@@ -28,12 +34,12 @@ std::filesystem::path vGUIScreenshot::imagePath() {
 
 Routine vGUIScreenshot::LoadScreenshot() {
     co_await endOfFrame();
-    capture({0, designSize.y * bandMargin, designSize.x, designSize.y * bandHeight}, imagePath());
+    co_await capture({0, designSize.y * bandMargin, designSize.x, designSize.y * bandHeight}, imagePath());
     co_await nextFrame();
     hide();
 }
 
 void SaveRenderTextureToPng::onEnable() {
-    capture(RenderTextureRef,
-            Files::dataFolder() / ("Resources/SavePng/SavedScreen" + std::to_string(Number) + ".png"));
+    startRoutine(capture(RenderTextureRef,
+                         Files::dataFolder() / ("Resources/SavePng/SavedScreen" + std::to_string(Number) + ".png")));
 }

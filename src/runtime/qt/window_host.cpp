@@ -2,9 +2,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+
+#include "runtime/files.h"
 
 namespace {
 constexpr int silenceLimitMs = 60'000;
@@ -14,6 +17,7 @@ constexpr int wakeIntervalMs = 20;
 WindowHost::WindowHost(GameWindow& window) : window_(window), network_(std::make_unique<QNetworkAccessManager>()) {
     network_->setAutoDeleteReplies(true);
     network_->setTransferTimeout(silenceLimitMs);
+    writer_.setMaxThreadCount(1);
 }
 
 WindowHost::~WindowHost() = default;
@@ -51,18 +55,30 @@ void WindowHost::finishTransfers(std::chrono::milliseconds patience) {
     while (std::ranges::any_of(open_, isYoung)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-std::optional<std::string> WindowHost::captureScreen(Rect area) {
+void WindowHost::captureScreen(Rect area, std::filesystem::path file, std::function<void(bool written)> done) {
     window_.views().refresh();
     const QImage screen = window_.grabWindow();
-    if (screen.isNull()) return std::nullopt;
+    if (screen.isNull()) return done(false);
 
     const qreal density = static_cast<qreal>(screen.width()) / window_.width();
     const QRectF place = window_.stage().mapRectToScene({area.x, area.y, area.width, area.height});
-    QBuffer png;
-    if (!screen.copy(QRectF(place.topLeft() * density, place.size() * density).toRect()).save(&png, "PNG")) {
-        return std::nullopt;
-    }
-    return png.data().toStdString();
+    ++capturing_;
+    writer_.start([this, picture = screen.copy(QRectF(place.topLeft() * density, place.size() * density).toRect()),
+                   file = std::move(file), done = std::move(done)]() mutable {
+        QBuffer png;
+        const bool written = picture.save(&png, "PNG") && Files::write(file, png.data().toStdString());
+        QMetaObject::invokeMethod(
+            &told_,
+            [this, done = std::move(done), written] {
+                --capturing_;
+                done(written);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void WindowHost::finishCaptures() {
+    while (capturing_ > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 Vec2 WindowHost::screenSize() const {

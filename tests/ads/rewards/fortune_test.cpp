@@ -123,7 +123,9 @@ TEST_F(FortuneOnDisk, AKillAtAnyPointOfADrawNeitherDrawsAgainNorLosesThePrize) {
         tap(*fortune, "OpenDivine");
         EXPECT_EQ(SaveData::Diamond, 8);
         EXPECT_EQ(shown(*fortune, "divineScreen.itemDialog"), !paid);
-        if (!paid) EXPECT_EQ(propertyAt(*fortune, "divineScreen.paperImage", "luck"), "Great Luck");
+        if (!paid) {
+            EXPECT_EQ(propertyAt(*fortune, "divineScreen.paperImage", "luck"), "Great Luck");
+        }
         EXPECT_TRUE(shown(*fortune, "divineScreen.videoButtonGuarud")) << "no second draw";
         EXPECT_THAT(history(), ElementsAre("10 You got a Gold! 3 0 3 5"));
 

@@ -13,6 +13,7 @@
 #include "engine/mate/shortest_mate_search.h"
 #include "tests/engine/mate/mate_positions.h"
 #include "tests/engine/positions.h"
+#include "tests/support/steady_clocks.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ const Kind kinds[] = {
 
 TEST(SpreadMateSearch, SpreadOverStepsEachEndsAsInOneGoAndEachStepStopsSoonAfterItsTime) {
     // Each look at the clock ends the step, as on a machine where a few expansions take a frame's share.
-    auto now = SearchSlice::clock();
-    SearchSlice::clock = [&now] { return now += SpreadMateSearch::frameShare; };
+    useSteadyClockThatMovesWhenRead(SpreadMateSearch::frameShare);
     constexpr int expansionsPerLook = 4;
     const struct {
         std::string_view sfen;
@@ -57,7 +57,8 @@ TEST(SpreadMateSearch, SpreadOverStepsEachEndsAsInOneGoAndEachStepStopsSoonAfter
         for (const auto& [sfen, bound, leastSteps] : cases) {
             const std::unique_ptr<SpreadMateSearch> inOneGo = kind.make();
             inOneGo->start(positionOf(sfen), 0, bound);
-            ASSERT_TRUE(inOneGo->resume(SearchSlice::whole()));
+            FrameShare whole = FrameShare::whole();
+            ASSERT_TRUE(inOneGo->resume(whole));
 
             const std::unique_ptr<SpreadMateSearch> stepped = kind.make();
             stepped->start(positionOf(sfen), 0, bound);
@@ -88,7 +89,8 @@ TEST(SpreadMateSearch, EachTellsWhatItLooksFor) {
         for (int index = 0; index < std::ssize(kinds); ++index) {
             const std::unique_ptr<SpreadMateSearch> search = kinds[index].make();
             search->start(positionOf(sfen), 0, bound);
-            ASSERT_TRUE(search->resume(SearchSlice::whole()));
+            FrameShare whole = FrameShare::whole();
+            ASSERT_TRUE(search->resume(whole));
             EXPECT_EQ(search->verdict(), verdicts[index]) << kinds[index].name << ": " << sfen;
             EXPECT_EQ(search->line().size(), lengths[index]) << kinds[index].name << ": " << sfen;
         }
@@ -103,7 +105,8 @@ TEST(ShortestMateSearch, ADisproofAtTheWholeBoundSettlesTheShorterOnes) {
 
     ShortestMateSearch search(PNSSolver::composedBudget);
     search.start(position, 0, 99);
-    ASSERT_TRUE(search.resume(SearchSlice::whole()));
+    FrameShare whole = FrameShare::whole();
+    ASSERT_TRUE(search.resume(whole));
     EXPECT_EQ(search.verdict(), ShortestMateSearch::NoMate);
 }
 
