@@ -1,22 +1,20 @@
 // The database file under real faults of the system: only damage counts as damage, and a file that is whole is left as
 // it was, with the reason it cannot be used now.
 
-#include <grp.h>
-#include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <functional>
 
 #include "runtime/files.h"
 #include "tests/localserver/server_fixture.h"
+#include "tests/support/system_faults.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Reason = LocalServer::UnusableDatabase::Reason;
+using namespace SystemFaults;
 
 /// How opening the server ended, as the exit status of the process that tried.
 enum Outcome : int { Opened = 1, Damaged, Unusable, Failed, Changed, CannotArrange };
@@ -26,59 +24,6 @@ constexpr int ReasonBase = 16;
 int statusOf(Reason reason) {
     return ReasonBase + static_cast<int>(reason);
 }
-
-/// The user that owns nothing: the permissions of files hold for them, as they do not for root.
-constexpr uid_t Nobody = 65534;
-
-void becomeOrdinaryUser(const fs::path& folder) {
-    if (geteuid() != 0) return;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) lchown(entry.path().c_str(), Nobody, Nobody);
-    lchown(folder.c_str(), Nobody, Nobody);
-    if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(CannotArrange);
-}
-
-/// A disk of 2 MB that holds the database and is full, seen only by this process and those it starts.
-void fillADiskUnder(const fs::path& folder, const fs::path& database) {
-    const std::string contents = Files::read(database).value();
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=2m") != 0) {
-        _exit(CannotArrange);
-    }
-    if (!Files::write(database, contents)) _exit(CannotArrange);
-    const std::string block(4096, 'x');
-    while (Files::append(folder / "filler", block)) {
-    }
-}
-
-/// Another program that holds a write transaction until it is ended.
-class Holder {
-public:
-    explicit Holder(const fs::path& database) {
-        int ready[2];
-        if (pipe(ready) != 0) throw std::runtime_error("no pipe");
-        process = fork();
-        if (process == 0) {
-            sqlite3* connection = nullptr;
-            const bool holds = sqlite3_open(database.c_str(), &connection) == SQLITE_OK &&
-                               sqlite3_exec(connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-            const char answer = holds ? 'y' : 'n';
-            if (write(ready[1], &answer, 1) != 1 || !holds) _exit(1);
-            pause();
-            _exit(0);
-        }
-        close(ready[1]);
-        char answer = 'n';
-        if (read(ready[0], &answer, 1) != 1 || answer != 'y') throw std::runtime_error("the holder holds nothing");
-        close(ready[0]);
-    }
-    ~Holder() {
-        kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
-    }
-
-private:
-    pid_t process = 0;
-};
 
 struct Case {
     const char* name;
@@ -103,17 +48,21 @@ void folderInPlace(const fs::path& file) {
 const Case cases[]{
     {"Whole", {}, Opened},
     {"HeldByAnotherProgram", {}, statusOf(Reason::InUse), {}, true},
-    {"OnAFullDisk", fillADiskUnder, statusOf(Reason::DiskFull)},
+    {"OnAFullDisk",
+     [](const fs::path& folder, const fs::path&) {
+         if (!fillADiskOver(folder)) _exit(CannotArrange);
+     },
+     statusOf(Reason::DiskFull)},
     {"InAFolderThatCannotBeWritten",
      [](const fs::path& folder, const fs::path&) {
          fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-         becomeOrdinaryUser(folder);
+         if (!becomeOrdinaryUser(folder)) _exit(CannotArrange);
      },
      statusOf(Reason::ReadOnly), "."},
     {"WithoutPermission",
      [](const fs::path& folder, const fs::path& database) {
          fs::permissions(database, fs::perms::none);
-         becomeOrdinaryUser(folder);
+         if (!becomeOrdinaryUser(folder)) _exit(CannotArrange);
      },
      statusOf(Reason::NoPermission)},
     {"BesideALogThatIsAFolder",
@@ -186,7 +135,7 @@ protected:
 
 TEST_P(DatabaseFault, CountsOnlyDamageAsDamageAndLeavesAWholeFileAsItWas) {
     const Case& test = GetParam();
-    std::optional<Holder> holder;
+    std::optional<DatabaseHolder> holder;
     if (test.held) holder.emplace(database);
     const int outcome = openWith(test);
     if (outcome == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
