@@ -172,9 +172,7 @@ void startLocalServer(std::optional<LocalServer>& server, LocalServer::Options o
     }
     if (damaged || (server->madeDatabase() && !Utility::GenerateId().empty())) {
         if (!damaged) {
-            SystemLog::write(file.string() +
-                                 " was missing or empty beside a user id of its own; the player registers "
-                                 "again",
+            SystemLog::write(file.string() + " is new beside a user id; the player registers again",
                              SystemLog::Level::Warning);
             // Nothing was set aside: the data was not there to keep.
             findings.push_back({.kind = Recovery::Finding::Kind::ServerData, .startsAfresh = true});
