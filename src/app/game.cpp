@@ -1,8 +1,11 @@
 #include "app/game.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "app/scenes/scenes.h"
+#include "app/start_up/start_refusal.h"
 #include "device/device.h"
 #include "platform/utility.h"
 #include "prompts/account/account_deletion_manager.h"
@@ -18,44 +21,165 @@
 
 namespace {
 
-void openDataFolder(const std::filesystem::path& folder) {
+namespace fs = std::filesystem;
+using Reason = StartRefusal::Reason;
+using DatabaseFault = LocalServer::UnusableDatabase::Reason;
+
+/// What the player is told of a database that cannot be used now.
+StartRefusal refusalOf(const LocalServer::UnusableDatabase& fault, const fs::path& folder) {
+    switch (fault.reason) {
+        case DatabaseFault::InUse:
+            return {Reason::DatabaseInUse, fault.file, fault.what()};
+        case DatabaseFault::DiskFull:
+            return {Reason::DiskFull, folder, fault.what()};
+        case DatabaseFault::ReadOnly:
+            return {Reason::ReadOnlyFolder, folder, fault.what()};
+        case DatabaseFault::NoPermission:
+            return {Reason::NoPermission, fault.file, fault.what()};
+        case DatabaseFault::InTheWay:
+            return {Reason::NotAFile, fault.file, fault.what()};
+        case DatabaseFault::Other:
+            break;
+    }
+    return {Reason::Unusable, folder, fault.what()};
+}
+
+/// What keeps the store from taking its lock, as the player can mend it.
+StartRefusal unusableFolder(const fs::path& folder) {
+    const fs::path lock = folder / "lock";
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
+        return {Reason::NotAFolder, folder, folder.string() + " is not a folder"};
+    }
+    if (fs::exists(fs::symlink_status(lock, error)) && !fs::is_regular_file(lock, error)) {
+        return {Reason::NotAFile, lock, lock.string() + " is not a file"};
+    }
+    try {
+        Backend::requireWritable(folder, lock);
+    } catch (const LocalServer::UnusableDatabase& fault) {
+        return refusalOf(fault, folder);
+    }
+    return {Reason::Unusable, folder, "The data folder " + folder.string() + " cannot be used"};
+}
+
+void openDataFolder(const fs::path& folder) {
     switch (Preferences::open(folder)) {
         case Preferences::OpenResult::InUse:
-            throw std::runtime_error("Another Marrowgate is already using " + folder.string());
+            throw StartRefusal(Reason::FolderInUse, folder, "Another Marrowgate is already using " + folder.string());
         case Preferences::OpenResult::Unusable:
-            throw std::runtime_error("The data folder " + folder.string() + " cannot be used");
+            throw unusableFolder(folder);
         case Preferences::OpenResult::Opened:
             break;
     }
-    Files::setDataFolder(std::filesystem::absolute(folder));
+    Files::setDataFolder(folder);
     Settings::load(folder / "settings.json");
 }
 
-/// A damaged database of the game's own is set aside, with the files that SQLite keeps beside it, and a new one takes
-/// its place. The user id that the old one issued means nothing to the new one, so the player registers again.
-void startLocalServer(std::optional<LocalServer>& server, LocalServer::Options options) {
-    try {
-        server.emplace(options);
-        return;
-    } catch (const LocalServer::DamagedDatabase& fault) {
-        SystemLog::write(fault.what(), SystemLog::Level::Warning);
-    }
-    const std::filesystem::path& file = options.databaseFile;
-    const auto aside = Files::setAside(file);
-    if (!aside) throw std::runtime_error("The damaged " + file.string() + " cannot be moved out of the way");
-    for (const char* companion : {"-wal", "-shm", "-journal"}) {
-        const std::filesystem::path kept = file.string() + companion;
-        std::error_code error;
-        if (std::filesystem::exists(std::filesystem::symlink_status(kept, error))) {
-            std::filesystem::rename(kept, aside->string() + companion, error);
+/// Files moved out of the database's way, and put back when the server cannot start after all: a start that is refused
+/// leaves the data folder as it found it.
+class MovedAside {
+public:
+    /// Gives where `file` went, or nothing when it could not be moved. With `companions`, the files that SQLite keeps
+    /// beside it go with it, so that the copy opens as it was.
+    std::optional<fs::path> move(const fs::path& file, bool companions = false) {
+        const auto aside = Files::setAside(file);
+        if (!aside) return std::nullopt;
+        moves_.push_back({file, *aside});
+        if (companions) {
+            for (const char* companion : LocalServer::CompanionSuffixes) {
+                moveBeside(file.string() + companion, aside->string() + companion);
+            }
         }
+        return aside;
     }
-    SystemLog::write("The damaged database was moved to " + aside->string(), SystemLog::Level::Warning);
+
+    bool moved(const fs::path& file) const {
+        return std::ranges::any_of(moves_, [&](const Move& done) { return done.from == file; });
+    }
+
+    void undo() {
+        for (auto done = moves_.rbegin(); done != moves_.rend(); ++done) {
+            std::error_code error;
+            fs::remove(done->from, error);
+            if (done->to) fs::rename(*done->to, done->from, error);
+        }
+        moves_.clear();
+    }
+
+private:
+    void moveBeside(const fs::path& companion, const fs::path& aside) {
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(companion, error))) {
+            // Whatever a failed start leaves here was made by that start.
+            moves_.push_back({companion, std::nullopt});
+            return;
+        }
+        fs::rename(companion, aside, error);
+        moves_.push_back({companion, error ? std::nullopt : std::optional(aside)});
+    }
+
+    struct Move {
+        fs::path from;
+        std::optional<fs::path> to;
+    };
+    std::vector<Move> moves_;
+};
+
+/// The user id that the old database issued means nothing to a new one, so the player registers again.
+void forgetRegistration() {
     Preferences::remove(Utility::GenerateIdKey.key());
+    Preferences::remove(Utility::SecretKey.key());
     Preferences::save();
-    Recovery::report(
-        {.kind = Recovery::Finding::Kind::ServerData, .startsAfresh = true, .keptAs = aside->filename().string()});
-    server.emplace(std::move(options));
+}
+
+/// A database of the game's own that is damaged is set aside, with the files that SQLite keeps beside it, and a new
+/// one takes its place. One that is whole but cannot be used now is left as it is, and the game refuses to start;
+/// what stands in its way as no file, where SQLite keeps one beside it, is moved aside. A player whose database is
+/// new although they registered with one registers again. Each of these is told.
+void startLocalServer(std::optional<LocalServer>& server, LocalServer::Options options) {
+    const fs::path& file = options.databaseFile;
+    MovedAside moved;
+    std::vector<Recovery::Finding> findings;
+    bool damaged = false;
+    try {
+        while (!server) {
+            try {
+                server.emplace(options);
+            } catch (const LocalServer::DamagedDatabase& fault) {
+                SystemLog::write(fault.what(), SystemLog::Level::Warning);
+                const auto aside = damaged ? std::nullopt : moved.move(file, true);
+                if (!aside) {
+                    throw StartRefusal(Reason::Unusable, file, "The damaged " + file.string() + " cannot be moved");
+                }
+                SystemLog::write("The damaged database was moved to " + aside->string(), SystemLog::Level::Warning);
+                findings.push_back({.kind = Recovery::Finding::Kind::ServerData,
+                                    .startsAfresh = true,
+                                    .keptAs = aside->filename().string()});
+                damaged = true;
+            } catch (const LocalServer::UnusableDatabase& fault) {
+                SystemLog::write(fault.what(), SystemLog::Level::Warning);
+                const bool inTheWay = fault.reason == DatabaseFault::InTheWay && !moved.moved(fault.file);
+                const auto aside = inTheWay ? moved.move(fault.file) : std::nullopt;
+                if (!aside) throw refusalOf(fault, file.parent_path());
+                SystemLog::write(fault.file.string() + " was moved to " + aside->string(), SystemLog::Level::Warning);
+                // Only what stood in the way was moved: the database itself is kept whole.
+                findings.push_back({.kind = Recovery::Finding::Kind::ServerData, .keptAs = aside->filename().string()});
+            }
+        }
+    } catch (...) {
+        moved.undo();
+        throw;
+    }
+    if (damaged || (server->madeDatabase() && !Utility::GenerateId().empty())) {
+        if (!damaged) {
+            SystemLog::write(file.string() + " is new beside a user id; the player registers again",
+                             SystemLog::Level::Warning);
+            // Nothing was set aside: the data was not there to keep.
+            findings.push_back({.kind = Recovery::Finding::Kind::ServerData, .startsAfresh = true});
+        }
+        forgetRegistration();
+    }
+    for (Recovery::Finding& finding : findings) Recovery::report(std::move(finding));
 }
 
 /// What has to be done before the first scene.
@@ -77,13 +201,24 @@ Game::Game(const Options& options) : openingScene_(options.scene) {
 
     RunModes::debug = Debug::isDebugBuild = options.debug;
     SharedValues::app().set("debug", options.debug);
-    openDataFolder(options.dataFolder);
-
-    if (options.server.empty()) {
-        startLocalServer(server_, {.databaseFile = options.dataFolder / "server.sqlite",
-                                   .checkDatabase = true,
-                                   .assetsFolder = Files::asset(""),
-                                   .clock = options.serverClock});
+    const fs::path folder = fs::absolute(options.dataFolder);
+    try {
+        openDataFolder(folder);
+        if (options.server.empty()) {
+            startLocalServer(server_, {.databaseFile = folder / "server.sqlite",
+                                       .checkDatabase = true,
+                                       .assetsFolder = Files::asset(""),
+                                       .clock = options.serverClock});
+        }
+    } catch (const StartRefusal& refusal) {
+        SystemLog::write(refusal.what(), SystemLog::Level::Error);
+        // The screen speaks the player's language; after that the game neither reads nor changes anything of theirs.
+        Device::install();
+        Language::SetLanguage();
+        Preferences::close();
+        StartRefusalScreen::refusal = refusal;
+        refused_ = true;
+        openingScene_.clear();
     }
     Http::serverAddress = server_ ? server_->url() : options.server;
 }
@@ -95,8 +230,12 @@ Game::~Game() {
 
 void Game::step() {
     if (!std::exchange(started_, true)) {
-        prepare();
-        World::loadScene(0);
+        if (refused_) {
+            World::loadScene("StartRefused");
+        } else {
+            prepare();
+            World::loadScene(0);
+        }
     } else if (!openingScene_.empty() && World::loadPending()) {
         World::loadScene(std::exchange(openingScene_, {}));
     }

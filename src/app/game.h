@@ -19,7 +19,8 @@ public:
         std::string scene;
     };
 
-    /// Throws std::runtime_error, with a message for the player, when the game cannot run.
+    /// When the data folder cannot be used, the game shows only why, and `refused` is true. Throws std::runtime_error,
+    /// with a message for the player, when the game cannot run for another reason.
     explicit Game(const Options& options);
     /// Stops the local server, so let the requests made by `quit` leave first.
     ~Game();
@@ -27,8 +28,11 @@ public:
     void step();
     void quit();
 
+    bool refused() const { return refused_; }
+
 private:
     std::optional<LocalServer> server_;
     std::string openingScene_;
     bool started_ = false;
+    bool refused_ = false;
 };

@@ -85,7 +85,8 @@ int play(Game::Options options) {
     window.hide();
     game.quit();
     host.finishTransfers(3s);
-    return status;
+    // A start that was refused has said why in the window; whoever started the game hears of it too.
+    return game.refused() ? EXIT_FAILURE : status;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "localserver/local_server.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <ctime>
 #include <set>
 #include <utility>
@@ -47,20 +45,17 @@ void requireEveryColumn(Database& database, const std::filesystem::path& file,
     }
 }
 
-/// Before the first request can come. With `check`, a database that cannot be upgraded, or that lacks a column of a
-/// new one, counts as damaged.
+/// Before the first request can come. With `check`, a database that cannot be upgraded for what is in it, or that lacks
+/// a column of a new one, counts as damaged.
 Database& upgraded(Database& database, const LocalServer::Options& options) {
-    try {
+    database.opening([&] {
         upgradeUserTables(database);
         upgradeProblemTables(database);
         upgradePresentTables(database);
-    } catch (const SQLite::Exception& fault) {
-        const std::string what = options.databaseFile.string() + " cannot be upgraded: " + fault.what();
-        if (options.checkDatabase) throw DamagedFile(what);
-        throw std::runtime_error(what);
-    }
-    if (options.checkDatabase)
-        requireEveryColumn(database, options.databaseFile, creationScripts(options.assetsFolder));
+        if (options.checkDatabase) {
+            requireEveryColumn(database, options.databaseFile, creationScripts(options.assetsFolder));
+        }
+    });
     return database;
 }
 
@@ -99,6 +94,10 @@ int LocalServer::port() const {
 
 void LocalServer::execute(const std::string& script) {
     parts->database.transact([&] { parts->database.runScript(script); });
+}
+
+bool LocalServer::madeDatabase() const {
+    return parts->database.madeAfresh();
 }
 
 nlohmann::json LocalServer::query(const std::string& sql, std::initializer_list<nlohmann::json> values) {

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "localserver/core/database_files.h"
+
 /// The game server: HTTP over one SQLite database, answering on its own threads for as long as the object lives.
 /// docs/server.md lists its paths and tables.
 class LocalServer {
@@ -24,12 +26,18 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    /// The database file may be whole but cannot be used now: another program holds it, the disk is full, the system
+    /// refuses, or something that is no file stands where SQLite keeps one beside it. It is left as it is.
+    using UnusableDatabase = Backend::UnusableFile;
+    /// The files that SQLite keeps beside the database, after its name.
+    static constexpr auto& CompanionSuffixes = Backend::CompanionSuffixes;
+
     struct Options {
         /// Made and seeded when missing. Empty keeps everything in memory.
         std::filesystem::path databaseFile;
         /// Reads all of the database before the first request, so that damage anywhere in it is found at once, and
-        /// counts as damaged one that SQLite cannot open, fill or upgrade for any reason, or that lacks a table or
-        /// column of a new one. Without it, those fail with std::runtime_error and the file is left as it is.
+        /// counts as damaged one whose data SQLite cannot fill or upgrade, or that lacks a table or column of a new
+        /// one. Without it, those fail with std::runtime_error and the file is left as it is.
         bool checkDatabase = false;
         /// The shipped `assets/` folder.
         std::filesystem::path assetsFolder;
@@ -43,8 +51,8 @@ public:
         Clock clock;
     };
 
-    /// Returns once requests are accepted. Throws DamagedDatabase for a damaged database file, and std::runtime_error
-    /// when the database or the port cannot be opened for another reason.
+    /// Returns once requests are accepted. Throws DamagedDatabase for a damaged database file, UnusableDatabase for one
+    /// that cannot be used now, and std::runtime_error when the port cannot be opened or the database fails otherwise.
     explicit LocalServer(Options options);
 
     /// Answers the requests that have already arrived, and waits for no others.
@@ -53,6 +61,9 @@ public:
     /// As "http://127.0.0.1:40123", with no slash at the end.
     std::string url() const;
     int port() const;
+
+    /// Whether the database was new, or held no tables, and was made and seeded by this start.
+    bool madeDatabase() const;
 
     /// Runs SQL statements on the server's tables, all or none. Throws std::runtime_error on a faulty one.
     void execute(const std::string& script);

@@ -103,10 +103,13 @@ Damage otherTables(const std::string& sql) {
 /// A text of 100,000 characters with one byte that is no UTF-8 in the middle.
 const std::string longDamagedText = '"' + std::string(50'000, 'a') + "\xff" + std::string(50'000, 'b') + '"';
 
+/// What stands in the place of a file when there is no damage to its contents.
+enum class Instead { Folder, LinkToNothing, Nothing };
+
 struct Case {
     const char* name;
     const char* file;
-    /// Empty puts a folder in the file's place.
+    /// Empty puts `instead` in the file's place.
     Damage damage;
     /// What the notice says, in part.
     std::vector<std::string> notice;
@@ -116,6 +119,7 @@ struct Case {
     bool keepsRecord = true;
     /// The store's backup is removed before the damage.
     bool withoutBackup = false;
+    Instead instead = Instead::Folder;
 };
 
 const char* const store = "preferences.json";
@@ -127,6 +131,8 @@ const std::string keptStore = "The damaged file was kept as preferences.json.unr
 const std::string fromBackup = "What could not be read was taken from the backup copy";
 const std::string backupRemade = "The backup copy of your saved data was damaged, so a new one has been made.";
 const std::string databaseAfresh = "The game's own server data was damaged and starts afresh";
+const std::string databaseMissing = "The game's own server data was missing or empty, so it starts afresh";
+const std::string movedOutOfTheWay = "Something that is not a file stood where the game's own server data keeps a file";
 const std::string settingsLine = "of settings.json in the data folder could not be understood";
 
 const Case cases[]{
@@ -183,6 +189,24 @@ const Case cases[]{
      {databaseAfresh}},
     {"DatabaseWithoutAUsedTable", database, otherTables("DROP TABLE notices"), {databaseAfresh}},
     {"DatabaseWithoutAUsedColumn", database, otherTables("ALTER TABLE users DROP COLUMN user_name"), {databaseAfresh}},
+    // A player whose database is new although it gave them their id registers again.
+    {.name = "DatabaseMissing", .file = database, .notice = {databaseMissing}, .instead = Instead::Nothing},
+    {"DatabaseEmpty", database, replacedBy(""), {databaseMissing}},
+    // What SQLite keeps beside the database holds nothing of it when it is no file: only that is moved.
+    {"DatabaseLogAsAFolder", "server.sqlite-wal", {}, {movedOutOfTheWay, "kept as server.sqlite-wal.unreadable-1"}},
+    {.name = "DatabaseLogAsALinkToNothing",
+     .file = "server.sqlite-wal",
+     .notice = {movedOutOfTheWay, "kept as server.sqlite-wal.unreadable-1", "None of your data was lost"},
+     .instead = Instead::LinkToNothing},
+    {"DatabaseIndexAsAFolder", "server.sqlite-shm", {}, {movedOutOfTheWay, "kept as server.sqlite-shm.unreadable-1"}},
+    {.name = "DatabaseIndexAsALinkToNothing",
+     .file = "server.sqlite-shm",
+     .notice = {movedOutOfTheWay, "kept as server.sqlite-shm.unreadable-1"},
+     .instead = Instead::LinkToNothing},
+    {"DatabaseJournalAsAFolder",
+     "server.sqlite-journal",
+     {},
+     {movedOutOfTheWay, "kept as server.sqlite-journal.unreadable-1"}},
 
     {"SettingsTruncated", settingsFile, halved(), {"Line 7 " + settingsLine}},
     {"SettingsOfRandomBytes", settingsFile, replacedBy(randomBytes(300)), {settingsLine}},
@@ -244,10 +268,11 @@ protected:
         if (test.withoutBackup) fs::remove(dataFolder() / backup);
         if (test.damage) {
             ASSERT_TRUE(Files::write(file, test.damage(Files::read(file).value())));
-        } else {
-            fs::remove(file);
-            fs::create_directories(file / "inside");
+            return;
         }
+        fs::remove(file);
+        if (test.instead == Instead::Folder) fs::create_directories(file / "inside");
+        if (test.instead == Instead::LinkToNothing) fs::create_symlink("/nowhere/at/all", file);
     }
 
     /// Waits for the title menu, past the opening ad that the usual settings bring.
@@ -280,9 +305,7 @@ TEST_P(DamagedFile, StartsTheGameWithAllThatCanBeReadAndSaysWhatWasReset) {
     const std::string notice = text("recoveryDialog");
     for (const std::string& part : test.notice) EXPECT_THAT(notice, testing::HasSubstr(part));
     expectWhatWasKept(test);
-    if (std::string(test.file) == database) {
-        EXPECT_THAT(requests("user/register"), testing::SizeIs(1));
-    }
+    EXPECT_THAT(requests("user/register"), testing::SizeIs(std::string(test.file) == database ? 1 : 0));
     tap("recoveryDialog.Close");
     EXPECT_FALSE(shows("recoveryDialog"));
 

@@ -3,6 +3,7 @@
 #include "app/scenes/scenes.h"
 #include "app/start_up/main_manager.h"
 #include "app/start_up/recovery_notice.h"
+#include "app/start_up/start_refusal.h"
 #include "app/title/title_manager.h"
 #include "catalogue/stage_list/stage_select_manager.h"
 #include "platform/android/android_manager.h"
@@ -26,6 +27,10 @@ void buildStart() {
     World::add<SceneChanger>();
     World::add<Quill::Android::AndroidManager>();
     World::add<MainManager>();
+}
+
+void buildStartRefused() {
+    World::add<StartRefusalScreen>();
 }
 
 void buildTitle() {
@@ -58,5 +63,6 @@ Scenes menuScenes() {
         {"Title", "scenes/Title.qml", buildTitle},
         {"StageSelect", "scenes/StageSelect.qml", buildStageSelect},
         {"Help", "scenes/Help.qml", buildHelp},
+        {"StartRefused", "scenes/StartRefused.qml", buildStartRefused},
     };
 }

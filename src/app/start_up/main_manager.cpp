@@ -1,6 +1,8 @@
 #include "app/start_up/main_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "ads/install/install_referrer.h"
 #include "ads/mobile/app_open_ad_manager.h"
@@ -27,8 +29,24 @@ constexpr int longAbsenceSeconds = 600;
 constexpr int returnAfterHours = 8;
 constexpr int returnPeriodHours = 24;
 
-bool carriesId(const User* reply) {
-    return reply && !reply->generateId.empty();
+/// The server issues a user id and a secret as 32 lowercase hexadecimal digits each. A reply that holds anything else
+/// in their place was damaged on its way.
+bool hasIssuedForm(std::string_view text) {
+    constexpr std::size_t issuedLength = 32;
+    return text.size() == issuedLength && std::ranges::all_of(text, [](char letter) {
+               return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+           });
+}
+
+/// A registration counts only with the id and the secret that the server gave. Any other reply is one that did not
+/// arrive: the game keeps no id, and so registers again at the next start, with all that it saved meanwhile.
+bool isRegistration(const User* reply) {
+    return reply && hasIssuedForm(reply->generateId) && hasIssuedForm(reply->secret);
+}
+
+/// A login is answered with the user that it named.
+bool isLogin(const User* reply) {
+    return reply && !reply->generateId.empty() && reply->generateId == MainManager::GenerateIdKey.get();
 }
 
 void sendCountryCode() {
@@ -77,7 +95,7 @@ void MainManager::RegisterAndLogin() {
 
 void MainManager::registerPlayer() {
     Service::UserRegister(guarded([this](const User* reply) {
-        if (!carriesId(reply)) return;
+        if (!isRegistration(reply)) return;
         GenerateIdKey = reply->generateId;
         Utility::setSecret(reply->secret);
         Preferences::save();
@@ -87,12 +105,12 @@ void MainManager::registerPlayer() {
 
 void MainManager::logIn() {
     Service::UserLogin(guarded([this](const User* reply) {
-        if (!carriesId(reply)) {
+        if (!isLogin(reply)) {
             Debug::Log("!!!!! Loginできない : " + std::to_string(loginCount));
             if (++loginCount < LoginLimit) logIn();
             return;
         }
-        if (!reply->secret.empty()) {
+        if (hasIssuedForm(reply->secret)) {
             Utility::setSecret(reply->secret);
             Preferences::save();
         }

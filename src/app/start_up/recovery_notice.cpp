@@ -45,7 +45,14 @@ void RecoveryNotice::onStart() {
                 sentences.add("recoveryBackupDamaged");
                 break;
             case Kind::ServerData:
-                sentences.add("recoveryServerData");
+                // Starting afresh with nothing kept, the data was missing; without starting afresh, only something
+                // that stood in its way was moved.
+                if (!finding.startsAfresh) {
+                    sentences.add("recoveryServerDataInTheWay", finding.keptAs);
+                    sentences[first].opens = true;
+                    continue;
+                }
+                sentences.add(finding.keptAs.empty() ? "recoveryServerDataMissing" : "recoveryServerData");
                 break;
             case Kind::Settings:
                 if (finding.line > 0) {

@@ -12,17 +12,39 @@ namespace fs = std::filesystem;
 namespace Backend {
 namespace {
 
-/// How long to wait while someone edits the file with another program.
+using Reason = UnusableFile::Reason;
+
+/// How long a request waits while someone edits the file with another program.
 constexpr int BusyTimeoutMs = 2000;
+/// Opening waits longer, since giving up there keeps the server from starting.
+constexpr int OpeningBusyTimeoutMs = 5000;
+
+bool standsThere(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
+
+/// SQLite says only that it cannot open a file; the system says why.
+void requireUsable(const fs::path& file) {
+    if (file.empty()) return;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    std::error_code error;
+    if (standsThere(file) && !fs::is_regular_file(file, error)) throw DamagedFile(file.string() + " is not a file");
+    for (const char* companion : CompanionSuffixes) {
+        const fs::path beside = file.string() + companion;
+        if (standsThere(beside) && !fs::is_regular_file(beside, error)) {
+            throw UnusableFile(Reason::InTheWay, beside, beside.string() + " is not a file");
+        }
+    }
+    // In WAL mode the server makes files beside the database, so its folder must take new files.
+    requireWritable(file.has_parent_path() ? file.parent_path() : fs::path("."), file);
+}
 
 std::unique_ptr<SQLite::Database> open(const fs::path& file) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    if (std::error_code error; fs::exists(fs::symlink_status(file, error)) && !fs::is_regular_file(file, error)) {
-        throw DamagedFile(file.string() + " is not a file");
-    }
+    requireUsable(file);
     return std::make_unique<SQLite::Database>(file.empty() ? ":memory:" : file.string(),
                                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
-                                              BusyTimeoutMs);
+                                              OpeningBusyTimeoutMs);
 }
 
 std::string readScript(const fs::path& file) {
@@ -66,15 +88,11 @@ std::string insertStatement(const std::string& table, const Json& record) {
            ") VALUES (" + listColumns(record, [](const std::string&) { return std::string("?"); }) + ")";
 }
 
-bool isDamage(const SQLite::Exception& fault) {
-    const int code = fault.getErrorCode() & 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
-
 }  // namespace
 
-Database::Database(const fs::path& file, const std::vector<fs::path>& creationScripts, bool checkWhole) {
-    try {
+Database::Database(const fs::path& file, const std::vector<fs::path>& creationScripts, bool checkWhole)
+    : file_(file), checkWhole_(checkWhole) {
+    opening([&] {
         connection = open(file);
         // A commit is in the log before it is acknowledged, so it survives a kill without a wait for the disk.
         runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
@@ -90,15 +108,53 @@ Database::Database(const fs::path& file, const std::vector<fs::path>& creationSc
         transact([&] {
             if (exists("SELECT 1 FROM sqlite_schema LIMIT 1")) return;
             for (const fs::path& script : creationScripts) runScript(readScript(script));
+            madeAfresh_ = true;
         });
-    } catch (const SQLite::Exception& fault) {
-        const std::string what = (file.empty() ? ":memory:" : file.string()) + ": " + fault.what();
-        if (checkWhole || isDamage(fault)) throw DamagedFile(what);
-        throw std::runtime_error(what);
-    }
+    });
 }
 
 Database::~Database() = default;
+
+void Database::opening(const std::function<void()>& work) {
+    try {
+        if (connection) connection->setBusyTimeout(OpeningBusyTimeoutMs);
+        work();
+        connection->setBusyTimeout(BusyTimeoutMs);
+    } catch (const SQLite::Exception& fault) {
+        fail(fault);
+    }
+}
+
+void Database::fail(const SQLite::Exception& fault) const {
+    const std::string what = (file_.empty() ? ":memory:" : file_.string()) + ": " + fault.what();
+    switch (fault.getErrorCode() & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            throw UnusableFile(Reason::InUse, file_, what);
+        case SQLITE_FULL:
+            throw UnusableFile(Reason::DiskFull, file_, what);
+        case SQLITE_READONLY:
+            throw UnusableFile(Reason::ReadOnly, file_, what);
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            throw UnusableFile(Reason::NoPermission, file_, what);
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOMEM:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+            // The system's own error is asked for only here, where a call of the system failed: after any other
+            // failure it may be left over from one that SQLite meant to fail.
+            throw UnusableFile(UnusableFile::reasonOf(connection ? sqlite3_system_errno(connection->getHandle()) : 0),
+                               file_, what);
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            throw DamagedFile(what);
+        default:
+            if (checkWhole_) throw DamagedFile(what);
+            throw std::runtime_error(what);
+    }
+}
 
 void Database::transact(const std::function<void()>& work) {
     const std::scoped_lock lock(mutex);

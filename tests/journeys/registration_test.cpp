@@ -1,0 +1,138 @@
+// A registration counts only when its reply arrives whole: any other is one that did not arrive, so the game keeps no
+// id from it, registers again at a later start, and the player keeps all that they did meanwhile.
+
+#include <httplib.h>
+
+#include <thread>
+
+#include "localserver/core/credential.h"
+#include "tests/journeys/journey.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const std::string issued = "0123456789abcdef0123456789abcdef";
+
+/// Answers one operation of the older layer as told, and nothing else.
+class CannedAnswer {
+public:
+    CannedAnswer(const std::string& operation, std::string reply) {
+        http.Post("/Marrowgate/" + operation, [reply](const httplib::Request&, httplib::Response& response) {
+            response.set_content(reply, "application/json");
+        });
+        port = http.bind_to_any_port("127.0.0.1");
+        // The socket listens once bound, so a request that comes before the thread runs waits for it.
+        listening = std::thread([this] { http.listen_after_bind(); });
+    }
+    ~CannedAnswer() {
+        http.stop();
+        listening.join();
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+private:
+    httplib::Server http;
+    int port = 0;
+    std::thread listening;
+};
+
+struct Case {
+    const char* name;
+    nlohmann::json reply;
+};
+
+void PrintTo(const Case& test, std::ostream* out) {
+    *out << test.name;
+}
+
+nlohmann::json registered(const nlohmann::json& id, const nlohmann::json& secret) {
+    return {{"userId", 1}, {"generateId", id}, {"publicId", "1A2B3C4D"}, {"userName", ""}, {"secret", secret}};
+}
+
+const Case damagedReplies[]{
+    {"AnIdOfAnotherForm", registered("詰将棋", issued)},
+    {"AnIdWithoutASecret", registered(issued, "")},
+    {"AnIdWhoseSecretIsMissing", {{"generateId", issued}}},
+    {"AnIdWithADamagedSecret", registered(issued, "0123456789abcdef0123456789abcde")},
+    {"ACutId", registered(issued.substr(0, 31), issued)},
+    {"AnIdInCapitals", registered("0123456789ABCDEF0123456789ABCDEF", issued)},
+    {"AnIdOfTheWrongKind", registered(12345, issued)},
+    {"NoIdAtAll", {{"secret", issued}}},
+};
+
+class DamagedRegistration : public Journey, public testing::WithParamInterface<Case> {};
+
+TEST_P(DamagedRegistration, KeepsNoIdAndRegistersAgainLaterWithTheProgressKept) {
+    {
+        const CannedAnswer answer("user/register", GetParam().reply.dump());
+        address = answer.url();
+        reachTitle();
+        EXPECT_THAT(requests("user/register"), SizeIs(1));
+        EXPECT_EQ(saved("GenerateIdKeySave"), nullptr);
+        EXPECT_THAT(requests("user/login"), IsEmpty());
+        save("StageClear", 12);
+        quit();
+    }
+
+    address = server.url();
+    reachTitle();
+    EXPECT_THAT(requests("user/register"), SizeIs(1));
+    EXPECT_THAT(requests("updateUserDailyHistory"), SizeIs(1)) << "the login was refused";
+    EXPECT_THAT(server.query("SELECT 1 FROM users WHERE generate_id = ?", {saved("GenerateIdKeySave")}), SizeIs(1));
+    EXPECT_EQ(saved("StageClear"), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedRegistration, testing::ValuesIn(damagedReplies),
+                         [](const auto& test) { return test.param.name; });
+
+using Registration = Journey;
+
+TEST_F(Registration, AWholeReplyIsKept) {
+    const CannedAnswer answer("user/register", registered(issued, issued).dump());
+    address = answer.url();
+    reachTitle();
+    EXPECT_EQ(saved("GenerateIdKeySave"), issued);
+    EXPECT_EQ(saved("SecretKeySave"), issued);
+}
+
+/// A login answered for another user, as a damaged reply can be, is a failed one, and brings no secret.
+TEST_F(Registration, ALoginAnsweredForAnotherUserCountsAsFailed) {
+    const std::string other = "fedcba9876543210fedcba9876543210";
+    const CannedAnswer answer("user/login", registered(other, other).dump());
+    address = answer.url();
+    save("GenerateIdKeySave", issued);
+    save("SecretKeySave", issued);
+    reachTitle();
+    EXPECT_THAT(requests("user/login"), SizeIs(5)) << "every attempt of the start";
+    EXPECT_THAT(requests("updateUserDailyHistory"), IsEmpty());
+    EXPECT_EQ(saved("GenerateIdKeySave"), issued);
+    EXPECT_EQ(saved("SecretKeySave"), issued);
+}
+
+/// Whatever a network that damages replies lets through, the id that the game keeps is one the server issued, with the
+/// secret that came with it, and the next start on a sound network logs in with it.
+TEST_F(Registration, OverANetworkThatDamagesRepliesKeepsOnlyAnIdThatTheServerIssued) {
+    constexpr int firstSeed = 15, starts = 12;
+    for (seed = firstSeed; seed < firstSeed + starts; ++seed) {
+        for (const char* file : {"preferences.json", "preferences.json.backup"})
+            std::filesystem::remove(dataFolder() / file);
+        run("network rubbish");
+        await("Title");
+        const Json id = saved("GenerateIdKeySave");
+        quit();
+        if (id.is_null()) continue;
+        const auto users = server.query("SELECT secret_digest FROM users WHERE generate_id = ?", {id});
+        ASSERT_THAT(users, SizeIs(1)) << "seed " << seed << " kept " << id;
+        await("Title");
+        EXPECT_TRUE(Backend::Credential::matches(saved("SecretKeySave").get<std::string>(),
+                                                 users[0]["secret_digest"].get<std::string>()))
+            << "seed " << seed;
+        EXPECT_THAT(requests("updateUserDailyHistory"), SizeIs(1)) << "seed " << seed << ": the login was refused";
+        quit();
+    }
+}
+
+}  // namespace

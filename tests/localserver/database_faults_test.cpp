@@ -1,0 +1,158 @@
+// The database file under real faults of the system: only damage counts as damage, and a file that is whole is left as
+// it was, with the reason it cannot be used now.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "runtime/files.h"
+#include "tests/localserver/server_fixture.h"
+#include "tests/support/system_faults.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Reason = LocalServer::UnusableDatabase::Reason;
+using namespace SystemFaults;
+
+/// How opening the server ended, as the exit status of the process that tried.
+enum Outcome : int { Opened = 1, Damaged, Unusable, Failed, Changed, CannotArrange };
+
+constexpr int ReasonBase = 16;
+
+int statusOf(Reason reason) {
+    return ReasonBase + static_cast<int>(reason);
+}
+
+struct Case {
+    const char* name;
+    /// Makes the fault, in the process that then opens the server.
+    std::function<void(const fs::path& folder, const fs::path& database)> fault;
+    /// Opened, Damaged, or the status of a reason.
+    int expected;
+    /// The file that the reason names, within the data folder; empty for the database, "." for the folder itself.
+    fs::path blamed = {};
+    /// Whether another program holds the database meanwhile.
+    bool held = false;
+};
+
+void PrintTo(const Case& test, std::ostream* out) {
+    *out << test.name;
+}
+
+void folderInPlace(const fs::path& file) {
+    fs::create_directories(file / "inside");
+}
+
+const Case cases[]{
+    {"Whole", {}, Opened},
+    {"HeldByAnotherProgram", {}, statusOf(Reason::InUse), {}, true},
+    {"OnAFullDisk",
+     [](const fs::path& folder, const fs::path&) {
+         if (!fillADiskOver(folder)) _exit(CannotArrange);
+     },
+     statusOf(Reason::DiskFull)},
+    {"InAFolderThatCannotBeWritten",
+     [](const fs::path& folder, const fs::path&) {
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         if (!becomeOrdinaryUser(folder)) _exit(CannotArrange);
+     },
+     statusOf(Reason::ReadOnly), "."},
+    {"WithoutPermission",
+     [](const fs::path& folder, const fs::path& database) {
+         fs::permissions(database, fs::perms::none);
+         if (!becomeOrdinaryUser(folder)) _exit(CannotArrange);
+     },
+     statusOf(Reason::NoPermission)},
+    {"BesideALogThatIsAFolder",
+     [](const fs::path&, const fs::path& database) { folderInPlace(database.string() + "-wal"); },
+     statusOf(Reason::InTheWay), "server.sqlite-wal"},
+    {"BesideAnIndexThatLinksToNothing",
+     [](const fs::path&, const fs::path& database) {
+         fs::create_symlink("/nowhere/at/all", database.string() + "-shm");
+     },
+     statusOf(Reason::InTheWay), "server.sqlite-shm"},
+    {"BesideAJournalThatIsAFolder",
+     [](const fs::path&, const fs::path& database) { folderInPlace(database.string() + "-journal"); },
+     statusOf(Reason::InTheWay), "server.sqlite-journal"},
+    {"ThatIsALetter",
+     [](const fs::path&, const fs::path& database) {
+         if (!Files::write(database, "Dear player,\nthis is no database.\n")) _exit(CannotArrange);
+     },
+     Damaged},
+};
+
+class DatabaseFault : public testing::TestWithParam<Case> {
+protected:
+    DatabaseFault() {
+        fs::create_directories(folder);
+        fs::permissions(folder.parent_path(), fs::perms::all);
+        fs::create_directory_symlink(Files::asset("server"), assets / "server");
+        // A database of this server that has been used: written, and closed.
+        LocalServer made({.databaseFile = database, .assetsFolder = assets});
+        made.execute("INSERT INTO users (user_name) VALUES ('花子')");
+    }
+    ~DatabaseFault() override {
+        std::error_code error;
+        fs::permissions(folder, fs::perms::owner_all, error);
+        fs::remove_all(folder.parent_path(), error);
+    }
+
+    /// Opens the server in a process of its own, with the fault made there, and gives how it ended. A file that it
+    /// found other than damaged must be as it was, to the byte.
+    int openWith(const Case& test) {
+        const pid_t process = fork();
+        if (process == 0) {
+            const std::string before = Files::read(database).value();
+            if (test.fault) test.fault(folder, database);
+            try {
+                const LocalServer server({.databaseFile = database, .checkDatabase = true, .assetsFolder = assets});
+                _exit(Opened);
+            } catch (const LocalServer::DamagedDatabase&) {
+                _exit(Damaged);
+            } catch (const LocalServer::UnusableDatabase& fault) {
+                const fs::path expected = test.blamed.empty()  ? database
+                                          : test.blamed == "." ? folder
+                                                               : folder / test.blamed;
+                if (fault.file != expected) _exit(Failed);
+                const auto after = Files::read(database);
+                if (after && after != before) _exit(Changed);
+                _exit(statusOf(fault.reason));
+            } catch (...) {
+                _exit(Failed);
+            }
+        }
+        int status = 0;
+        waitpid(process, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : Failed;
+    }
+
+    const fs::path assets = fs::temp_directory_path() / ("marrowgate-faults-" + std::to_string(getpid()));
+    const fs::path folder = assets / "data";
+    const fs::path database = folder / "server.sqlite";
+};
+
+TEST_P(DatabaseFault, CountsOnlyDamageAsDamageAndLeavesAWholeFileAsItWas) {
+    const Case& test = GetParam();
+    std::optional<DatabaseHolder> holder;
+    if (test.held) holder.emplace(database);
+    const int outcome = openWith(test);
+    if (outcome == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    EXPECT_EQ(outcome, test.expected);
+
+    // Once the fault is gone, the same file opens with all that it held.
+    holder.reset();
+    std::error_code error;
+    fs::permissions(folder, fs::perms::owner_all, error);
+    fs::permissions(database, fs::perms::owner_read | fs::perms::owner_write, error);
+    if (!test.blamed.empty() && test.blamed != ".") fs::remove_all(folder / test.blamed);
+    if (test.expected == Damaged) return;
+    LocalServer reopened({.databaseFile = database, .checkDatabase = true, .assetsFolder = assets});
+    EXPECT_FALSE(reopened.madeDatabase());
+    EXPECT_EQ(reopened.query("SELECT user_name FROM users")[0]["user_name"], "花子");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DatabaseFault, testing::ValuesIn(cases), [](const auto& test) { return test.param.name; });
+
+}  // namespace
