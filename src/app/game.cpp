@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ads/rewards/economy.h"
 #include "app/scenes/scenes.h"
 #include "device/device.h"
 #include "platform/utility.h"
@@ -19,6 +20,7 @@
 namespace {
 
 void openDataFolder(const std::filesystem::path& folder) {
+    Economy::keepTogether();
     switch (Preferences::open(folder)) {
         case Preferences::OpenResult::InUse:
             throw std::runtime_error("Another Marrowgate is already using " + folder.string());
