@@ -221,6 +221,10 @@ const Case cases[]{
      newValue("store", '"' + std::string(100'000, 'x')),
      {"Line 8 " + settingsLine}},
     {"SettingsAsAFolder", settingsFile, {}, {"settings.json in the data folder could not be read"}},
+    {"SettingsNestedTooDeep",
+     settingsFile,
+     newValue("store", std::string(60'000, '[') + std::string(60'000, ']')),
+     {"Line 8 " + settingsLine}},
 };
 
 /// The player's own settings, one member a line.
