@@ -19,8 +19,10 @@ ProblemController::ProblemController(AdScreen screen) : adScreen(screen) {
 
 void ProblemController::onWake() {
     ads = &BoardAdHooks::attach(entity(), adScreen, [this] { Matta(); });
-    answerExchange = &entity().add<DiamondExchangeManager>(DiamondExchangeManager::StageAnswer,
-                                                           [this] { return deliverBoughtAnswer(); });
+    answerExchange = &entity().add<DiamondExchangeManager>(
+        DiamondExchangeManager::StageAnswer,
+        DiamondExchangeManager::Delivery{.store = [this] { return answerForSale(); },
+                                         .show = [this] { showBoughtAnswer(); }});
 }
 
 void ProblemController::setUp() {
@@ -113,14 +115,15 @@ Routine ProblemController::offerAnswer() {
     answerExchange->Open();
 }
 
-bool ProblemController::deliverBoughtAnswer() {
-    if (!answerAvailable() || unsoldAnswer != MateVerdict::Mate) {
-        if (unsoldAnswer == MateVerdict::TooHard) answerExchange->explainRefusal(tooHardToSell);
-        return false;
-    }
+bool ProblemController::answerForSale() {
+    if (answerAvailable() && unsoldAnswer == MateVerdict::Mate) return true;
+    if (unsoldAnswer == MateVerdict::TooHard) answerExchange->explainRefusal(tooHardToSell);
+    return false;
+}
+
+void ProblemController::showBoughtAnswer() {
     answerUseFlg = true;
     AnswerShowStart();
-    return true;
 }
 
 void ProblemController::AnswerShowStart() {

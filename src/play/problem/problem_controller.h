@@ -85,7 +85,9 @@ protected:
 private:
     void judge(const Te& lastMove);
     Routine offerAnswer();
-    bool deliverBoughtAnswer();
+    /// The answer is found and is a mate, so it can be sold.
+    bool answerForSale();
+    void showBoughtAnswer();
     Routine AnswerShow(int restTeTume);
     /// Searches under the cover for the answer within `restTeTume` plies, and answers what it found; nothing when the
     /// screen is left first.

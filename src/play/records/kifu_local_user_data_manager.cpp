@@ -23,10 +23,8 @@ bool extensible() {
 KifuLocalUserDataManager::KifuLocalUserDataManager(RecordSetUp& setUpScreen) : kifuPlaySetUpManager(&setUpScreen) {}
 
 void KifuLocalUserDataManager::onWake() {
-    kifuExtentionDialog = &entity().add<DiamondExchangeManager>(DiamondExchangeManager::KifuExtension, [this] {
-        KifuTextRefresh();
-        return true;
-    });
+    kifuExtentionDialog = &entity().add<DiamondExchangeManager>(
+        DiamondExchangeManager::KifuExtension, DiamondExchangeManager::Delivery{.show = [this] { KifuTextRefresh(); }});
     GenerateKifuSlot();
     if (kifuItemList.empty()) Debug::Log("棋譜データがありません");
 }
@@ -81,14 +79,16 @@ void KifuLocalUserDataManager::kifuCommentSetButton() {
     std::optional<KifuLocalUserData> record = KifuLoadDirect(nowKifuNum);
     if (inputField.text->empty() || !record) return;
     record->string01 = inputField.text;
-    KifuSaveDirect(*record, nowKifuNum);
-    inputField.text = "";
-    saveThenConfirm([this] { showChangedSlots(); });
+    // A rename that cannot be saved is not made, and the name stays typed for another try.
+    changeThenConfirm([&] { KifuSaveDirect(*record, nowKifuNum); },
+                      [this] {
+                          inputField.text = "";
+                          showChangedSlots();
+                      });
 }
 
 void KifuLocalUserDataManager::KifuDeleteButton() {
-    remove(nowKifuNum);
-    saveThenConfirm([this] { showChangedSlots(); });
+    changeThenConfirm([this] { remove(nowKifuNum); }, [this] { showChangedSlots(); });
 }
 
 void KifuLocalUserDataManager::showChangedSlots() {

@@ -37,12 +37,14 @@ EditGameController::EditGameController() {
 
 void EditGameController::onWake() {
     BoardAdHooks::attach(entity(), AdScreen::Editor, [this] { Matta(); });
-    answerExchange = &entity().add<DiamondExchangeManager>(DiamondExchangeManager::StageAnswer, [this] {
-        if (!unsoldFinding) return false;
-        answerUseFlg = true;
-        mateCheck.tell(*std::exchange(unsoldFinding, std::nullopt));
-        return true;
-    });
+    answerExchange = &entity().add<DiamondExchangeManager>(
+        DiamondExchangeManager::StageAnswer,
+        DiamondExchangeManager::Delivery{.store = [this] { return unsoldFinding.has_value(); },
+                                         .show =
+                                             [this] {
+                                                 answerUseFlg = true;
+                                                 mateCheck.tell(*std::exchange(unsoldFinding, std::nullopt));
+                                             }});
     if (Tutorial) addTutorial();
 }
 

@@ -74,20 +74,26 @@ void DiamondExchangeManager::DiamondExchange() {
     const int price = Price[exchangeType];
     if (SaveData::Diamond < price || soldOut()) return;
     givenRefusal = nullptr;
-    if (!deliver()) {
-        if (exchangeType == Hint) Debug::Log("思考中");
-        return refuse(givenRefusal ? *givenRefusal : articles[exchangeType].refusal);
-    }
-
-    SaveData::Diamond -= price;
-    saveThenConfirm([this] {
-        dialog.hide();
-        if (exchangeType != KifuExtension) return;
-        slotCountText.text = std::to_string(SaveData::UserKifuMax());
-        resultDialog.show();
-    });
-    History::send(History::Type::DiamondsSpent, {price, SaveData::Diamond.get(), SaveData::KifuExtention.get()},
-                  articles[exchangeType].historyName);
+    bool refused = false;
+    // Paid and delivered in one write, and neither when it fails.
+    changeThenConfirm(
+        [&] {
+            refused = !store();
+            if (!refused) SaveData::Diamond -= price;
+        },
+        [&] {
+            if (refused) return;
+            if (delivery_.show) delivery_.show();
+            dialog.hide();
+            History::send(History::Type::DiamondsSpent, {price, SaveData::Diamond.get(), SaveData::KifuExtention.get()},
+                          articles[exchangeType].historyName);
+            if (exchangeType != KifuExtension) return;
+            slotCountText.text = std::to_string(SaveData::UserKifuMax());
+            resultDialog.show();
+        });
+    if (!refused) return;
+    if (exchangeType == Hint) Debug::Log("思考中");
+    refuse(givenRefusal ? *givenRefusal : articles[exchangeType].refusal);
 }
 
 void DiamondExchangeManager::refuse(const LocalizedText& reason) {
@@ -100,11 +106,8 @@ bool DiamondExchangeManager::soldOut() const {
     return exchangeType == KifuExtension && SaveData::KifuExtention >= SaveData::KifuExtentionMax;
 }
 
-bool DiamondExchangeManager::deliver() const {
-    if (exchangeType != KifuExtension) return delivery_ && delivery_();
-
-    SaveData::KifuExtention += SaveData::KifuExtentionPlus;
-    if (!delivery_ || delivery_()) return true;
-    SaveData::KifuExtention -= SaveData::KifuExtentionPlus;
-    return false;
+bool DiamondExchangeManager::store() const {
+    if (delivery_.store && !delivery_.store()) return false;
+    if (exchangeType == KifuExtension) SaveData::KifuExtention += SaveData::KifuExtentionPlus;
+    return exchangeType == KifuExtension || delivery_.store;
 }

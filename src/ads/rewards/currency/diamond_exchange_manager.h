@@ -12,10 +12,14 @@ class DiamondExchangeManager : public Component {
 public:
     enum ExchangeType : int { StageAnswer, KifuExtension, Hint };
 
-    /// Hands over what is being bought, and answers false when it cannot: nothing is charged then, and the offer
-    /// stays open to say why. For `KifuExtension` the new slots are already stored when it is called, and it may be
-    /// empty.
-    using Delivery = std::function<bool()>;
+    /// What is being bought. `store` answers whether it can be had now, and stores what the player is to have of it:
+    /// it is made in the same write as the payment, and when it answers false nothing is charged, and the offer stays
+    /// open to say why. `show` hands it over once that write is on the disk. For `KifuExtension` the manager stores
+    /// the new slots itself, and either may be empty.
+    struct Delivery {
+        std::function<bool()> store;
+        Action show;
+    };
 
     /// By `ExchangeType`. The hint's entry follows the server's price whenever an exchange starts.
     static inline std::array<int, 3> Price{5, 25, 5};
@@ -37,7 +41,8 @@ protected:
 private:
     void refuse(const LocalizedText& reason);
     bool soldOut() const;
-    bool deliver() const;
+    /// False when it cannot be had now.
+    bool store() const;
 
     ExchangeType exchangeType;
     Delivery delivery_;
