@@ -65,7 +65,7 @@ enum class SaveResult { Saved, DiskFull, NotWritable, Failed };
 /// a kill or a damaged write at any moment leaves a whole store. `Saved` means the change is on the disk.
 SaveResult save();
 /// Makes `change` and writes the store at once. When the write fails the change is taken back, so that the store holds
-/// what it held before: a purchase that cannot be saved is neither paid nor delivered.
+/// what it held before: a purchase that cannot be saved is neither paid nor delivered. `change` itself must not save.
 SaveResult saveChange(const std::function<void()>& change);
 /// Called every frame: writes a change that has waited half a second.
 void saveIfDue();
