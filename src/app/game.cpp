@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ads/rewards/economy.h"
 #include "app/scenes/scenes.h"
 #include "app/start_up/start_refusal.h"
 #include "device/device.h"
@@ -63,6 +64,7 @@ StartRefusal unusableFolder(const fs::path& folder) {
 }
 
 void openDataFolder(const fs::path& folder) {
+    Economy::keepTogether();
     switch (Preferences::open(folder)) {
         case Preferences::OpenResult::InUse:
             throw StartRefusal(Reason::FolderInUse, folder, "Another Marrowgate is already using " + folder.string());

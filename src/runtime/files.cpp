@@ -1,8 +1,9 @@
 #include "runtime/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -13,14 +14,45 @@ namespace {
 
 fs::path currentDataFolder = ".";
 
-bool writeThrough(const fs::path& file, const char* mode, std::string_view contents) {
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Writes all of `contents` at the end of what `descriptor` holds, and then to the disk.
+std::error_code writeOut(int descriptor, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return fsync(descriptor) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code writeTo(const fs::path& file, int flags, std::string_view contents) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    std::FILE* stream = std::fopen(file.c_str(), mode);
-    if (!stream) return false;
-    const bool written = contents.empty() || std::fwrite(contents.data(), contents.size(), 1, stream) == 1;
-    const bool flushed = std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
-    return std::fclose(stream) == 0 && written && flushed;
+    const int descriptor = ::open(file.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) return lastError();
+    std::error_code error = writeOut(descriptor, contents);
+    if (::close(descriptor) != 0 && !error) error = lastError();
+    return error;
+}
+
+fs::path unreadableName(const fs::path& unreadable, int number) {
+    return unreadable.string() + ".unreadable-" + std::to_string(number);
+}
+
+/// The first `NAME.unreadable-N` that is free, or the one that already is another name of the file.
+fs::path asideName(const fs::path& unreadable) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const fs::path aside = unreadableName(unreadable, number);
+        if (!fs::exists(fs::symlink_status(aside, error))) return aside;
+        if (fs::equivalent(unreadable, aside, error)) return aside;
+    }
 }
 
 }  // namespace
@@ -52,27 +84,57 @@ std::optional<std::string> read(const fs::path& file) {
     return std::move(contents).str();
 }
 
+std::error_code writeThrough(const fs::path& file, std::string_view contents) {
+    return writeTo(file, O_TRUNC, contents);
+}
+
+std::error_code syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return lastError();
+    std::error_code error = fsync(descriptor) == 0 ? std::error_code() : lastError();
+    ::close(descriptor);
+    return error;
+}
+
 bool write(const fs::path& file, std::string_view contents) {
     const fs::path draft = file.string() + ".new";
-    if (!writeThrough(draft, "wb", contents)) return false;
-    std::error_code error;
-    fs::rename(draft, file, error);
-    return !error;
+    std::error_code error = writeThrough(draft, contents);
+    if (!error) fs::rename(draft, file, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        return false;
+    }
+    return !syncFolder(file.parent_path());
 }
 
 std::optional<fs::path> setAside(const fs::path& unreadable) {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
-        aside = unreadable.string() + ".unreadable-" + std::to_string(number);
+        aside = unreadableName(unreadable, number);
     }
     fs::rename(unreadable, aside, error);
     if (error) return std::nullopt;
     return aside;
 }
 
+std::optional<fs::path> keepAside(const fs::path& unreadable) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(unreadable, error))) return setAside(unreadable);
+    const fs::path aside = asideName(unreadable);
+    if (fs::exists(fs::symlink_status(aside, error))) return aside;
+    fs::create_hard_link(unreadable, aside, error);
+    if (error) {
+        const std::optional<std::string> contents = read(unreadable);
+        if (!contents || writeThrough(aside, *contents)) return std::nullopt;
+    }
+    if (syncFolder(aside.parent_path())) return std::nullopt;
+    return aside;
+}
+
 bool append(const fs::path& file, std::string_view contents) {
-    return writeThrough(file, "ab", contents);
+    return !writeTo(file, O_APPEND, contents);
 }
 
 }  // namespace Files

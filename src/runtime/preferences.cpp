@@ -4,13 +4,17 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <system_error>
+#include <vector>
 
 #include "runtime/files.h"
 #include "runtime/frame_time.h"
@@ -26,9 +30,12 @@ namespace Preferences {
 namespace {
 
 constexpr int saveDelayFrames = Time::framesPerSecond / 2;
-/// The member of the file that holds the digest of all its other members; no saved key can have this name. A file
-/// without it was written before files had one, and is read as it stands.
+/// The member of the file that holds the digest of all its other members. A file without it was written before files
+/// had one, and is read as it stands, unless it lies beside a backup that has one.
 const std::string digestKey = "#crc32";
+/// The member that holds the digest of the values kept together alone, by which they can be trusted in a copy that is
+/// not whole. It is one of the members that `digestKey` covers.
+const std::string unitDigestKey = "#crc32-unit";
 
 json values = json::object();
 fs::path file;
@@ -38,14 +45,40 @@ std::string written;
 bool backupOutdated = false;
 int lockDescriptor = -1;
 std::optional<std::int64_t> changedAtFrame;
+KeyNames unit;
+/// The last save's failure, so that one that goes on is logged once.
+std::error_code lastFailure;
+
+/// What is left to do of the repair that `open` found needed: damaged copies to keep aside once the repaired store
+/// is on the disk, and whether the backup is to be made again from it.
+struct Repair {
+    bool mainAside = false, backupAside = false, newBackup = false;
+    /// The findings to report once it is known where the damaged copies went.
+    std::vector<Recovery::Finding> findings;
+    /// Where they went; empty until then.
+    std::string mainKeptAs, backupKeptAs;
+    /// The repaired store is on the disk.
+    bool written = false;
+};
+std::optional<Repair> repair;
 
 void markChanged() {
     if (!changedAtFrame) changedAtFrame = Time::frame();
 }
 
+/// What the store's own writes can have made of a value.
+bool storable(const json& value) {
+    if (value.is_string()) return value.get_ref<const std::string&>().size() <= longestText;
+    return JsonNumbers::toInt(value) || JsonNumbers::toFloat(value);
+}
+
 void store(const std::string& key, json value) {
-    if (key == digestKey) {
-        SystemLog::write("No saved value can be named " + key, SystemLog::Level::Error);
+    if (key.starts_with('#') || key.size() > longestKey) {
+        SystemLog::write("No saved value can be named " + key.substr(0, 100), SystemLog::Level::Error);
+        return;
+    }
+    if (!storable(value)) {
+        SystemLog::write("The value of " + key + " is too long to be saved", SystemLog::Level::Error);
         return;
     }
     json& slot = values[key];
@@ -87,8 +120,23 @@ std::string digestOf(std::string_view text) {
     return hex.data();
 }
 
+bool keptTogether() {
+    return !unit.names.empty() || !unit.prefixes.empty();
+}
+
+json unitOf(const json& members) {
+    json together = json::object();
+    for (const auto& [key, value] : members.items()) {
+        if (unit.contains(key)) together[key] = value;
+    }
+    return together;
+}
+
 /// The file's text: the members and, as its first member, their digest.
-std::string withDigest(std::string text) {
+std::string fileText() {
+    if (keptTogether()) values[unitDigestKey] = digestOf(serialised(unitOf(values)));
+    std::string text = serialised(values);
+    values.erase(unitDigestKey);
     const std::string member = "\"" + digestKey + "\": \"" + digestOf(text) + '"';
     if (text == "{}") return "{\n\t" + member + "\n}";
     return text.insert(1, "\n\t" + member + ',');
@@ -98,126 +146,278 @@ fs::path backupOf(const fs::path& stored) {
     return stored.string() + ".backup";
 }
 
-/// What the store's own writes can have made of a value.
-bool storable(const json& value) {
-    return value.is_string() || JsonNumbers::toInt(value) || JsonNumbers::toFloat(value);
-}
-
 struct Copy {
+    enum class Digest { None, Matches, Differs };
+
     bool present = false;
     std::string text;
     Salvage::Object read;
-    /// The text is whole, and its digest does not match it: any of its values may have changed.
-    bool altered = false;
+    Digest digest = Digest::None;
+    std::optional<std::string> unitDigest;
+    /// Its text names the digest, even where it cannot be read: it was written by a game that writes one.
+    bool namesDigest = false;
+    /// Its text is whole but has no digest, and has what can only be one under a damaged name.
+    bool digestMisnamed = false;
 
-    bool damaged() const { return present && (!read.whole || altered); }
+    /// Its text is whole and every value can be trusted: its digest matches, or it was written before there were
+    /// digests and nothing says otherwise, as a digest in `other`, the copy beside it.
+    bool whole(const Copy& other) const {
+        return present && read.whole &&
+               (digest == Digest::Matches || (digest == Digest::None && !digestMisnamed && !other.namesDigest));
+    }
+    /// Damaged beyond doubt. A copy without a digest beside one with it is not, by itself: the first save that
+    /// writes a digest keeps the file before it as the backup.
+    bool damaged() const { return present && (!read.whole || digest == Digest::Differs || digestMisnamed); }
+    /// The values kept together are as they were written, all of them.
+    bool unitReads() const {
+        return present && unitDigest && *unitDigest == digestOf(serialised(unitOf(read.members)));
+    }
+    bool dropped(const std::string& key) const { return std::ranges::find(read.dropped, key) != read.dropped.end(); }
 };
+
+/// A member of a whole text without a digest that can only be one under a name that damage has changed: a key of the
+/// file's own, or a text that is the digest of all the other members.
+std::optional<std::string> misnamedDigest(const json& members) {
+    for (const auto& [key, value] : members.items()) {
+        if (!value.is_string() || value.get_ref<const std::string&>().size() != 8) continue;
+        json others = members;
+        others.erase(key);
+        if (value == digestOf(serialised(others))) return key;
+    }
+    for (const auto& [key, value] : members.items()) {
+        if (key.starts_with('#')) return key;
+    }
+    return std::nullopt;
+}
 
 Copy readCopy(const fs::path& stored) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(stored, error))) return {};
-    std::string text = Files::read(stored).value_or("");
-    Salvage::Object read = Salvage::read(text, storable);
-    bool altered = false;
+    Copy copy{.present = true, .text = Files::read(stored).value_or("")};
+    copy.read = Salvage::read(copy.text, storable);
+    Salvage::Object& read = copy.read;
+    for (auto member = read.members.begin(); member != read.members.end();) {
+        if (member.key().size() <= longestKey) {
+            ++member;
+            continue;
+        }
+        read.whole = false;
+        read.dropped.push_back(member.key());
+        member = read.members.erase(member);
+    }
+    copy.namesDigest = copy.text.find('"' + digestKey + '"') != std::string::npos;
     if (const auto digest = read.members.find(digestKey); digest != read.members.end()) {
         const json expected = *digest;
         read.members.erase(digest);
-        altered = read.whole && expected != digestOf(serialised(read.members));
+        copy.digest = expected == digestOf(serialised(read.members)) ? Copy::Digest::Matches : Copy::Digest::Differs;
+    } else if (const auto misnamed = read.whole ? misnamedDigest(read.members) : std::nullopt) {
+        copy.digestMisnamed = true;
+        read.members.erase(*misnamed);
+    }
+    if (const auto digest = read.members.find(unitDigestKey); digest != read.members.end()) {
+        if (digest->is_string()) copy.unitDigest = digest->get<std::string>();
+        read.members.erase(digest);
     }
     std::erase(read.dropped, digestKey);
-    return {true, std::move(text), std::move(read), altered};
+    std::erase(read.dropped, unitDigestKey);
+    return copy;
 }
 
-/// Moves the damaged file out of the way, so that no save overwrites it, and says where it went.
-std::optional<std::string> setAside(const fs::path& damaged) {
-    const auto aside = Files::setAside(damaged);
-    if (!aside) return std::nullopt;
-    SystemLog::write("Damaged saved data was moved to " + aside->string(), SystemLog::Level::Warning);
-    return aside->filename().string();
-}
-
-/// Takes what can be read of the main file, and from the backup what the main file has lost; of a main file whose
-/// digest does not match, the backup is taken when it is sound, and the main file adds only the keys that it lacks.
-/// False when a damaged file cannot be moved out of the way.
-bool recover(const fs::path& stored) {
-    Copy main = readCopy(stored);
-    Copy backup = readCopy(backupOf(stored));
-    const bool backupFirst = main.altered && backup.present && !backup.damaged();
-    Salvage::Object& base = backupFirst ? backup.read : main.read;
-    Salvage::Object& rest = backupFirst ? main.read : backup.read;
-    values = std::move(base.members);
-    written = std::move(main.text);
-    if (main.present && !main.damaged()) {
-        if (backup.damaged()) {
-            const auto aside = setAside(backupOf(stored));
-            if (!aside) return false;
-            Recovery::report({.kind = Recovery::Finding::Kind::Backup, .keptAs = *aside});
+/// Neither copy is whole: the newest one's values, with what it lost from the one before, but the values kept
+/// together all from one copy, the newest in which all of them read.
+void pieceTogether(const Copy& main, const Copy& backup, Recovery::Finding& finding) {
+    const Copy& newest = main.present ? main : backup;
+    values = json::object();
+    for (const auto& [key, value] : newest.read.members.items()) {
+        if (!unit.contains(key)) values[key] = value;
+    }
+    if (main.present) {
+        for (const auto& [key, value] : backup.read.members.items()) {
+            if (unit.contains(key) || values.contains(key)) continue;
+            values[key] = value;
+            finding.fromBackup = true;
         }
-        return true;
     }
-    if (!main.present && !backup.present) return true;
-
-    Recovery::Finding finding{.kind = main.present ? Recovery::Finding::Kind::SavedValues
-                                                   : Recovery::Finding::Kind::BackupUsed};
-    finding.fromBackup = backupFirst;
-    for (auto& [key, value] : rest.members.items()) {
-        if (values.contains(key)) continue;
-        values[key] = std::move(value);
-        if (!backupFirst) finding.fromBackup = true;
+    const auto intact = [](const Copy& copy) {
+        return copy.present &&
+               std::ranges::none_of(copy.read.dropped, [](const auto& key) { return unit.contains(key); });
+    };
+    const Copy* together = &newest;
+    if (main.unitReads()) {
+        together = &main;
+    } else if (backup.unitReads()) {
+        together = &backup;
+    } else if (!intact(newest) && intact(backup)) {
+        together = &backup;
     }
-    for (std::string& key : main.read.dropped) {
-        if (!values.contains(key)) finding.lost.push_back(std::move(key));
+    const json taken = unitOf(together->read.members);
+    for (const auto& [key, value] : taken.items()) values[key] = value;
+    finding.togetherFromBackup = main.present && together == &backup && !unitOf(main.read.members).empty();
+    for (const std::string& key : newest.read.dropped) {
+        // Those kept together are as in the copy that they came from, and told of as one.
+        if (!values.contains(key) && (together == &newest || !unit.contains(key))) finding.lost.push_back(key);
     }
     finding.startsAfresh = values.empty();
-    if (main.present) {
-        const auto aside = setAside(stored);
-        if (!aside) return false;
-        finding.keptAs = *aside;
-        written.clear();
-    }
-    Recovery::report(std::move(finding));
-    if (backup.damaged()) {
-        const auto aside = setAside(backupOf(stored));
-        if (!aside) return false;
-        Recovery::report({.kind = Recovery::Finding::Kind::Backup, .keptAs = *aside});
-    }
-    markChanged();
-    return true;
 }
 
-/// Makes the backup a copy of the file as it stands, or of `text` when there is none, so that either always holds
-/// a whole store. A hard link costs no writing.
-void keepBackup(const std::string& text) {
-    const fs::path backup = backupOf(file);
-    if (written.empty() || backupOutdated) {
-        if (!Files::write(backup, text))
-            SystemLog::write("Could not write " + backup.string(), SystemLog::Level::Error);
+/// Chooses what the store holds from the file and its backup, and what is to be repaired.
+void recover(const fs::path& stored) {
+    Copy main = readCopy(stored);
+    Copy backup = readCopy(backupOf(stored));
+    if (main.whole(backup)) {
+        values = std::move(main.read.members);
+        written = std::move(main.text);
+        if (backup.damaged()) {
+            repair = Repair{.backupAside = true, .newBackup = true};
+            repair->findings.push_back({.kind = Recovery::Finding::Kind::Backup});
+            markChanged();
+        }
         return;
     }
+    if (!main.present && !backup.present) return;
+
+    repair = Repair{.mainAside = main.present};
+    Recovery::Finding finding{.kind = main.present ? Recovery::Finding::Kind::SavedValues
+                                                   : Recovery::Finding::Kind::BackupUsed};
+    if (backup.whole(main)) {
+        values = std::move(backup.read.members);
+        finding.wentBack = true;
+    } else {
+        pieceTogether(main, backup, finding);
+        repair->backupAside = backup.damaged();
+        repair->newBackup = true;
+    }
+    repair->findings.push_back(std::move(finding));
+    if (main.present && repair->backupAside) repair->findings.push_back({.kind = Recovery::Finding::Kind::Backup});
+    markChanged();
+}
+
+std::error_code readBack(const fs::path& draft, const std::string& text) {
+    if (Files::read(draft) == text) return {};
+    return std::make_error_code(std::errc::io_error);
+}
+
+/// Gives the backup the contents of the file as it stands. A hard link costs no writing.
+std::error_code copyToBackup() {
+    const fs::path backup = backupOf(file);
     const fs::path draft = backup.string() + ".new";
     std::error_code error;
     fs::remove(draft, error);
     fs::create_hard_link(file, draft, error);
+    if (error) error = Files::writeThrough(draft, written);
     if (!error) fs::rename(draft, backup, error);
-    if (error && !Files::write(backup, written)) {
-        SystemLog::write("Could not write " + backup.string(), SystemLog::Level::Error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+    }
+    return error;
+}
+
+/// Makes the backup a copy of the file as it stands, or of `text` when there is none, so that either always holds
+/// a whole store.
+void keepBackup(const std::string& text) {
+    const bool fromText = written.empty() || backupOutdated;
+    if (fromText ? !Files::write(backupOf(file), text) : static_cast<bool>(copyToBackup())) {
+        SystemLog::write("Could not write " + backupOf(file).string(), SystemLog::Level::Error);
     }
 }
 
 /// The new text goes beside the file, and replaces it only once it reads back whole.
-bool write(const std::string& text) {
+std::error_code write(const std::string& text) {
     const fs::path draft = file.string() + ".new";
-    if (!Files::write(draft, text) || Files::read(draft) != text) return false;
-    keepBackup(text);
-    std::error_code error;
-    fs::rename(draft, file, error);
-    if (error) return false;
+    std::error_code error = Files::writeThrough(draft, text);
+    if (!error) error = readBack(draft, text);
+    if (!error) {
+        keepBackup(text);
+        fs::rename(draft, file, error);
+    }
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        return error;
+    }
     written = text;
     backupOutdated = false;
-    return true;
+    return Files::syncFolder(file.parent_path());
+}
+
+/// Keeps a damaged copy under another name, and says where it went.
+std::error_code keepAside(const fs::path& damaged, std::string& keptAs) {
+    const auto aside = Files::keepAside(damaged);
+    if (!aside) return std::make_error_code(std::errc::io_error);
+    SystemLog::write("Damaged saved data was kept as " + aside->string(), SystemLog::Level::Warning);
+    keptAs = aside->filename().string();
+    return {};
+}
+
+/// Writes the repaired store in an order that a kill at any step leaves a store from which the next start recovers
+/// all that this one did: the repaired text is whole on the disk before a damaged copy is set aside, and each
+/// damaged copy is given its second name before the repaired one takes its place.
+std::error_code writeRepair(const std::string& text) {
+    const fs::path backup = backupOf(file), draft = file.string() + ".new";
+    const auto isFile = [](const fs::path& path) {
+        std::error_code ignored;
+        return fs::is_regular_file(fs::symlink_status(path, ignored));
+    };
+    std::error_code error;
+    // What is not a file, as a folder, holds nothing to lose, and no file can be renamed over it.
+    if (repair->mainAside && !isFile(file)) error = keepAside(file, repair->mainKeptAs);
+    if (!error && repair->backupAside && !isFile(backup)) error = keepAside(backup, repair->backupKeptAs);
+    if (!error) error = Files::writeThrough(draft, text);
+    if (!error) error = readBack(draft, text);
+    if (!error && repair->mainAside && repair->mainKeptAs.empty()) error = keepAside(file, repair->mainKeptAs);
+    if (!error && repair->backupAside && repair->backupKeptAs.empty()) error = keepAside(backup, repair->backupKeptAs);
+    if (!error) fs::rename(draft, file, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        return error;
+    }
+    written = text;
+    repair->written = true;
+    if (repair->newBackup || backupOutdated) error = copyToBackup();
+    if (!error) backupOutdated = false;
+    const std::error_code synced = Files::syncFolder(file.parent_path());
+    return error ? error : synced;
+}
+
+/// Tells `Recovery` what the repair found, once it is known where the damaged copies went.
+void reportRepair() {
+    for (Recovery::Finding& finding : repair->findings) {
+        finding.keptAs = finding.kind == Recovery::Finding::Kind::Backup ? repair->backupKeptAs : repair->mainKeptAs;
+        if (finding.kind == Recovery::Finding::Kind::BackupUsed && finding.keptAs.empty()) {
+            finding.keptAs = repair->backupKeptAs;
+        }
+        Recovery::report(std::move(finding));
+    }
+    repair->findings.clear();
+}
+
+SaveResult resultOf(const std::error_code& error) {
+    if (!error) return SaveResult::Saved;
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT:
+            return SaveResult::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return SaveResult::NotWritable;
+        default:
+            return SaveResult::Failed;
+    }
 }
 
 }  // namespace
+
+bool KeyNames::contains(std::string_view key) const {
+    return std::ranges::find(names, key) != names.end() ||
+           std::ranges::any_of(prefixes, [key](const std::string& prefix) { return key.starts_with(prefix); });
+}
+
+void keepTogether(KeyNames keys) {
+    unit = std::move(keys);
+}
 
 OpenResult open(const fs::path& folder) {
     close();
@@ -227,11 +427,14 @@ OpenResult open(const fs::path& folder) {
     if (lockDescriptor < 0) return OpenResult::Unusable;
     if (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) return OpenResult::InUse;
 
-    const fs::path stored = folder / "preferences.json";
-    if (!recover(stored)) return OpenResult::Unusable;
-    file = stored;
-    // What was recovered is written at once, so that the next start finds a whole file again.
-    save();
+    file = folder / "preferences.json";
+    recover(file);
+    if (repair) {
+        // What was recovered is written at once, so that the next start finds a whole file again.
+        save();
+        reportRepair();
+        if (repair->written) repair.reset();
+    }
     return OpenResult::Opened;
 }
 
@@ -242,6 +445,8 @@ void close() {
     written.clear();
     backupOutdated = false;
     changedAtFrame.reset();
+    repair.reset();
+    lastFailure.clear();
 }
 
 int getInt(const std::string& key, int fallback) {
@@ -297,10 +502,21 @@ std::string toJson(const std::string& key) {
 SaveResult save() {
     if (!changedAtFrame) return SaveResult::Saved;
     changedAtFrame.reset();
-    if (file.empty() || write(withDigest(serialised(values)))) return SaveResult::Saved;
-    SystemLog::write("Could not write " + file.string(), SystemLog::Level::Error);
+    if (file.empty()) return SaveResult::Saved;
+    const std::string text = fileText();
+    const std::error_code error = repair && !repair->written ? writeRepair(text) : write(text);
+    if (!error) {
+        // Open reports what it repaired once the repair has been tried.
+        if (repair && repair->findings.empty()) repair.reset();
+        lastFailure.clear();
+        return SaveResult::Saved;
+    }
+    if (error != lastFailure) {
+        SystemLog::write("Could not write " + file.string() + ": " + error.message(), SystemLog::Level::Error);
+    }
+    lastFailure = error;
     markChanged();
-    return SaveResult::Failed;
+    return resultOf(error);
 }
 
 SaveResult saveChange(const std::function<void()>& change) {
@@ -311,7 +527,6 @@ SaveResult saveChange(const std::function<void()>& change) {
     if (result != SaveResult::Saved) {
         values = std::move(before);
         changedAtFrame = changedBefore;
-        if (!changedAtFrame) markChanged();
     }
     return result;
 }

@@ -1,21 +1,44 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 /// The player's saved values: integers, reals and texts under text keys.
 /// A key that is absent, or holds another type, reads as the fallback; a real that is a whole number reads as that
-/// integer. Until `open`, values live in memory only. The key `#crc32` is the file's own and holds no value.
+/// integer. Until `open`, values live in memory only. Keys that begin with `#` are the file's own and hold no value.
 namespace Preferences {
+
+/// Far more than the game writes: its longest texts are the game log, some 30 bytes a game, and the record slots, a
+/// few kilobytes each. A longer text or key is not stored, and in a file it counts as damage.
+inline constexpr std::size_t longestText = std::size_t{8} << 20, longestKey = 1024;
+
+/// Keys named in full, or by how they begin.
+struct KeyNames {
+    std::vector<std::string> names;
+    std::vector<std::string> prefixes;
+
+    bool contains(std::string_view key) const;
+};
+
+/// Names the values that make sense only together, as balances beside the record of what was credited and bought.
+/// When neither the file nor its backup is whole, they are taken all from the newest copy in which all of them read,
+/// never some from each. Made before `open`; it replaces the naming before.
+void keepTogether(KeyNames unit);
 
 enum class OpenResult { Opened, InUse, Unusable };
 
-/// Loads the store of `folder` and locks it against a second game. Of a damaged file it keeps every value that can be
-/// read, and takes what is lost from the backup copy beside it; the damaged file is set aside, and `Recovery` hears of
-/// it. A value that the store cannot have written, as an integer beyond `int`, counts as damage, and so does a file
-/// whose digest does not match it: then the backup, if sound, is the base, and the file adds only what it lacks.
+/// Loads the store of `folder` and locks it against a second game. It takes one whole copy: the file when it is whole
+/// and its digest matches, else the backup beside it when that is. Only when neither is whole does it piece the store
+/// together value by value, the file's first and the backup's for what the file lost, and even then it takes the
+/// values kept together from one copy. A value that the store cannot have written, as an integer beyond `int` or a
+/// text beyond `longestText`, counts as damage, and so does a file without a digest beside a backup with one. A
+/// damaged file is set aside only once the repaired store is whole on the disk, and `Recovery` hears of it. When the
+/// repair cannot be written yet, the damaged file stays where it is, and the first save that can be written makes it.
 OpenResult open(const std::filesystem::path& folder);
 /// Forgets every value without saving, and releases the lock.
 void close();
@@ -42,7 +65,7 @@ enum class SaveResult { Saved, DiskFull, NotWritable, Failed };
 /// a kill or a damaged write at any moment leaves a whole store. `Saved` means the change is on the disk.
 SaveResult save();
 /// Makes `change` and writes the store at once. When the write fails the change is taken back, so that the store holds
-/// what it held before: a purchase that cannot be saved is neither paid nor delivered.
+/// what it held before: a purchase that cannot be saved is neither paid nor delivered. `change` itself must not save.
 SaveResult saveChange(const std::function<void()>& change);
 /// Called every frame: writes a change that has waited half a second.
 void saveIfDue();

@@ -8,7 +8,7 @@ namespace Recovery {
 
 struct Finding {
     enum class Kind {
-        /// The saved values: what could be read was kept.
+        /// The saved values could not be read whole.
         SavedValues,
         /// The saved values were missing, and their backup copy took their place.
         BackupUsed,
@@ -23,8 +23,13 @@ struct Finding {
     Kind kind;
     /// The saved values' keys that start afresh, or the settings that were left out.
     std::vector<std::string> lost;
-    /// Saved values that could not be read were taken from the backup copy.
+    /// The backup copy, the save before the last, was whole and was taken in place of the last save.
+    bool wentBack = false;
+    /// Neither copy was whole: saved values that the last save lost were taken from the backup copy.
     bool fromBackup = false;
+    /// Neither copy was whole, and the values that are kept together could not all be read in the last save, so all
+    /// of them were taken from the backup copy.
+    bool togetherFromBackup = false;
     /// Nothing could be read.
     bool startsAfresh = false;
     /// The line of the settings file that was not understood; 0 when no line was to blame.

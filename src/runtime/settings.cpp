@@ -80,6 +80,33 @@ int faultLine(const std::string& text) {
     return lineOf(text, finder.byte);
 }
 
+/// The shipped settings nest five deep. Laying a file over them walks its nesting by recursion, so a file nested far
+/// deeper could overflow the stack; it is refused before it is read.
+constexpr int deepestNesting = 64;
+
+/// Where, counted from 1, the text opens an object or array deeper than `deepestNesting`; 0 when it does not.
+std::size_t tooDeep(const std::string& text) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > deepestNesting) return at + 1;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return 0;
+}
+
 void tell(const std::filesystem::path& file, Recovery::Finding finding, const std::string& what) {
     SystemLog::write(file.string() + ": " + what + "; the usual settings stand in", SystemLog::Level::Warning);
     Recovery::report(std::move(finding));
@@ -94,6 +121,12 @@ bool load(const std::filesystem::path& file) {
     const auto text = Files::read(file);
     if (!text) {
         tell(file, {.kind = Recovery::Finding::Kind::Settings}, "cannot be read");
+        return false;
+    }
+    if (const std::size_t byte = tooDeep(*text)) {
+        const int line = lineOf(*text, byte);
+        tell(file, {.kind = Recovery::Finding::Kind::Settings, .line = line},
+             "line " + std::to_string(line) + " is nested too deep to be understood");
         return false;
     }
     json patch = json::parse(*text, nullptr, false);

@@ -10,9 +10,10 @@
 /// does a number beyond `int`.
 namespace Settings {
 
-/// Goes back to the shipped settings and lays `file` over them, if it exists. A file that cannot be read or holds no
-/// JSON object is left out, and so is a value whose kind differs from the shipped one at the same place, a null among
-/// them; each time the log and `Recovery` hear which line or value was not understood, and the answer is false.
+/// Goes back to the shipped settings and lays `file` over them, if it exists. A file that cannot be read, holds no
+/// JSON object or nests deeper than any settings could is left out, and so is a value whose kind differs from the
+/// shipped one at the same place, a null among them; each time the log and `Recovery` hear which line or value was not
+/// understood, and the answer is false.
 bool load(const std::filesystem::path& file);
 
 /// Lays `patch` over the current settings.

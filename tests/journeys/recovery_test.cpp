@@ -64,6 +64,15 @@ Damage changed(const std::string& found, std::size_t offset, char to) {
     };
 }
 
+Damage withoutLineOf(const std::string& found) {
+    return [found](std::string text) {
+        const std::size_t at = text.find(found);
+        if (at == std::string::npos) throw std::runtime_error(found + " is not in the file");
+        const std::size_t start = text.rfind('\n', at) + 1;
+        return text.erase(start, text.find('\n', at) + 1 - start);
+    };
+}
+
 Damage replacedBy(const std::string& contents) {
     return [contents](const std::string&) { return contents; };
 }
@@ -128,7 +137,8 @@ const char* const database = "server.sqlite";
 const char* const settingsFile = "settings.json";
 
 const std::string keptStore = "The damaged file was kept as preferences.json.unreadable-1.";
-const std::string fromBackup = "What could not be read was taken from the backup copy";
+const std::string wentBack = "Your last save could not be read, so the game went back to the one before it.";
+const std::string partlyRead = "only what could be read was kept";
 const std::string backupRemade = "The backup copy of your saved data was damaged, so a new one has been made.";
 const std::string databaseAfresh = "The game's own server data was damaged and starts afresh";
 const std::string databaseMissing = "The game's own server data was missing or empty, so it starts afresh";
@@ -136,22 +146,26 @@ const std::string movedOutOfTheWay = "Something that is not a file stood where t
 const std::string settingsLine = "of settings.json in the data folder could not be understood";
 
 const Case cases[]{
-    {"StoreTruncated", store, cutInside("StageClearNormal"), {fromBackup, keptStore}, 6},
-    {"StoreOfRandomBytes", store, replacedBy(randomBytes(4096)), {fromBackup, keptStore}, 6},
-    {"StoreWithAFlippedByte", store, flipFirstByteOf("StageClearNormal"), {fromBackup, keptStore}, 6},
-    {"StoreWithAChangedKeyLetter", store, changed("\"GenerateIdKeySave\"", 17, 'f'), {fromBackup, keptStore}, 6},
-    {"StoreWithAChangedDigit", store, changed("\"StageClear\": 12", 15, '3'), {fromBackup, keptStore}, 6},
-    {"StoreWithAChangedRecordLetter", store, changed("kifu", 1, 'a'), {fromBackup, keptStore}, 6},
-    {"StoreWithAWrongKind", store, newValue("StageClearNormal", "true"), {fromBackup}, 6},
-    {"StoreWithANestedValue", store, newValue("StageClearNormal", R"({"a": [1, {"b": 2}]})"), {fromBackup}, 6},
-    {"StoreWithAHugeNumber", store, newValue("StageClearNormal", "99999999999999"), {fromBackup}, 6},
-    {"StoreWithALongDamagedRecord", store, newValue("UserKifuSave1", longDamagedText), {fromBackup}},
-    {"StoreAsAFolder", store, {}, {fromBackup, keptStore}, 6},
+    {"StoreTruncated", store, cutInside("StageClearNormal"), {wentBack, keptStore}, 6},
+    {"StoreOfRandomBytes", store, replacedBy(randomBytes(4096)), {wentBack, keptStore}, 6},
+    {"StoreWithAFlippedByte", store, flipFirstByteOf("StageClearNormal"), {wentBack, keptStore}, 6},
+    {"StoreWithAChangedKeyLetter", store, changed("\"GenerateIdKeySave\"", 17, 'f'), {wentBack, keptStore}, 6},
+    {"StoreWithAChangedDigit", store, changed("\"StageClear\": 12", 15, '3'), {wentBack, keptStore}, 6},
+    {"StoreWithAChangedRecordLetter", store, changed("kifu", 1, 'a'), {wentBack, keptStore}, 6},
+    {"StoreWithAWrongKind", store, newValue("StageClearNormal", "true"), {wentBack}, 6},
+    {"StoreWithANestedValue", store, newValue("StageClearNormal", R"({"a": [1, {"b": 2}]})"), {wentBack}, 6},
+    {"StoreWithAHugeNumber", store, newValue("StageClearNormal", "99999999999999"), {wentBack}, 6},
+    {"StoreWithALongDamagedRecord", store, newValue("UserKifuSave1", longDamagedText), {wentBack}, 6},
+    {"StoreAsAFolder", store, {}, {wentBack, keptStore}, 6},
+    // A whole object that has lost its digest beside a backup that has one is no older file, but damage.
+    {"StoreThatIsAnEmptyObject", store, replacedBy("{}"), {wentBack, keptStore}, 6},
+    {"StoreWithoutItsDigest", store, withoutLineOf("#crc32"), {wentBack, keptStore}, 6},
+    {"StoreWithADamagedDigestName", store, changed("\"#crc32\"", 5, '4'), {wentBack, keptStore}, 6},
     // Without the backup, what follows the cut is lost, and the damaged values read as their fallbacks.
     {.name = "StoreTruncatedWithoutBackup",
      .file = store,
      .damage = cutInside("StageClearNormal"),
-     .notice = {"These values could not be read and were reset: StageClearNormal", keptStore},
+     .notice = {partlyRead, "These values could not be read and were reset: StageClearNormal", keptStore},
      .stageClearNormal = nullptr,
      .keepsRecord = false,
      .withoutBackup = true},
@@ -166,6 +180,17 @@ const Case cases[]{
      .damage = newValue("UserKifuSave1", longDamagedText),
      .notice = {"reset: UserKifuSave1"},
      .keepsRecord = false,
+     .withoutBackup = true},
+    {.name = "StoreWithAFarTooLongTextWithoutBackup",
+     .file = store,
+     .damage = newValue("UserKifuSave1", '"' + std::string(9'000'000, 'x') + '"'),
+     .notice = {"reset: UserKifuSave1"},
+     .keepsRecord = false,
+     .withoutBackup = true},
+    {.name = "StoreWithADamagedDigestNameWithoutBackup",
+     .file = store,
+     .damage = changed("\"#crc32\"", 5, '4'),
+     .notice = {"Your saved data was damaged.", partlyRead, keptStore},
      .withoutBackup = true},
 
     {"BackupTruncated", backup, cutInside("StageClearNormal"), {backupRemade}},
@@ -220,6 +245,10 @@ const Case cases[]{
      newValue("store", '"' + std::string(100'000, 'x')),
      {"Line 8 " + settingsLine}},
     {"SettingsAsAFolder", settingsFile, {}, {"settings.json in the data folder could not be read"}},
+    {"SettingsNestedTooDeep",
+     settingsFile,
+     newValue("store", std::string(60'000, '[') + std::string(60'000, ']')),
+     {"Line 8 " + settingsLine}},
 };
 
 /// The player's own settings, one member a line.
@@ -317,6 +346,68 @@ TEST_P(DamagedFile, StartsTheGameWithAllThatCanBeReadAndSaysWhatWasReset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(cases), [](const auto& test) { return test.param.name; });
+
+/// The value of the first member whose key begins with `prefix` becomes one that cannot be read.
+Damage unreadableValueOf(const std::string& prefix) {
+    return [prefix](std::string text) {
+        const std::size_t key = text.find("\n\t\"" + prefix);
+        if (key == std::string::npos) throw std::runtime_error(prefix + " is not in the file");
+        const std::size_t begin = text.find("\": ", key) + 3;
+        return text.replace(begin, text.find_first_of(",\n", begin) - begin, "x");
+    };
+}
+
+/// Cuts the text inside its last member, which is no part of the economy.
+Damage cutInLastMember() {
+    return [](const std::string& text) { return text.substr(0, text.rfind("\n\t\"") + 5); };
+}
+
+struct EconomyCase {
+    const char* name;
+    Damage toLastSave, toBackup;
+};
+
+using DamagedEconomy = Journey;
+
+/// A new player claims the welcome present, and then the store is damaged: the balance and the ledger of presents
+/// always come from the same save, so that the present is credited exactly once.
+TEST_F(DamagedEconomy, APresentIsCreditedOnceWhateverCopyIsKept) {
+    const EconomyCase cases[]{
+        {"LedgerUnreadableInTheLastSave", unreadableValueOf("PresentLedgerSave"), {}},
+        {"BalanceUnreadableInTheLastSave", unreadableValueOf("DiamondSave"), {}},
+        {"LedgerUnreadableInTheLastSaveAndBackupCut", unreadableValueOf("PresentLedgerSave"), cutInLastMember()},
+        {"BalanceUnreadableInTheLastSaveAndBackupCut", unreadableValueOf("DiamondSave"), cutInLastMember()},
+        {"OtherValueUnreadableInTheLastSaveAndBackupCut", unreadableValueOf("StageClear"), cutInLastMember()},
+    };
+    for (const EconomyCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        Player player(server.url());
+        player.save("StageClear", 3);
+        player.reachTitle();
+        player.tap("ClickOpenButton");
+        player.tap("getButton", 0);
+        player.wait(1);
+        ASSERT_EQ(player.saved("DiamondSave"), 15);
+        player.quit();
+        for (const auto& [name, damage] : {std::pair{store, test.toLastSave}, {backup, test.toBackup}}) {
+            const fs::path file = player.dataFolder() / name;
+            if (damage) {
+                ASSERT_TRUE(Files::write(file, damage(Files::read(file).value())));
+            }
+        }
+
+        player.await("Title");
+        player.awaitShown("recoveryDialog");
+        player.tap("recoveryDialog.Close");
+        player.reachTitle();
+        player.wait(2);
+        EXPECT_EQ(player.saved("DiamondSave"), 15);
+        player.quit();
+        player.reachTitle();
+        player.wait(2);
+        EXPECT_EQ(player.saved("DiamondSave"), 15);
+    }
+}
 
 using KilledGame = Journey;
 

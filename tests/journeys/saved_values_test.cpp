@@ -155,4 +155,59 @@ TEST_F(SavedValuesJourney, ValuesBeyondWhatTheGameWritesAreReadWithinIt) {
     }
 }
 
+/// While the disk refuses every write of the store, nothing that the player asks for is confirmed or made, and they
+/// are told why on each screen; once it takes writes again, the same taps save and confirm.
+TEST_F(SavedValuesJourney, WhatTheDiskRefusesIsNeitherConfirmedNorMade) {
+    const std::string record = Json{{"id", 1}, {"kifu", "7776FU3334FU"}, {"string01", "first"}}.dump();
+    save("DiamondSave", 100);
+    save("SakinSave", 100);
+    save("UserKifuSave1", record);
+    reachTitle();
+    wait(1);
+    // With the day's bonus.
+    const Json sakin = saved("SakinSave");
+    // A folder in the place of the store's draft, which no write can replace.
+    const std::filesystem::path blocker = dataFolder() / "preferences.json.new";
+    std::filesystem::create_directories(blocker / "inside");
+    const auto refused = [this] {
+        awaitShown("saveFailedDialog");
+        EXPECT_THAT(text("saveFailedDialog"), HasSubstr("the disk would not take it"));
+        EXPECT_THAT(text("saveFailedDialog"), HasSubstr("nothing was spent"));
+        tap("saveFailedDialog.Close");
+    };
+
+    tap("OpenExchange");
+    tap("exchangeDialog.Exchange");
+    refused();
+    EXPECT_FALSE(shows("exchangeResultDialog"));
+    back();
+    EXPECT_EQ(text("sakinBalance"), sakin.dump());
+
+    tap("KifuPlay");
+    await("KifuplaySetUp");
+    tap("Edit", 0);
+    type("inputField", "renamed");
+    tap("kifuCommentSetButton");
+    refused();
+    EXPECT_EQ(text("inputField"), "renamed");
+    back();
+    EXPECT_EQ(text("kifuItem.titleText", 0), "first");
+    tap("KifuExtentionButton");
+    tap("DiamondExchange");
+    refused();
+    EXPECT_FALSE(shows("kifuExtensionResultDialog"));
+    EXPECT_EQ(saved("DiamondSave"), 100);
+    EXPECT_EQ(saved("KifuExtentionSave"), nullptr);
+
+    std::filesystem::remove_all(blocker);
+    tap("DiamondExchange");
+    EXPECT_TRUE(shows("kifuExtensionResultDialog"));
+    EXPECT_FALSE(shows("saveFailedDialog"));
+    kill();
+    EXPECT_EQ(saved("KifuExtentionSave"), 10);
+    EXPECT_EQ(saved("DiamondSave"), 75);
+    EXPECT_EQ(saved("SakinSave"), sakin);
+    EXPECT_EQ(Json::parse(saved("UserKifuSave1").get<std::string>())["string01"], "first");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 
@@ -84,54 +85,297 @@ TEST_F(Store, ARealReadsAsAnIntegerOnlyWhenItIsOne) {
     EXPECT_TRUE(Recovery::findings().empty());
 }
 
-struct Alteration {
+/// Two saves, so that the backup holds the first: StageClear 5, and the file the second: StageClear 6 and a login.
+void saveTwice() {
+    Preferences::setString("GenerateIdKeySave", "abc");
+    Preferences::setInt("StageClear", 5);
+    Preferences::save();
+    Preferences::setInt("StageClear", 6);
+    Preferences::setInt("TotalLoginSave", 2);
+    Preferences::save();
+    Preferences::close();
+}
+
+struct WholeCopyCase {
     const char* name;
-    /// Found in the file as the game writes it, and changed in place; the text stays whole JSON.
-    std::string from, to;
+    /// Damages the file, which the game has written; the backup is whole.
+    std::function<void(const std::filesystem::path& main)> damage;
+    /// Whether the last save is kept, or the one before.
+    bool lastSave;
 };
 
-/// A change that leaves the text whole is found by the file's digest: the previous save is the base, and of the changed
-/// file only the keys that the backup lacks are kept.
-TEST_F(Store, AFileThatItsDigestDoesNotMatchGivesWayToTheBackup) {
-    const Alteration alterations[]{
-        {"KeyLetter", "\"GenerateIdKeySave\"", "\"GenerateIdKeySavf\""},
-        {"Digit", "\"StageClear\": 6", "\"StageClear\": 7"},
-        {"TextLetter", "\"abc\"", "\"abd\""},
-        {"Digest", "\"#crc32\": \"", "\"#crc32\": \"0"},
+std::function<void(const std::filesystem::path&)> replaced(std::string_view from, std::string_view to) {
+    return [from = std::string(from), to = std::string(to)](const std::filesystem::path& main) {
+        std::string text = Files::read(main).value();
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos) throw std::runtime_error(from + " is not in the file");
+        ASSERT_TRUE(Files::write(main, text.replace(at, from.size(), to)));
     };
-    for (const Alteration& alteration : alterations) {
+}
+
+std::function<void(const std::filesystem::path&)> contents(std::string text) {
+    return [text = std::move(text)](const std::filesystem::path& main) { ASSERT_TRUE(Files::write(main, text)); };
+}
+
+/// The file when it is whole and its digest matches it, otherwise the backup when it is whole: never a mixture of the
+/// two, which come from different saves.
+TEST_F(Store, TakesOneWholeCopy) {
+    const WholeCopyCase cases[]{
+        {"Sound", [](const auto&) {}, true},
+        {"ChangedDigit", replaced("\"StageClear\": 6", "\"StageClear\": 7"), false},
+        {"ChangedKeyLetter", replaced("\"GenerateIdKeySave\"", "\"GenerateIdKeySavf\""), false},
+        {"ChangedTextLetter", replaced("\"abc\"", "\"abd\""), false},
+        {"ChangedDigest", replaced("\"#crc32\": \"", "\"#crc32\": \"0"), false},
+        {"DigestNameChanged", replaced("\"#crc32\"", "\"#crc33\""), false},
+        {"DigestNameLostItsMark", replaced("\"#crc32\"", "\"xcrc32\""), false},
+        {"DigestLost", replaced("\"#crc32\"", "\"StageClear\""), false},
+        {"EmptyObject", contents("{}"), false},
+        {"ObjectWithoutADigest", contents(R"({"StageClear": 9, "TotalLoginSave": 2})"), false},
+        {"Truncated", [](const auto& main) { ASSERT_TRUE(Files::write(main, Files::read(main)->substr(0, 60))); },
+         false},
+        {"Missing", [](const auto& main) { std::filesystem::remove(main); }, false},
+        {"AFolder",
+         [](const auto& main) {
+             std::filesystem::remove(main);
+             std::filesystem::create_directory(main);
+         },
+         false},
+    };
+    for (const WholeCopyCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(folder);
+        Recovery::forget();
         Preferences::open(folder);
-        Preferences::setString("GenerateIdKeySave", "abc");
-        Preferences::setInt("StageClear", 5);
-        Preferences::save();
-        Preferences::setInt("StageClear", 6);
-        Preferences::setInt("TotalLoginSave", 2);
-        Preferences::save();
-        Preferences::close();
-        const std::optional<std::string> text = alter(main, alteration.from, alteration.to);
-        ASSERT_TRUE(text) << alteration.name;
+        saveTwice();
+        test.damage(main);
+        const bool missing = !std::filesystem::exists(main);
+        const std::optional<std::string> damaged = Files::read(main);
 
-        ASSERT_EQ(Preferences::open(folder), OpenResult::Opened) << alteration.name;
-        EXPECT_EQ(Preferences::getString("GenerateIdKeySave"), "abc") << alteration.name;
-        EXPECT_EQ(Preferences::getInt("StageClear"), 5) << alteration.name;
-        EXPECT_EQ(Preferences::getInt("TotalLoginSave"), 2) << alteration.name;
-        EXPECT_FALSE(Preferences::has("#crc32")) << alteration.name;
-        EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), *text) << alteration.name;
-        ASSERT_EQ(Recovery::findings().size(), 1) << alteration.name;
+        ASSERT_EQ(Preferences::open(folder), OpenResult::Opened);
+        EXPECT_EQ(Preferences::getString("GenerateIdKeySave"), "abc");
+        EXPECT_EQ(Preferences::getInt("StageClear"), test.lastSave ? 6 : 5);
+        EXPECT_EQ(Preferences::has("TotalLoginSave"), test.lastSave);
+        EXPECT_FALSE(Preferences::has("#crc32") || Preferences::has("#crc33") || Preferences::has("xcrc32"));
+        if (test.lastSave) {
+            EXPECT_TRUE(Recovery::findings().empty());
+            continue;
+        }
+        ASSERT_EQ(Recovery::findings().size(), 1);
         const Recovery::Finding& finding = Recovery::findings()[0];
-        EXPECT_EQ(finding.kind, Kind::SavedValues) << alteration.name;
-        EXPECT_TRUE(finding.fromBackup) << alteration.name;
-        EXPECT_EQ(finding.keptAs, "preferences.json.unreadable-1") << alteration.name;
+        EXPECT_EQ(finding.kind, missing ? Kind::BackupUsed : Kind::SavedValues);
+        EXPECT_TRUE(finding.wentBack);
+        EXPECT_FALSE(finding.fromBackup);
+        EXPECT_TRUE(finding.lost.empty());
+        EXPECT_EQ(finding.keptAs, missing ? "" : "preferences.json.unreadable-1");
+        if (damaged) {
+            EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), damaged);
+        }
 
-        // What was recovered is written with its digest, and reads as sound.
+        // What was taken is whole on the disk, with its digest, and reads as sound.
         Preferences::close();
         Recovery::forget();
         Preferences::open(folder);
-        EXPECT_EQ(Preferences::getInt("StageClear"), 5) << alteration.name;
-        EXPECT_TRUE(Recovery::findings().empty()) << alteration.name;
+        EXPECT_EQ(Preferences::getInt("StageClear"), 5);
+        EXPECT_TRUE(Recovery::findings().empty());
         Preferences::close();
-        std::filesystem::remove_all(folder);
     }
+}
+
+/// A file that an earlier version wrote has no digest; the first save with one keeps it as the backup.
+TEST_F(Store, ABackupWithoutADigestBesideAFileWithOneIsNoDamage) {
+    ASSERT_TRUE(Files::write(main, "{\n\t\"StageClear\": 6\n}"));
+    Preferences::open(folder);
+    Preferences::setInt("StageClear", 7);
+    Preferences::save();
+    Preferences::close();
+    ASSERT_FALSE(stored("preferences.json.backup").value().contains("#crc32"));
+
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 7);
+    EXPECT_TRUE(Recovery::findings().empty());
+}
+
+/// Without a backup, a digest whose name damage has changed is still found, and is no saved value.
+TEST_F(Store, AMisnamedDigestIsDamageWithoutABackupToo) {
+    for (const char* name : {"\"#crc33\"", "\"xcrc32\"", "\"#CRC32\""}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder);
+        Recovery::forget();
+        Preferences::open(folder);
+        saveTwice();
+        std::filesystem::remove(backup);
+        replaced("\"#crc32\"", name)(main);
+
+        Preferences::open(folder);
+        EXPECT_EQ(Preferences::getInt("StageClear"), 6);
+        EXPECT_EQ(Preferences::getInt("TotalLoginSave"), 2);
+        EXPECT_EQ(Preferences::toJson("xcrc32") + Preferences::toJson("#crc33"), "nullnull");
+        ASSERT_EQ(Recovery::findings().size(), 1);
+        EXPECT_EQ(Recovery::findings()[0].kind, Kind::SavedValues);
+        EXPECT_TRUE(Recovery::findings()[0].lost.empty());
+        EXPECT_EQ(Recovery::findings()[0].keptAs, "preferences.json.unreadable-1");
+        Preferences::close();
+    }
+}
+
+/// A text or key longer than any that the game writes is not stored, and in a file it is damage: it would slow every
+/// later save.
+TEST_F(Store, TextsAndKeysBeyondWhatTheGameWritesAreDamage) {
+    const std::string longest(Preferences::longestText, 'x');
+    const std::string longKey(Preferences::longestKey + 1, 'k');
+    const json legacy = {{"StageClear", 6}, {"fits", longest}, {"tooLong", longest + 'x'}, {longKey, 1}};
+    ASSERT_TRUE(Files::write(main, legacy.dump()));
+
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 6);
+    EXPECT_EQ(Preferences::getString("fits").size(), longest.size());
+    EXPECT_FALSE(Preferences::has("tooLong"));
+    EXPECT_FALSE(Preferences::has(longKey));
+    ASSERT_EQ(Recovery::findings().size(), 1);
+    EXPECT_THAT(Recovery::findings()[0].lost, testing::UnorderedElementsAre("tooLong", longKey));
+
+    Preferences::setString("refused", longest + 'x');
+    Preferences::setInt(longKey, 1);
+    EXPECT_FALSE(Preferences::has("refused"));
+    EXPECT_FALSE(Preferences::has(longKey));
+}
+
+struct TogetherCase {
+    const char* name;
+    /// Damage to the file and to the backup, each as a key whose value becomes unreadable; empty for none.
+    std::string inMain, inBackup;
+    /// Where the values kept together come from: 2 for the last save, 1 for the one before; 0 when they are lost.
+    int together;
+    /// Where StageClear comes from, in the same way.
+    int stage;
+};
+
+/// When neither copy is whole, the values kept together all come from the newest copy in which all of them read, so
+/// that a balance never stands beside the ledger of another save; every other value comes from wherever it reads.
+TEST_F(Store, ValuesKeptTogetherComeFromOneCopy) {
+    const TogetherCase cases[]{
+        {"LedgerDamagedInTheLastSave", "PresentStateSave1", "StageClear", 1, 2},
+        {"BalanceDamagedInTheLastSave", "DiamondSave", "StageClear", 1, 2},
+        {"OtherValueDamagedInTheLastSave", "StageClear", "DiamondSave", 2, 1},
+        {"TogetherDamagedInBoth", "PresentStateSave1", "DiamondSave", 2, 2},
+    };
+    Preferences::keepTogether({.names = {"DiamondSave"}, .prefixes = {"PresentStateSave"}});
+    for (const TogetherCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(folder);
+        Recovery::forget();
+        Preferences::open(folder);
+        for (const int save : {1, 2}) {
+            Preferences::setInt("DiamondSave", 10 * save);
+            Preferences::setInt("PresentStateSave1", save);
+            Preferences::setInt("StageClear", save);
+            Preferences::save();
+        }
+        Preferences::close();
+        replaced('"' + test.inMain + "\": 2", '"' + test.inMain + "\": x")(main);
+        replaced('"' + test.inBackup + "\": 1", '"' + test.inBackup + "\": x")(backup);
+
+        Preferences::open(folder);
+        if (test.together == 0) {
+            EXPECT_FALSE(Preferences::has("DiamondSave"));
+        } else {
+            EXPECT_EQ(Preferences::getInt("DiamondSave"), 10 * test.together);
+        }
+        const bool ledgerLost = test.together == 2 && test.inMain == "PresentStateSave1";
+        EXPECT_EQ(Preferences::toJson("PresentStateSave1"), ledgerLost ? "null" : std::to_string(test.together));
+        EXPECT_EQ(Preferences::getInt("StageClear"), test.stage);
+        ASSERT_FALSE(Recovery::findings().empty());
+        EXPECT_EQ(Recovery::findings()[0].togetherFromBackup, test.together == 1);
+        Preferences::close();
+    }
+}
+
+/// The damaged file is set aside only once the repaired store is whole on the disk: until then it stays where it is,
+/// and the first save that can be written makes the repair.
+TEST_F(Store, ARepairThatCannotBeWrittenLeavesTheDamagedFileWhereItIs) {
+    Preferences::open(folder);
+    saveTwice();
+    std::filesystem::remove(backup);
+    const std::string damaged = Files::read(main)->substr(0, Files::read(main)->find("\"TotalLoginSave\""));
+    ASSERT_TRUE(Files::write(main, damaged));
+    std::filesystem::create_directory(folder / "preferences.json.new");
+
+    ASSERT_EQ(Preferences::open(folder), OpenResult::Opened);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 6);
+    EXPECT_EQ(Files::read(main), damaged);
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.json.unreadable-1"));
+    ASSERT_EQ(Recovery::findings().size(), 1);
+    EXPECT_EQ(Recovery::findings()[0].keptAs, "");
+
+    std::filesystem::remove(folder / "preferences.json.new");
+    EXPECT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+    EXPECT_EQ(stored("preferences.json").value()["StageClear"], 6);
+    EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], 6);
+    EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), damaged);
+}
+
+/// A kill at any moment of the start-up repair loses nothing that it could read: the next start has it all.
+TEST_F(Store, AKillDuringTheRepairLosesNothingThatCouldBeRead) {
+    std::mt19937 chance(3);
+    const std::string padding(1'000'000, 'p');
+    Preferences::open(folder);
+    // Before the cut, in the order of keys, and long enough that the repair takes a while to write.
+    Preferences::setString("Padding", padding);
+    saveTwice();
+    std::filesystem::remove(backup);
+    const std::string damaged = Files::read(main)->substr(0, Files::read(main)->find("\"TotalLoginSave\""));
+    const auto repairInOtherProcess = [&] {
+        std::filesystem::remove_all(folder);
+        if (!Files::write(main, damaged)) throw std::runtime_error("Cannot write " + main.string());
+        return inOtherProcess([&] { return static_cast<int>(Preferences::open(folder)); });
+    };
+    // The kills are spread over the time that a whole repair takes here.
+    const auto started = std::chrono::steady_clock::now();
+    waitpid(repairInOtherProcess(), nullptr, 0);
+    const auto repairTime =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    int cutShort = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t repairer = repairInOtherProcess();
+        usleep(std::uniform_int_distribution<std::int64_t>(0, repairTime.count())(chance));
+        kill(repairer, SIGKILL);
+        int status = 0;
+        waitpid(repairer, &status, 0);
+        if (WIFSIGNALED(status)) ++cutShort;
+
+        Recovery::forget();
+        Preferences::open(folder);
+        EXPECT_EQ(Preferences::getInt("StageClear"), 6) << round;
+        EXPECT_EQ(Preferences::getString("GenerateIdKeySave"), "abc") << round;
+        EXPECT_TRUE(Preferences::getString("Padding") == padding) << round;
+        EXPECT_FALSE(Recovery::findings().empty() && Files::read(folder / "preferences.json.unreadable-1") != damaged)
+            << "The damage went untold, round " << round;
+        Preferences::close();
+    }
+    EXPECT_GT(cutShort, 10) << "Too few kills came during the repair.";
+}
+
+/// A write that the disk refuses says why, and a change made with it is taken back.
+TEST_F(Store, ASaveOnAFullDiskSaysSoAndAChangeMadeWithItIsTakenBack) {
+    Preferences::open(folder);
+    Preferences::setInt("DiamondSave", 30);
+    ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+    const std::string before = Files::read(main).value();
+    std::filesystem::create_symlink("/dev/full", folder / "preferences.json.new");
+
+    const Preferences::SaveResult result = Preferences::saveChange([] {
+        Preferences::setInt("DiamondSave", 5);
+        Preferences::setInt("KifuExtentionSave", 10);
+    });
+    EXPECT_EQ(result, Preferences::SaveResult::DiskFull);
+    EXPECT_EQ(Preferences::getInt("DiamondSave"), 30);
+    EXPECT_FALSE(Preferences::has("KifuExtentionSave"));
+    EXPECT_EQ(Files::read(main), before);
+
+    std::filesystem::create_directory(folder / "preferences.json.new");
+    Preferences::setInt("StageClear", 1);
+    EXPECT_EQ(Preferences::save(), Preferences::SaveResult::Failed);
+    EXPECT_EQ(Files::read(main), before);
 }
 
 TEST_F(Store, AnAlteredFileWithoutASoundBackupKeepsAllItsValues) {
@@ -184,12 +428,13 @@ TEST_F(Store, TheFileThatASaveReplacesStaysAsTheBackup) {
     }
 }
 
-TEST_F(Store, KeepsWhatCanBeReadTakesTheRestFromTheBackupAndSetsTheDamagedFileAside) {
+TEST_F(Store, WhenNeitherCopyIsWholeKeepsWhatCanBeReadOfEachAndSetsBothAside) {
     const std::string damaged =
         "{\n\t\"GenerateIdKeySave\": \"abc\",\n\t\"SakinSave\": 99999999999999,\n"
         "\t\"StageClear\": {\"x\": 1},\n\t\"UserKifuSave1\": \"\xff\",\n\t\"UserKifuSave2\": \"ok\"";
+    const std::string damagedBackup = R"({"StageClear": 8, "TotalLoginSave": 3, "UserKifuSave2": "old")";
     ASSERT_TRUE(Files::write(main, damaged));
-    ASSERT_TRUE(Files::write(backup, R"({"StageClear": 8, "TotalLoginSave": 3, "UserKifuSave2": "old"})"));
+    ASSERT_TRUE(Files::write(backup, damagedBackup));
     ASSERT_EQ(Preferences::open(folder), OpenResult::Opened);
 
     EXPECT_EQ(Preferences::getString("GenerateIdKeySave"), "abc");
@@ -199,14 +444,18 @@ TEST_F(Store, KeepsWhatCanBeReadTakesTheRestFromTheBackupAndSetsTheDamagedFileAs
     EXPECT_EQ(Preferences::getString("UserKifuSave2"), "ok");
     EXPECT_FALSE(Preferences::has("UserKifuSave1"));
     EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), damaged);
+    EXPECT_EQ(Files::read(folder / "preferences.json.backup.unreadable-1"), damagedBackup);
 
-    ASSERT_EQ(Recovery::findings().size(), 1);
+    ASSERT_EQ(Recovery::findings().size(), 2);
     const Recovery::Finding& finding = Recovery::findings()[0];
     EXPECT_EQ(finding.kind, Kind::SavedValues);
     EXPECT_THAT(finding.lost, ElementsAre("SakinSave", "UserKifuSave1"));
+    EXPECT_FALSE(finding.wentBack);
     EXPECT_TRUE(finding.fromBackup);
     EXPECT_FALSE(finding.startsAfresh);
     EXPECT_EQ(finding.keptAs, "preferences.json.unreadable-1");
+    EXPECT_EQ(Recovery::findings()[1].kind, Kind::Backup);
+    EXPECT_EQ(Recovery::findings()[1].keptAs, "preferences.json.backup.unreadable-1");
 
     // What was recovered is whole on the disk at once.
     EXPECT_EQ(stored("preferences.json").value()["StageClear"], 8);

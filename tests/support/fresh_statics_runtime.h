@@ -4,6 +4,7 @@
 #include "runtime/http.h"
 #include "runtime/input.h"
 #include "runtime/log.h"
+#include "runtime/preferences.h"
 #include "runtime/recovery.h"
 #include "runtime/run_modes.h"
 #include "runtime/steady_clock.h"
@@ -14,4 +15,5 @@ inline const FreshStatics::Layer freshRuntime{[] {
                         RunModes::accountDeleted, Http::serverAddress, Input::pointer, Input::pointerHeld,
                         Input::pointerPressed, Input::pointerReleased, Input::backPressed, SteadyClock::replacement);
     Recovery::forget();
+    Preferences::keepTogether({});
 }};

@@ -27,19 +27,27 @@ RecoverySentence::RecoverySentence(Bindable& owner, std::string key, std::string
       sentence(*this, "sentence", std::move(key)),
       detail(*this, "detail", std::move(detail)) {}
 
+void RecoveryNotice::tellOfSavedValues(const Recovery::Finding& finding) {
+    if (finding.kind == Kind::BackupUsed) {
+        sentences.add("recoveryBackupUsed");
+    } else {
+        sentences.add(finding.wentBack ? "recoveryWentBack" : "recoverySavedValues");
+    }
+    if (finding.wentBack) return;
+    sentences.add(finding.startsAfresh ? "recoveryNothingRead" : "recoveryPartlyRead");
+    if (finding.fromBackup) sentences.add("recoveryFromBackup");
+    if (finding.togetherFromBackup) sentences.add("recoveryEconomyFromBackup");
+    if (!finding.lost.empty()) sentences.add("recoveryLost", listed(finding.lost));
+}
+
 void RecoveryNotice::onStart() {
     if (Recovery::findings().empty()) return;
     for (const Recovery::Finding& finding : Recovery::findings()) {
         const int first = sentences.size();
         switch (finding.kind) {
             case Kind::SavedValues:
-                sentences.add("recoverySavedValues");
-                sentences.add(finding.startsAfresh ? "recoveryNothingRead" : "recoveryKept");
-                if (finding.fromBackup) sentences.add("recoveryFromBackup");
-                if (!finding.lost.empty()) sentences.add("recoveryLost", listed(finding.lost));
-                break;
             case Kind::BackupUsed:
-                sentences.add("recoveryBackupUsed");
+                tellOfSavedValues(finding);
                 break;
             case Kind::Backup:
                 sentences.add("recoveryBackupDamaged");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/component.h"
+#include "runtime/recovery.h"
 #include "runtime/ui/dialog.h"
 #include "runtime/ui/list.h"
 #include "util/ui/dismiss_button.h"
@@ -27,6 +28,8 @@ protected:
     void onStart() override;
 
 private:
+    /// Says what was lost: the last save, when the one before was taken in its place, or the values that were reset.
+    void tellOfSavedValues(const Recovery::Finding& finding);
     void Close();
 
     Dialog recoveryDialog{*this, "recoveryDialog", "dialogs/RecoveryNotice.qml"};

@@ -80,14 +80,16 @@ void KifuLocalUserDataManager::kifuCommentSetButton() {
     std::optional<KifuLocalUserData> record = KifuLoadDirect(nowKifuNum);
     if (inputField.text->empty() || !record) return;
     record->string01 = inputField.text;
-    KifuSaveDirect(*record, nowKifuNum);
-    inputField.text = "";
-    saveThenConfirm([this] { showChangedSlots(); });
+    // A rename that cannot be saved is not made, and the name stays typed for another try.
+    changeThenConfirm([&] { KifuSaveDirect(*record, nowKifuNum); },
+                      [this] {
+                          inputField.text = "";
+                          showChangedSlots();
+                      });
 }
 
 void KifuLocalUserDataManager::KifuDeleteButton() {
-    remove(nowKifuNum);
-    saveThenConfirm([this] { showChangedSlots(); });
+    changeThenConfirm([this] { remove(nowKifuNum); }, [this] { showChangedSlots(); });
 }
 
 void KifuLocalUserDataManager::showChangedSlots() {

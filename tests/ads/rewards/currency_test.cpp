@@ -2,6 +2,7 @@
 #include "ads/rewards/currency/diamond_text_set.h"
 #include "ads/rewards/currency/item_manager.h"
 #include "ads/rewards/currency/sakin_exchange_manager.h"
+#include "shell/save_failure_notice.h"
 #include "tests/ads/rewards/rewards_fixture.h"
 #include "tests/support/store_on_disk.h"
 
@@ -145,6 +146,42 @@ TEST_F(Currencies, SakinAreExchangedInFivesAndTheRestStays) {
     exchange.Exchange();
     EXPECT_EQ(SaveData::Diamond, 7);
     EXPECT_THAT(history(), ElementsAre("9 Sakin 7 2 2 10"));
+}
+
+/// On a full disk, no exchange pays or delivers anything, and the player is told why instead of what they got.
+TEST_F(Currencies, AnExchangeThatCannotBeSavedIsNotMade) {
+    const std::filesystem::path folder = testing::TempDir() + "marrowgate-full-" + std::to_string(getpid());
+    Preferences::open(folder);
+    SaveData::Diamond = 100;
+    SaveData::Sakin = 100;
+    ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+    int shownSlots = 0;
+    auto& slots = start<DiamondExchangeManager>(DiamondExchangeManager::KifuExtension,
+                                                DiamondExchangeManager::Delivery{.handOver = [&] { ++shownSlots; }});
+    auto& sakin = start<SakinExchangeManager>();
+    // Each write of the store goes to a device that is always full; a failed write removes its draft.
+    const auto fillDisk = [&] { std::filesystem::create_symlink("/dev/full", folder / "preferences.json.new"); };
+
+    fillDisk();
+    slots.Open();
+    tap(slots, "kifuExtensionDialog.DiamondExchange");
+    fillDisk();
+    sakin.Open();
+    tap(sakin, "exchangeDialog.Exchange");
+    EXPECT_EQ(SaveData::Diamond, 100);
+    EXPECT_EQ(SaveData::Sakin, 100);
+    EXPECT_EQ(SaveData::KifuExtention, 0);
+    EXPECT_EQ(shownSlots, 0);
+    EXPECT_FALSE(shown(slots, "kifuExtensionResultDialog") || shown(sakin, "exchangeResultDialog"));
+    EXPECT_THAT(history(), ElementsAre());
+    const auto* notice = World::find<SaveFailureNotice>();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(shown(*notice, "saveFailedDialog"));
+    EXPECT_EQ(propertyAt(*notice, "saveFailedDialog", "reason"), "saveFailedDiskFull");
+    EXPECT_EQ(propertyAt(*notice, "saveFailedDialog", "takenBack"), true);
+
+    Preferences::close();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Currencies, ABalanceLabelRunsToTheBalanceAndStopsThere) {

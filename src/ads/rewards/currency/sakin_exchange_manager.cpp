@@ -21,13 +21,17 @@ void SakinExchangeManager::Exchange() {
     TextSet();
     if (getNum <= 0) return;
 
-    SaveData::Sakin -= useNum;
-    diamonds.credit(getNum);
-    saveThenConfirm([this] {
-        gainText.text = "+" + std::to_string(getNum);
-        resultDialog.show();
-        exchangeDialog.hide();
-    });
-    History::send(History::Type::SakinExchanged, {SaveData::Diamond.get(), SaveData::Sakin.get(), getNum, useNum},
-                  "Sakin");
+    // Both balances change in one write, and neither when it fails.
+    changeThenConfirm(
+        [this] {
+            SaveData::Sakin -= useNum;
+            diamonds.credit(getNum);
+        },
+        [this] {
+            gainText.text = "+" + std::to_string(getNum);
+            resultDialog.show();
+            exchangeDialog.hide();
+            History::send(History::Type::SakinExchanged,
+                          {SaveData::Diamond.get(), SaveData::Sakin.get(), getNum, useNum}, "Sakin");
+        });
 }

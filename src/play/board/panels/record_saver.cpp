@@ -20,15 +20,17 @@ void RecordSaver::UserKifuConfirmButton() {
         Debug::Log("棋譜データが空");
     } else if (kifuTitleInputField.text->empty()) {
         kifuResultDialogInputNull.show();
-    } else if (!saveRecord(kifuTitleInputField.text)) {
-        kifuResultDialogFull.show();
     } else {
-        saveThenConfirm([this] {
-            kifuResultDialogSuccess.show();
-            kifuResultDialog.hide();
-            kifuResultButton.hide();
-            saved_();
-        });
+        // A record that cannot be saved takes no slot, so that another try does not save it twice.
+        bool stored = false;
+        changeThenConfirm([&] { stored = saveRecord(kifuTitleInputField.text); },
+                          [&] {
+                              if (!stored) return kifuResultDialogFull.show();
+                              kifuResultDialogSuccess.show();
+                              kifuResultDialog.hide();
+                              kifuResultButton.hide();
+                              saved_();
+                          });
     }
 }
 

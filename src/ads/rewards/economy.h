@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtime/preferences.h"
+
+/// The saved values that make up the player's economy: the balances, the ledger of presents, the bought record
+/// slots, the unlocked answers, and the marks of the daily bonus and of the fortune draw, which say what has been
+/// credited. They make sense only together: a balance from one save beside a ledger from another credits a present
+/// twice, or never. A saved value that joins them is named here, and only here.
+namespace Economy {
+
+Preferences::KeyNames keys();
+
+/// Tells the store to keep them together. Made before the store is opened.
+void keepTogether();
+
+}  // namespace Economy
