@@ -1,5 +1,6 @@
 #include "tools/match.h"
 
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -25,21 +26,51 @@ Contestant parseContestant(std::string_view text) {
     return {*type, material ? &KP::zeros() : &KP::kp()};
 }
 
+std::string_view endingName(GameEnding ending) {
+    switch (ending) {
+        case GameEnding::noMove:
+            return "no-move";
+        case GameEnding::repetition:
+            return "repetition";
+        case GameEnding::perpetualCheck:
+            return "perpetual-check";
+        case GameEnding::moveLimit:
+            return "move-limit";
+    }
+    return "";
+}
+
+/// How the game ended, its winner and its moves, as the games file of `match` holds them.
+std::string gameLine(const SelfPlayGame& game) {
+    std::string line = std::string(endingName(game.ending)) + (!game.winner        ? " -"
+                                                               : *game.winner == 0 ? " sente"
+                                                                                   : " gote");
+    for (const Te& te : game.moves) line += ' ' + SfenUtil::moveText(te);
+    return line;
+}
+
 }  // namespace
 
-MatchScore playMatch(const Contestant& player, const Contestant& opponent, int games) {
-    std::vector<std::optional<int>> winners(games);
+std::vector<SelfPlayGame> playMatchGames(const Contestant& player, const Contestant& opponent, int games) {
+    std::vector<SelfPlayGame> played(games);
     parallelFor(games, "games", [&](int game) {
         const bool first = game % 2 == 0;
-        winners[game] =
-            playGameFromBook(first ? player : opponent, first ? opponent : player, game / 2, maxBookPlies).winner;
+        played[game] = playGameFromBook(first ? player : opponent, first ? opponent : player, game / 2, maxBookPlies);
     });
+    return played;
+}
 
+MatchScore scoreOf(std::span<const SelfPlayGame> games) {
     MatchScore score;
-    for (int game = 0; game < games; ++game) {
-        ++(!winners[game] ? score.draws : winners[game] == game % 2 ? score.wins : score.losses);
+    for (std::size_t game = 0; game < games.size(); ++game) {
+        const std::optional<int> winner = games[game].winner;
+        ++(!winner ? score.draws : *winner == static_cast<int>(game % 2) ? score.wins : score.losses);
     }
     return score;
+}
+
+MatchScore playMatch(const Contestant& player, const Contestant& opponent, int games) {
+    return scoreOf(playMatchGames(player, opponent, games));
 }
 
 void runThink(const Invocation& call) {
@@ -80,8 +111,21 @@ void runMatch(const Invocation& call) {
     const Contestant player = parseContestant(call.arguments[0]);
     const Contestant opponent = parseContestant(call.arguments[1]);
     const int games = parseNumber(call.arguments[2], "GAMES", 1, maxGames);
+    std::ofstream record;
+    if (call.arguments.size() > 3) {
+        record.open(call.arguments[3]);
+        if (!record) throw CommandError("cannot write the games to \"" + call.arguments[3] + '"');
+    }
 
     OpeningBookManager::loadNow(JousekiData::shipped());
-    const MatchScore score = playMatch(player, opponent, games);
+    const std::vector<SelfPlayGame> played = playMatchGames(player, opponent, games);
+    const MatchScore score = scoreOf(played);
     call.out << score.wins << ' ' << score.draws << ' ' << score.losses << '\n';
+    if (!record.is_open()) return;
+    for (std::size_t game = 0; game < played.size(); ++game) {
+        const bool first = game % 2 == 0;
+        record << game << ' ' << call.arguments[first ? 0 : 1] << ' ' << call.arguments[first ? 1 : 0] << ' '
+               << gameLine(played[game]) << '\n';
+    }
+    if (!record.flush()) throw CommandError("cannot write the games to \"" + call.arguments[3] + '"');
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/devtools/self_play.h"
 #include "tools/commands.h"
@@ -12,10 +14,15 @@ struct MatchScore {
     int losses = 0;
 };
 
-/// Plays on all cores. Each short book opening is played twice, with the sides exchanged.
+/// Plays on all cores. Each short book opening is played twice, with the sides exchanged: game n opens with the book
+/// moves that n / 2 seeds, `player` moving first where n is even.
+std::vector<SelfPlayGame> playMatchGames(const Contestant& player, const Contestant& opponent, int games);
+/// The games of `playMatchGames` as its `player` saw them.
+MatchScore scoreOf(std::span<const SelfPlayGame> games);
 MatchScore playMatch(const Contestant& player, const Contestant& opponent, int games);
 
-/// `match A B GAMES`
+/// `match A B GAMES [FILE]`. FILE receives the games, one a line: its number, the first and the second player, how it
+/// ended (no-move, repetition, perpetual-check or move-limit), the winner (sente, gote or -) and its moves in USI.
 void runMatch(const Invocation& call);
 /// `think PLAYER`. Each line's noise is drawn afresh from `thinkSeed`, so an answer depends on its own line alone and
 /// is the same in every run.

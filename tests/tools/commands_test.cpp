@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/ai/ai_factory.h"
@@ -17,6 +18,8 @@
 #include "tools/problems/fixed_problems.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 struct Call {
     std::vector<std::string> words;
@@ -75,6 +78,7 @@ TEST(Commands, ReportBadInput) {
         {{"filter-mates"}, "7776FU 1_2"},
         {{"match", "Cpu14", "Cpu1", "2"}},
         {{"match", "Cpu1", "Cpu1", "0"}},
+        {{"match", "Cpu1", "Cpu0", "2", folder.path / "missing" / "games.txt"}},
         {{"think"}},
         {{"think", "Cpu14"}, "4k4/9/9/9/9/9/9/9/4K4 b - 1"},
         {{"think", "Cpu4"}, "nonsense"},
@@ -87,6 +91,29 @@ TEST(Commands, ReportBadInput) {
             << testing::PrintToString(call.words) << call.input;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path));
+}
+
+TEST(Commands, MatchWritesItsGames) {
+    const ScratchFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string file = folder.path / "games.txt";
+    const Outcome outcome = run({{"match", "Cpu3", "Cpu0:material", "4", file}});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.out, "4 0 0\n");
+    std::ifstream games(file);
+    int number = 0;
+    for (std::string line; std::getline(games, line); ++number) {
+        const std::vector<std::string> fields = TextFields::split(line, ' ');
+        ASSERT_GT(fields.size(), 5U) << line;
+        const bool first = number % 2 == 0;
+        // Cpu3 wins every game, as the first player in the even ones: the last move is its own.
+        EXPECT_THAT(std::vector(fields.begin(), fields.begin() + 5),
+                    ElementsAre(std::to_string(number), first ? "Cpu3" : "Cpu0:material",
+                                first ? "Cpu0:material" : "Cpu3", "no-move", first ? "sente" : "gote"))
+            << line;
+        EXPECT_EQ((fields.size() - 5) % 2, first ? 1U : 0U) << line;
+    }
+    EXPECT_EQ(number, 4);
 }
 
 /// What the computer plays there in a game that has played `movesPlayed` moves: the player that a game makes, told

@@ -65,13 +65,16 @@ SelfPlayGame playGame(Contestant sente, Contestant gote, std::uint64_t seed, con
         Te te = clock.count < 0 ? options.opening[ply] : players[side]->thinkNow(position);
         if (te.isEmpty()) {
             game.winner = 1 - side;
+            game.ending = GameEnding::noMove;
             break;
         }
         te.capure = position.Move(side, te);
         game.moves.push_back(te);
         if (++occurrences[keys.generateByFullState(position, 1 - side)] == repetitionsThatEnd) {
             // Repeating by a check loses.
-            if (position.inCheck(1 - side)) game.winner = 1 - side;
+            const bool check = position.inCheck(1 - side);
+            if (check) game.winner = 1 - side;
+            game.ending = check ? GameEnding::perpetualCheck : GameEnding::repetition;
             break;
         }
     }
