@@ -16,16 +16,6 @@ namespace {
 /// Enough to vary the games, while the players still have to build their own castles.
 constexpr int maxBookPlies = 12;
 
-Contestant parseContestant(std::string_view text) {
-    constexpr std::string_view materialSuffix = ":material";
-    const bool material = text.ends_with(materialSuffix);
-    const auto type = strengthNamed(text.substr(0, text.size() - (material ? materialSuffix.size() : 0)));
-    if (!type) {
-        throw CommandError("a player is Cpu0 to Cpu13, with or without :material, not \"" + std::string(text) + '"');
-    }
-    return {*type, material ? &KP::zeros() : &KP::kp()};
-}
-
 std::string_view endingName(GameEnding ending) {
     switch (ending) {
         case GameEnding::noMove:
@@ -50,6 +40,16 @@ std::string gameLine(const SelfPlayGame& game) {
 }
 
 }  // namespace
+
+Contestant parseContestant(std::string_view text) {
+    constexpr std::string_view materialSuffix = ":material";
+    const bool material = text.ends_with(materialSuffix);
+    const auto type = strengthNamed(text.substr(0, text.size() - (material ? materialSuffix.size() : 0)));
+    if (!type) {
+        throw CommandError("a player is Cpu0 to Cpu13, with or without :material, not \"" + std::string(text) + '"');
+    }
+    return {*type, material ? &KP::zeros() : &KP::kp()};
+}
 
 std::vector<SelfPlayGame> playMatchGames(const Contestant& player, const Contestant& opponent, int games) {
     std::vector<SelfPlayGame> played(games);

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/devtools/self_play.h"
 #include "tools/commands.h"
+
+/// "Cpu0" to "Cpu13", with ":material" for a player that counts material alone.
+Contestant parseContestant(std::string_view text);
 
 /// Games as one player saw them.
 struct MatchScore {

@@ -13,6 +13,7 @@
 #include "runtime/text_fields.h"
 #include "runtime/world.h"
 #include "tests/engine/mate/mate_positions.h"
+#include "tests/engine/positions.h"
 #include "tests/engine/test_files.h"
 #include "tools/match.h"
 #include "tools/problems/fixed_problems.h"
@@ -79,6 +80,10 @@ TEST(Commands, ReportBadInput) {
         {{"match", "Cpu14", "Cpu1", "2"}},
         {{"match", "Cpu1", "Cpu1", "0"}},
         {{"match", "Cpu1", "Cpu0", "2", folder.path / "missing" / "games.txt"}},
+        {{"long-mates", "seven"}},
+        {{"long-mates", "7"}, "7775FU"},
+        {{"finish-mates", "Cpu14"}, "4k4/9/9/9/9/9/9/9/4K4 b - 1"},
+        {{"finish-mates", "Cpu4"}, "nonsense"},
         {{"think"}},
         {{"think", "Cpu14"}, "4k4/9/9/9/9/9/9/9/4K4 b - 1"},
         {{"think", "Cpu4"}, "nonsense"},
@@ -179,6 +184,34 @@ TEST(Commands, EveryLevelThinksAsInAGame) {
         }
         EXPECT_EQ(run({{"think", "Cpu" + std::to_string(level)}, input}).out, outcome.out) << level;
     }
+}
+
+TEST(Commands, LongMatesListsThePositionsOfGamesWhoseProvenMateIsLongerThanTheShortest) {
+    const std::string games = run({{"source-games", "3", "5"}}).out;
+    const Outcome listed = run({{"long-mates", "7"}, games});
+    ASSERT_EQ(listed.status, 0) << listed.errors;
+    std::vector<Kyokumen> reached;
+    for (const std::string& game : TextFields::split(games, '\n')) {
+        Kyokumen position = Kyokumen::startPosition();
+        for (const Te& te : parseGame(game)) {
+            reached.push_back(position);
+            position.Move(sideOf(te.koma), te);
+        }
+    }
+    int positions = 0;
+    for (const std::string& line : TextFields::split(listed.out, '\n')) {
+        if (line.empty()) continue;
+        ++positions;
+        EXPECT_THAT(reached, testing::Contains(positionOf(line))) << line;
+        // The full-width search finds the shortest mate.
+        bool longer = false;
+        for (const char* bound : {"3", "5", "7"}) {
+            const std::vector<std::string> lengths = TextFields::split(run({{"mate", bound}, line}).out, ' ');
+            longer = longer || (std::stoi(lengths[0]) > 0 && std::stoi(lengths[0]) < std::stoi(lengths[1]));
+        }
+        EXPECT_TRUE(longer) << line;
+    }
+    EXPECT_GT(positions, 0);
 }
 
 TEST(Commands, TheSeedDecidesTheSourceGames) {
