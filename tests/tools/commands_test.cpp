@@ -58,6 +58,9 @@ TEST(Commands, AnswerInTheirFixedForms) {
         {{{"analyze-mates"}, lines(game, "7776FU")}, "1_82_3_2_86_1_3_80_1\nNone\n"},
         {{{"filter-mates"}, lines(game + " 1_84_1", "7776FU 1_0_1")}, "84 1 3\nNone\n"},
         {{{"match", "Cpu3", "Cpu0:material", "4"}}, "4 0 0\n"},
+        // A mate in three, where the solver proves one of seven plies.
+        {{{"finish-mates", "Cpu13"}, "3g4l/k1s1g4/l1npp4/pp3pp2/3N4p/P1P1PPP2/SP1P4P/1K1G1+r2L/g1r6 w 2S3pl2n2b 90"},
+         "3 7 3 0\n"},
     };
     for (const auto& [call, out] : cases) EXPECT_THAT(run(call), testing::FieldsAre(0, out, "")) << call.words[0];
 }

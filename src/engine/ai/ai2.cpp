@@ -65,8 +65,8 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     killers.fill({});
     // Moving a tree of a hundred thousand nodes as it grows would hold a frame for milliseconds.
     solver->reserve(mateNodeBudget + TeBuffer::capacity);
-    if (co_await steppedMateSearch(sengo, checkmateDepthMax, k) > 0) {
-        bestTe = solver->firstTe;
+    if (const std::optional<Te> mating = co_await mateToPlay(sengo, k)) {
+        bestTe = *mating;
         solver->release();
         co_return INFINITE;
     }
@@ -95,6 +95,19 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
         co_await frameShare.pauseWhenSpent();
     }
     co_return best;
+}
+
+RoutineOf<std::optional<Te>> AI2::mateToPlay(int sengo, Kyokumen& k) {
+    const int plies = co_await steppedMateSearch(sengo, checkmateDepthMax, k);
+    if (plies == 0) co_return std::nullopt;
+    // The solver proves a mate within its bound, not the shortest one, and the first move of a longer mate need not
+    // bring the mate nearer: a player that played such moves could give the same checks for ever. Below the length
+    // of the mate found, the first bound at which a mate is proven is the shortest mate's length.
+    const Te found = solver->firstTe;
+    for (int bound = 1; bound < plies; bound += 2) {
+        if (co_await steppedMateSearch(sengo, bound, k) > 0) co_return solver->firstTe;
+    }
+    co_return found;
 }
 
 RoutineOf<int> AI2::steppedMateSearch(int attacker, int plies, Kyokumen& k) {

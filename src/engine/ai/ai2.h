@@ -63,6 +63,9 @@ private:
     RoutineOf<int> steppedAboveLeafParents(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
     /// `tryRootMove`, spread over frames as `steppedNonRoot` is.
     RoutineOf<int> steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// The first move of the shortest mate that `sengo`, to move, is proven to have within `checkmateDepthMax`
+    /// plies, so that each move brings the mate nearer; none where it has none.
+    RoutineOf<std::optional<Te>> mateToPlay(int sengo, Kyokumen& k);
     /// The length of the mate that `attacker`, to move, is proven to have within `plies`, as `ComputeCheckmate` gives
     /// it, with its first move in the solver's `firstTe`; 0 for none, or once the search has made `mateNodeBudget`
     /// nodes. The search pauses for the next frame where the frame's work is done.
