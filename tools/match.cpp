@@ -1,5 +1,6 @@
 #include "tools/match.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -8,6 +9,8 @@
 
 #include "engine/book/opening_book_manager.h"
 #include "engine/book/sfen_util.h"
+#include "engine/core/repetition.h"
+#include "engine/devtools/counted_game.h"
 #include "runtime/random.h"
 #include "tools/parallel.h"
 
@@ -75,32 +78,44 @@ MatchScore playMatch(const Contestant& player, const Contestant& opponent, int g
 
 void runThink(const Invocation& call) {
     constexpr int maxMoveNumber = 1'000'000;
-    struct MovesPlayed : GameTurnSource {
-        int count = 0;
-        int GetFullGameTurn() const override { return count; }
-    };
-
     const Contestant contestant = parseContestant(call.arguments[0]);
     OpeningBookManager::loadNow(JousekiData::shipped());
     const OpeningBookManager book;
     for (std::string line; std::getline(call.in, line);) {
         const GivenPosition given = parsePosition(line);
-        std::string board, side, hands, moveNumber;
-        std::istringstream(line) >> board >> side >> hands >> moveNumber;
+        std::istringstream fields(line);
+        std::string board, side, hands, word;
+        fields >> board >> side >> hands;
         // The move number is that of the move to be played, so a game there has played one move fewer.
-        MovesPlayed game;
-        game.count = (moveNumber.empty() ? 1 : parseNumber(moveNumber, "the move number", 1, maxMoveNumber)) - 1;
+        int movesPlayed = 0;
+        if (fields >> word && word != "moves") {
+            movesPlayed = parseNumber(word, "the move number", 1, maxMoveNumber) - 1;
+            word.clear();
+            fields >> word;
+        }
+        if (!word.empty() && word != "moves") throw CommandError("malformed line: \"" + line + '"');
+        CountedGame game(given.kyokumen, given.sengo, movesPlayed);
+        for (std::string text; fields >> text;) {
+            const std::vector<Te> legal = game.position.legalMoves(game.sengo);
+            const auto te = std::ranges::find(legal, text, SfenUtil::moveText);
+            if (te == legal.end()) throw CommandError("move \"" + text + "\" is not legal in \"" + line + '"');
+            Te played = *te;
+            if (game.play(played) != Repetition::Verdict::goesOn) {
+                throw CommandError("the game has ended by repetition at \"" + text + "\" in \"" + line + '"');
+            }
+        }
 
         Random::seed(thinkSeed);
         const std::vector<OpeningBookManager::BookLine> lines =
-            book.GetOpeningBook(given.kyokumen, given.sengo, game.count);
+            book.GetOpeningBook(game.position, game.sengo, game.movesPlayed);
         Te te;
-        if (lines.empty()) {
-            const std::unique_ptr<AIBase> player = makePlayer(contestant, given.sengo, game);
+        if (!lines.empty()) te = OpeningBookManager::playedMove(lines);
+        // As in a game, the player decides where the book knows nothing, or where the rule would end the game.
+        if (lines.empty() ||
+            Repetition::verdictOfMove(game.occurrences, game.position, game.sengo, te) != Repetition::Verdict::goesOn) {
+            const std::unique_ptr<AIBase> player = makePlayer(contestant, game.sengo, game);
             player->bookManager = &book;
-            te = player->thinkNow(given.kyokumen);
-        } else {
-            te = OpeningBookManager::playedMove(lines);
+            te = player->thinkNow(game.position);
         }
         call.out << (te.isEmpty() ? "resign" : SfenUtil::moveText(te)) << '\n' << std::flush;
     }

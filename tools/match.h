@@ -28,7 +28,8 @@ MatchScore playMatch(const Contestant& player, const Contestant& opponent, int g
 /// `match A B GAMES [FILE]`. FILE receives the games, one a line: its number, the first and the second player, how it
 /// ended (no-move, repetition, perpetual-check or move-limit), the winner (sente, gote or -) and its moves in USI.
 void runMatch(const Invocation& call);
-/// `think PLAYER`. Each line's noise is drawn afresh from `thinkSeed`, so an answer depends on its own line alone and
-/// is the same in every run.
+/// `think PLAYER`, for lines "SFEN [MOVE_NUMBER] [moves M1 M2 ...]": the moves are played from the position and
+/// counted by the repetition rule, as a game counts them. Each line's noise is drawn afresh from `thinkSeed`, so an
+/// answer depends on its own line alone and is the same in every run.
 void runThink(const Invocation& call);
 inline constexpr std::uint64_t thinkSeed = 1;

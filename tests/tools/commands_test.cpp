@@ -9,6 +9,7 @@
 #include "engine/ai/ai_factory.h"
 #include "engine/book/opening_book_manager.h"
 #include "engine/book/sfen_util.h"
+#include "engine/devtools/counted_game.h"
 #include "runtime/random.h"
 #include "runtime/text_fields.h"
 #include "runtime/world.h"
@@ -92,6 +93,12 @@ TEST(Commands, ReportBadInput) {
         {{"think", "Cpu4"}, "nonsense"},
         {{"think", "Cpu4"}, "4k4/9/9/9/9/9/9/9/4K4 b - first"},
         {{"think", "Cpu4"}, "4k4/9/9/9/9/9/9/9/4K4 b - 0"},
+        {{"think", "Cpu4"}, "4k4/9/9/9/9/9/9/9/4K4 b - 1 5i5h"},
+        {{"think", "Cpu4"}, "4k4/9/9/9/9/9/9/9/4K4 b - moves 5i5h 5i4i"},
+        // The fourth occurrence of the position after 5i5h.
+        {{"think", "Cpu4"},
+         "4k4/9/9/9/9/9/9/9/4K4 b - moves "
+         "5i5h 5a5b 5h5i 5b5a 5i5h 5a5b 5h5i 5b5a 5i5h 5a5b 5h5i 5b5a 5i5h"},
         {{"mine-problems", folder.path / "problems.csv"}, "7776FU"},
     };
     for (const Call& call : calls) {
@@ -124,24 +131,25 @@ TEST(Commands, MatchWritesItsGames) {
     EXPECT_EQ(number, 4);
 }
 
-/// What the computer plays there in a game that has played `movesPlayed` moves: the player that a game makes, told
-/// the game's move count, drawing the noise that `think` draws.
-std::string asInAGame(int level, std::string_view sfen, int movesPlayed) {
-    struct BoardScreen : GameTurnSource {
-        int movesPlayed = 0;
-        int GetFullGameTurn() const override { return movesPlayed; }
-    } screen;
-    screen.movesPlayed = movesPlayed;
-    const OpeningBookManager book;
-    AIFactory& factory = World::add<AIFactory>();
-    factory.gameControllerBase = &screen;
-    factory.bookManager = &book;
-
+/// What the computer plays in a game that has played `movesPlayed` moves to reach `sfen`, and then `moves`: the
+/// player that a game makes, told the game's move count and its repetitions, drawing the noise that `think` draws.
+std::string asInAGame(int level, std::string_view sfen, int movesPlayed, std::string_view moves = {}) {
     int side = 0;
     const Kyokumen position = SfenUtil::Sfen2Kyokumen(sfen, side).value();
-    AIBase* player = factory.Create(static_cast<PlayerType>(level), side);
+    CountedGame game(position, side, movesPlayed);
+    for (const std::string& text : TextFields::split(moves, ' ')) {
+        if (text.empty()) continue;
+        Te te = moveOf(game.position, game.sengo, text);
+        game.play(te);
+    }
+    const OpeningBookManager book;
+    AIFactory& factory = World::add<AIFactory>();
+    factory.gameControllerBase = &game;
+    factory.bookManager = &book;
+
+    AIBase* player = factory.Create(static_cast<PlayerType>(level), game.sengo);
     Random::seed(thinkSeed);
-    const Te te = player->thinkNow(position);
+    const Te te = player->thinkNow(game.position);
     World::clear();
     return te.isEmpty() ? "resign" : SfenUtil::moveText(te);
 }
@@ -153,14 +161,26 @@ TEST(Commands, EveryLevelThinksAsInAGame) {
     // Out of the book and without a mate, so the search decides; a game's moves up to the eleventh draw noise.
     const std::string_view goldsFacing = "3gkg3/9/3ppp3/9/9/9/3PPP3/9/3GKG3 b -";
     const std::string_view silversFacing = "3sks3/4g4/3ppp3/9/9/9/3PPP3/4G4/3SKS3 w -";
+    // A dragon that would check, and then could check no more without losing by repetition.
+    const std::string_view dragon = "4k4/9/9/9/9/9/9/7+R1/4K4 b 2G2S";
+    const std::string checks = "2h2a 5a5b 2a2h 5b5a";
     const struct {
         std::string_view position;
         std::optional<int> moveNumber;
-    } searched[] = {{goldsFacing, {}},   {goldsFacing, 11},   {goldsFacing, 12},
-                    {silversFacing, 10}, {silversFacing, 11}, {silversFacing, 60}};
+        std::string moves;
+    } searched[] = {{goldsFacing, {}},
+                    {goldsFacing, 11},
+                    {goldsFacing, 12},
+                    {silversFacing, 10},
+                    {silversFacing, 11},
+                    {silversFacing, 60},
+                    {silversFacing, {}, "5a4b 5i4h"},
+                    {dragon, 40},
+                    {dragon, 40, checks + ' ' + checks + ' ' + checks}};
     std::string input = mateInOne + '\n' + mated + '\n' + opening + '\n';
-    for (const auto& [position, moveNumber] : searched) {
-        input += std::string(position) + (moveNumber ? ' ' + std::to_string(*moveNumber) : "") + '\n';
+    for (const auto& [position, moveNumber, moves] : searched) {
+        input += std::string(position) + (moveNumber ? ' ' + std::to_string(*moveNumber) : "") +
+                 (moves.empty() ? "" : " moves " + moves) + '\n';
     }
 
     OpeningBookManager::loadNow(JousekiData::shipped());
@@ -180,10 +200,10 @@ TEST(Commands, EveryLevelThinksAsInAGame) {
         EXPECT_EQ(answers[1], "resign") << level;
         EXPECT_THAT(bookMoves, testing::Contains(answers[2])) << level;
         for (std::size_t line = 0; line < std::size(searched); ++line) {
-            const auto& [position, moveNumber] = searched[line];
+            const auto& [position, moveNumber, moves] = searched[line];
             // Without a move number the position is the game's first move.
-            EXPECT_EQ(answers[3 + line], asInAGame(level, position, moveNumber.value_or(1) - 1))
-                << "Cpu" << level << " at " << position << " move " << moveNumber.value_or(1);
+            EXPECT_EQ(answers[3 + line], asInAGame(level, position, moveNumber.value_or(1) - 1, moves))
+                << "Cpu" << level << " at " << position << " move " << moveNumber.value_or(1) << " moves " << moves;
         }
         EXPECT_EQ(run({{"think", "Cpu" + std::to_string(level)}, input}).out, outcome.out) << level;
     }

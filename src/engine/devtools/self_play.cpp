@@ -13,6 +13,7 @@ std::unique_ptr<AIBase> makePlayer(const Contestant& contestant, int side, const
     const std::optional<int> level = searchLevelOf(contestant.type);
     if (!level) {
         auto mover = std::make_unique<RandomAI>();
+        mover->gameControllerBase = &game;
         mover->Init(0, side);
         return mover;
     }
