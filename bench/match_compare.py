@@ -7,7 +7,8 @@ ended by repetition and by repetition with check, and for each game that differs
 what the position held that explains it:
 
 - `mate`: the side to move had a mate whose shortest length is shorter than the solver's line at its level's bound;
-- `repetition`: a legal move there would have brought a position about for the fourth time;
+- `repetition`: a legal move there would have brought a position about for the fourth time, noted where the move
+  played before did and so ended the game;
 - `unexplained`: neither, printed in full.
 
     bench/match_compare.py BEFORE AFTER [--tools build/bin/marrowgate-tools]
@@ -94,6 +95,9 @@ class Tools:
     def legal_moves(self, sfen):
         return self.lines(["moves"], [sfen])[0].split()
 
+    def think(self, player, line):
+        return self.lines(["think", player], [line])[0]
+
     def mates(self, sfen, bound):
         shortest, proven = self.lines(["mate", str(bound)], [sfen])[0].split()
         return int(shortest), int(proven)
@@ -119,8 +123,10 @@ def score(games, player):
     return wins, draws, losses
 
 
-def explain(game, ply, tools):
-    """Why the mover of `ply` may choose otherwise now: the position there, with the game's repetitions."""
+def explain(game, ply, new_move, tools):
+    """Why the mover of `ply` may choose otherwise now: the position there, with the game's repetitions. A repetition
+    is confirmed where the build that is compared plays the old move without the game's moves and the new one with
+    them, as `think` plays them."""
     position = Position(START)
     seen = {}
     for move in game["moves"][:ply]:
@@ -129,10 +135,14 @@ def explain(game, ply, tools):
         key = (position.sfen(), mover)
         seen[key] = seen.get(key, 0) + 1
     sfen = position.sfen()
+    player = game["players"][0 if position.side == "b" else 1]
     for move in tools.legal_moves(sfen):
         if seen.get((position.after(move).sfen(), position.side), 0) + 1 >= FINAL_OCCURRENCE:
-            return "repetition", sfen
-    bound = MATE_DEPTHS[game["players"][0 if position.side == "b" else 1].split(":")[0]]
+            old_move = game["moves"][ply] if ply < len(game["moves"]) else "resign"
+            confirmed = (tools.think(player, f"{sfen} {ply + 1}") == old_move and
+                         tools.think(player, f"{START} 1 moves {' '.join(game['moves'][:ply])}") == new_move)
+            return "repetition" + ("" if confirmed else " (not confirmed)"), sfen
+    bound = MATE_DEPTHS[player.split(":")[0]]
     if bound >= 3:
         shortest, proven = tools.mates(sfen, bound)
         if 0 < shortest < proven:
@@ -155,7 +165,9 @@ def compare(name, before, after, tools):
             reasons["same"] = reasons.get("same", 0) + 1
             continue
         ply = next((i for i, (a, b) in enumerate(zip(old, new)) if a != b), min(len(old), len(new)))
-        reason, sfen = explain(before[number], ply, tools)
+        reason, sfen = explain(before[number], ply, new[ply] if ply < len(new) else "resign", tools)
+        if reason == "repetition" and ply + 1 == len(old) and before[number]["ending"] != "no-move":
+            reason += " (the move before ended the game)"
         reasons[reason] = reasons.get(reason, 0) + 1
         lines.append(f"  game {number}, move {ply + 1}: {reason}; before "
                      f"{old[ply] if ply < len(old) else '(end: ' + before[number]['ending'] + ')'} "
@@ -178,8 +190,11 @@ def main():
     if not names:
         sys.exit("no games files in both folders")
     for name in names:
-        print(compare(name, read_games(arguments.before / f"{name}.games"),
-                      read_games(arguments.after / f"{name}.games"), tools), flush=True)
+        before, after = (read_games(folder / f"{name}.games") for folder in (arguments.before, arguments.after))
+        if len(before) != len(after):
+            print(f"{name}: {len(before)} games before and {len(after)} after, left out", flush=True)
+            continue
+        print(compare(name, before, after, tools), flush=True)
 
 
 if __name__ == "__main__":
