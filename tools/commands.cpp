@@ -12,6 +12,7 @@
 #include "tools/book/book_files.h"
 #include "tools/match.h"
 #include "tools/mate_commands.h"
+#include "tools/mate_finishing.h"
 #include "tools/move_commands.h"
 #include "tools/problems/problem_commands.h"
 #include "tools/weights/training.h"
@@ -35,8 +36,14 @@ constexpr Command commands[] = {
     {"filter-mates", "", 0, 0, runFilterMates, "pick one mate of each input line \"MOVES MATE_LIST\""},
     {"source-games", "GAMES SEED", 2, 2, runSourceGames, "play games to mine problems from, one a line"},
     {"mine-problems", "FILE", 1, 1, runMineProblems, "write the problem tables mined from the games of the input"},
-    {"match", "A B GAMES", 3, 3, runMatch, "wins, draws and losses of A; a player is Cpu0 to Cpu13[:material]"},
-    {"think", "PLAYER", 1, 1, runThink, "the move that PLAYER (Cpu0 to Cpu13[:material]) chooses in each SFEN line"},
+    {"match", "A B GAMES [FILE]", 3, 4, runMatch,
+     "wins, draws and losses of A; a player is Cpu0 to Cpu13[:material]; FILE receives the games"},
+    {"think", "PLAYER", 1, 1, runThink,
+     "the move that PLAYER (Cpu0 to Cpu13[:material]) chooses in each line \"SFEN [moves M1 M2 ...]\""},
+    {"long-mates", "BOUND", 1, 1, runLongMates,
+     "list the positions of each game of the input whose proven mate is longer than the shortest"},
+    {"finish-mates", "PLAYER", 1, 1, runFinishMates,
+     "play PLAYER in each SFEN line of the input against the defence that puts its mate furthest off"},
     {"make-book", "", 0, 0, runMakeBook, "remake the opening book and the game file from the opening lines"},
     {"train-weights", "[SEED]", 0, 1, runTrainWeights, "remake the evaluation weights"},
 };

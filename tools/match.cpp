@@ -1,5 +1,7 @@
 #include "tools/match.h"
 
+#include <algorithm>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -7,6 +9,8 @@
 
 #include "engine/book/opening_book_manager.h"
 #include "engine/book/sfen_util.h"
+#include "engine/core/repetition.h"
+#include "engine/devtools/counted_game.h"
 #include "runtime/random.h"
 #include "tools/parallel.h"
 
@@ -14,6 +18,31 @@ namespace {
 
 /// Enough to vary the games, while the players still have to build their own castles.
 constexpr int maxBookPlies = 12;
+
+std::string_view endingName(GameEnding ending) {
+    switch (ending) {
+        case GameEnding::noMove:
+            return "no-move";
+        case GameEnding::repetition:
+            return "repetition";
+        case GameEnding::perpetualCheck:
+            return "perpetual-check";
+        case GameEnding::moveLimit:
+            return "move-limit";
+    }
+    return "";
+}
+
+/// How the game ended, its winner and its moves, as the games file of `match` holds them.
+std::string gameLine(const SelfPlayGame& game) {
+    std::string line = std::string(endingName(game.ending)) + (!game.winner        ? " -"
+                                                               : *game.winner == 0 ? " sente"
+                                                                                   : " gote");
+    for (const Te& te : game.moves) line += ' ' + SfenUtil::moveText(te);
+    return line;
+}
+
+}  // namespace
 
 Contestant parseContestant(std::string_view text) {
     constexpr std::string_view materialSuffix = ":material";
@@ -25,51 +54,68 @@ Contestant parseContestant(std::string_view text) {
     return {*type, material ? &KP::zeros() : &KP::kp()};
 }
 
-}  // namespace
-
-MatchScore playMatch(const Contestant& player, const Contestant& opponent, int games) {
-    std::vector<std::optional<int>> winners(games);
+std::vector<SelfPlayGame> playMatchGames(const Contestant& player, const Contestant& opponent, int games) {
+    std::vector<SelfPlayGame> played(games);
     parallelFor(games, "games", [&](int game) {
         const bool first = game % 2 == 0;
-        winners[game] =
-            playGameFromBook(first ? player : opponent, first ? opponent : player, game / 2, maxBookPlies).winner;
+        played[game] = playGameFromBook(first ? player : opponent, first ? opponent : player, game / 2, maxBookPlies);
     });
+    return played;
+}
 
+MatchScore scoreOf(std::span<const SelfPlayGame> games) {
     MatchScore score;
-    for (int game = 0; game < games; ++game) {
-        ++(!winners[game] ? score.draws : winners[game] == game % 2 ? score.wins : score.losses);
+    for (std::size_t game = 0; game < games.size(); ++game) {
+        const std::optional<int> winner = games[game].winner;
+        ++(!winner ? score.draws : *winner == static_cast<int>(game % 2) ? score.wins : score.losses);
     }
     return score;
 }
 
+MatchScore playMatch(const Contestant& player, const Contestant& opponent, int games) {
+    return scoreOf(playMatchGames(player, opponent, games));
+}
+
 void runThink(const Invocation& call) {
     constexpr int maxMoveNumber = 1'000'000;
-    struct MovesPlayed : GameTurnSource {
-        int count = 0;
-        int GetFullGameTurn() const override { return count; }
-    };
-
     const Contestant contestant = parseContestant(call.arguments[0]);
     OpeningBookManager::loadNow(JousekiData::shipped());
     const OpeningBookManager book;
     for (std::string line; std::getline(call.in, line);) {
         const GivenPosition given = parsePosition(line);
-        std::string board, side, hands, moveNumber;
-        std::istringstream(line) >> board >> side >> hands >> moveNumber;
+        std::istringstream fields(line);
+        std::string board, side, hands, word;
+        fields >> board >> side >> hands;
         // The move number is that of the move to be played, so a game there has played one move fewer.
-        MovesPlayed game;
-        game.count = (moveNumber.empty() ? 1 : parseNumber(moveNumber, "the move number", 1, maxMoveNumber)) - 1;
+        int movesPlayed = 0;
+        if (fields >> word && word != "moves") {
+            movesPlayed = parseNumber(word, "the move number", 1, maxMoveNumber) - 1;
+            word.clear();
+            fields >> word;
+        }
+        if (!word.empty() && word != "moves") throw CommandError("malformed line: \"" + line + '"');
+        CountedGame game(given.kyokumen, given.sengo, movesPlayed);
+        for (std::string text; fields >> text;) {
+            const std::vector<Te> legal = game.position.legalMoves(game.sengo);
+            const auto te = std::ranges::find(legal, text, SfenUtil::moveText);
+            if (te == legal.end()) throw CommandError("move \"" + text + "\" is not legal in \"" + line + '"');
+            Te played = *te;
+            if (game.play(played) != Repetition::Verdict::goesOn) {
+                throw CommandError("the game has ended by repetition at \"" + text + "\" in \"" + line + '"');
+            }
+        }
 
         Random::seed(thinkSeed);
         const std::vector<OpeningBookManager::BookLine> lines =
-            book.GetOpeningBook(given.kyokumen, given.sengo, game.count);
+            book.GetOpeningBook(game.position, game.sengo, game.movesPlayed);
         Te te;
-        if (lines.empty()) {
-            const std::unique_ptr<AIBase> player = makePlayer(contestant, given.sengo, game);
+        if (!lines.empty()) te = OpeningBookManager::playedMove(lines);
+        // As in a game, the player decides where the book knows nothing, or where the rule would end the game.
+        if (lines.empty() ||
+            Repetition::verdictOfMove(game.occurrences, game.position, game.sengo, te) != Repetition::Verdict::goesOn) {
+            const std::unique_ptr<AIBase> player = makePlayer(contestant, game.sengo, game);
             player->bookManager = &book;
-            te = player->thinkNow(given.kyokumen);
-        } else {
-            te = OpeningBookManager::playedMove(lines);
+            te = player->thinkNow(game.position);
         }
         call.out << (te.isEmpty() ? "resign" : SfenUtil::moveText(te)) << '\n' << std::flush;
     }
@@ -80,8 +126,21 @@ void runMatch(const Invocation& call) {
     const Contestant player = parseContestant(call.arguments[0]);
     const Contestant opponent = parseContestant(call.arguments[1]);
     const int games = parseNumber(call.arguments[2], "GAMES", 1, maxGames);
+    std::ofstream record;
+    if (call.arguments.size() > 3) {
+        record.open(call.arguments[3]);
+        if (!record) throw CommandError("cannot write the games to \"" + call.arguments[3] + '"');
+    }
 
     OpeningBookManager::loadNow(JousekiData::shipped());
-    const MatchScore score = playMatch(player, opponent, games);
+    const std::vector<SelfPlayGame> played = playMatchGames(player, opponent, games);
+    const MatchScore score = scoreOf(played);
     call.out << score.wins << ' ' << score.draws << ' ' << score.losses << '\n';
+    if (!record.is_open()) return;
+    for (std::size_t game = 0; game < played.size(); ++game) {
+        const bool first = game % 2 == 0;
+        record << game << ' ' << call.arguments[first ? 0 : 1] << ' ' << call.arguments[first ? 1 : 0] << ' '
+               << gameLine(played[game]) << '\n';
+    }
+    if (!record.flush()) throw CommandError("cannot write the games to \"" + call.arguments[3] + '"');
 }

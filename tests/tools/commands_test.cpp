@@ -3,20 +3,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/ai/ai_factory.h"
 #include "engine/book/opening_book_manager.h"
 #include "engine/book/sfen_util.h"
+#include "engine/devtools/counted_game.h"
 #include "runtime/random.h"
 #include "runtime/text_fields.h"
 #include "runtime/world.h"
 #include "tests/engine/mate/mate_positions.h"
+#include "tests/engine/positions.h"
 #include "tests/engine/test_files.h"
 #include "tools/match.h"
 #include "tools/problems/fixed_problems.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 struct Call {
     std::vector<std::string> words;
@@ -54,6 +59,9 @@ TEST(Commands, AnswerInTheirFixedForms) {
         {{{"analyze-mates"}, lines(game, "7776FU")}, "1_82_3_2_86_1_3_80_1\nNone\n"},
         {{{"filter-mates"}, lines(game + " 1_84_1", "7776FU 1_0_1")}, "84 1 3\nNone\n"},
         {{{"match", "Cpu3", "Cpu0:material", "4"}}, "4 0 0\n"},
+        // A mate in three, where the solver proves one of seven plies.
+        {{{"finish-mates", "Cpu13"}, "3g4l/k1s1g4/l1npp4/pp3pp2/3N4p/P1P1PPP2/SP1P4P/1K1G1+r2L/g1r6 w 2S3pl2n2b 90"},
+         "3 7 3 0\n"},
     };
     for (const auto& [call, out] : cases) EXPECT_THAT(run(call), testing::FieldsAre(0, out, "")) << call.words[0];
 }
@@ -75,11 +83,22 @@ TEST(Commands, ReportBadInput) {
         {{"filter-mates"}, "7776FU 1_2"},
         {{"match", "Cpu14", "Cpu1", "2"}},
         {{"match", "Cpu1", "Cpu1", "0"}},
+        {{"match", "Cpu1", "Cpu0", "2", folder.path / "missing" / "games.txt"}},
+        {{"long-mates", "seven"}},
+        {{"long-mates", "7"}, "7775FU"},
+        {{"finish-mates", "Cpu14"}, "4k4/9/9/9/9/9/9/9/4K4 b - 1"},
+        {{"finish-mates", "Cpu4"}, "nonsense"},
         {{"think"}},
         {{"think", "Cpu14"}, "4k4/9/9/9/9/9/9/9/4K4 b - 1"},
         {{"think", "Cpu4"}, "nonsense"},
         {{"think", "Cpu4"}, "4k4/9/9/9/9/9/9/9/4K4 b - first"},
         {{"think", "Cpu4"}, "4k4/9/9/9/9/9/9/9/4K4 b - 0"},
+        {{"think", "Cpu4"}, "4k4/9/9/9/9/9/9/9/4K4 b - 1 5i5h"},
+        {{"think", "Cpu4"}, "4k4/9/9/9/9/9/9/9/4K4 b - moves 5i5h 5i4i"},
+        // The fourth occurrence of the position after 5i5h.
+        {{"think", "Cpu4"},
+         "4k4/9/9/9/9/9/9/9/4K4 b - moves "
+         "5i5h 5a5b 5h5i 5b5a 5i5h 5a5b 5h5i 5b5a 5i5h 5a5b 5h5i 5b5a 5i5h"},
         {{"mine-problems", folder.path / "problems.csv"}, "7776FU"},
     };
     for (const Call& call : calls) {
@@ -89,24 +108,48 @@ TEST(Commands, ReportBadInput) {
     EXPECT_FALSE(std::filesystem::exists(folder.path));
 }
 
-/// What the computer plays there in a game that has played `movesPlayed` moves: the player that a game makes, told
-/// the game's move count, drawing the noise that `think` draws.
-std::string asInAGame(int level, std::string_view sfen, int movesPlayed) {
-    struct BoardScreen : GameTurnSource {
-        int movesPlayed = 0;
-        int GetFullGameTurn() const override { return movesPlayed; }
-    } screen;
-    screen.movesPlayed = movesPlayed;
-    const OpeningBookManager book;
-    AIFactory& factory = World::add<AIFactory>();
-    factory.gameControllerBase = &screen;
-    factory.bookManager = &book;
+TEST(Commands, MatchWritesItsGames) {
+    const ScratchFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const std::string file = folder.path / "games.txt";
+    const Outcome outcome = run({{"match", "Cpu3", "Cpu0:material", "4", file}});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.out, "4 0 0\n");
+    std::ifstream games(file);
+    int number = 0;
+    for (std::string line; std::getline(games, line); ++number) {
+        const std::vector<std::string> fields = TextFields::split(line, ' ');
+        ASSERT_GT(fields.size(), 5U) << line;
+        const bool first = number % 2 == 0;
+        // Cpu3 wins every game, as the first player in the even ones: the last move is its own.
+        EXPECT_THAT(std::vector(fields.begin(), fields.begin() + 5),
+                    ElementsAre(std::to_string(number), first ? "Cpu3" : "Cpu0:material",
+                                first ? "Cpu0:material" : "Cpu3", "no-move", first ? "sente" : "gote"))
+            << line;
+        EXPECT_EQ((fields.size() - 5) % 2, first ? 1U : 0U) << line;
+    }
+    EXPECT_EQ(number, 4);
+}
 
+/// What the computer plays in a game that has played `movesPlayed` moves to reach `sfen`, and then `moves`: the
+/// player that a game makes, told the game's move count and its repetitions, drawing the noise that `think` draws.
+std::string asInAGame(int level, std::string_view sfen, int movesPlayed, std::string_view moves = {}) {
     int side = 0;
     const Kyokumen position = SfenUtil::Sfen2Kyokumen(sfen, side).value();
-    AIBase* player = factory.Create(static_cast<PlayerType>(level), side);
+    CountedGame game(position, side, movesPlayed);
+    for (const std::string& text : TextFields::split(moves, ' ')) {
+        if (text.empty()) continue;
+        Te te = moveOf(game.position, game.sengo, text);
+        game.play(te);
+    }
+    const OpeningBookManager book;
+    AIFactory& factory = World::add<AIFactory>();
+    factory.gameControllerBase = &game;
+    factory.bookManager = &book;
+
+    AIBase* player = factory.Create(static_cast<PlayerType>(level), game.sengo);
     Random::seed(thinkSeed);
-    const Te te = player->thinkNow(position);
+    const Te te = player->thinkNow(game.position);
     World::clear();
     return te.isEmpty() ? "resign" : SfenUtil::moveText(te);
 }
@@ -118,14 +161,26 @@ TEST(Commands, EveryLevelThinksAsInAGame) {
     // Out of the book and without a mate, so the search decides; a game's moves up to the eleventh draw noise.
     const std::string_view goldsFacing = "3gkg3/9/3ppp3/9/9/9/3PPP3/9/3GKG3 b -";
     const std::string_view silversFacing = "3sks3/4g4/3ppp3/9/9/9/3PPP3/4G4/3SKS3 w -";
+    // A dragon that would check, and then could check no more without losing by repetition.
+    const std::string_view dragon = "4k4/9/9/9/9/9/9/7+R1/4K4 b 2G2S";
+    const std::string checks = "2h2a 5a5b 2a2h 5b5a";
     const struct {
         std::string_view position;
         std::optional<int> moveNumber;
-    } searched[] = {{goldsFacing, {}},   {goldsFacing, 11},   {goldsFacing, 12},
-                    {silversFacing, 10}, {silversFacing, 11}, {silversFacing, 60}};
+        std::string moves;
+    } searched[] = {{goldsFacing, {}},
+                    {goldsFacing, 11},
+                    {goldsFacing, 12},
+                    {silversFacing, 10},
+                    {silversFacing, 11},
+                    {silversFacing, 60},
+                    {silversFacing, {}, "5a4b 5i4h"},
+                    {dragon, 40},
+                    {dragon, 40, checks + ' ' + checks + ' ' + checks}};
     std::string input = mateInOne + '\n' + mated + '\n' + opening + '\n';
-    for (const auto& [position, moveNumber] : searched) {
-        input += std::string(position) + (moveNumber ? ' ' + std::to_string(*moveNumber) : "") + '\n';
+    for (const auto& [position, moveNumber, moves] : searched) {
+        input += std::string(position) + (moveNumber ? ' ' + std::to_string(*moveNumber) : "") +
+                 (moves.empty() ? "" : " moves " + moves) + '\n';
     }
 
     OpeningBookManager::loadNow(JousekiData::shipped());
@@ -145,13 +200,41 @@ TEST(Commands, EveryLevelThinksAsInAGame) {
         EXPECT_EQ(answers[1], "resign") << level;
         EXPECT_THAT(bookMoves, testing::Contains(answers[2])) << level;
         for (std::size_t line = 0; line < std::size(searched); ++line) {
-            const auto& [position, moveNumber] = searched[line];
+            const auto& [position, moveNumber, moves] = searched[line];
             // Without a move number the position is the game's first move.
-            EXPECT_EQ(answers[3 + line], asInAGame(level, position, moveNumber.value_or(1) - 1))
-                << "Cpu" << level << " at " << position << " move " << moveNumber.value_or(1);
+            EXPECT_EQ(answers[3 + line], asInAGame(level, position, moveNumber.value_or(1) - 1, moves))
+                << "Cpu" << level << " at " << position << " move " << moveNumber.value_or(1) << " moves " << moves;
         }
         EXPECT_EQ(run({{"think", "Cpu" + std::to_string(level)}, input}).out, outcome.out) << level;
     }
+}
+
+TEST(Commands, LongMatesListsThePositionsOfGamesWhoseProvenMateIsLongerThanTheShortest) {
+    const std::string games = run({{"source-games", "3", "5"}}).out;
+    const Outcome listed = run({{"long-mates", "7"}, games});
+    ASSERT_EQ(listed.status, 0) << listed.errors;
+    std::vector<Kyokumen> reached;
+    for (const std::string& game : TextFields::split(games, '\n')) {
+        Kyokumen position = Kyokumen::startPosition();
+        for (const Te& te : parseGame(game)) {
+            reached.push_back(position);
+            position.Move(sideOf(te.koma), te);
+        }
+    }
+    int positions = 0;
+    for (const std::string& line : TextFields::split(listed.out, '\n')) {
+        if (line.empty()) continue;
+        ++positions;
+        EXPECT_THAT(reached, testing::Contains(positionOf(line))) << line;
+        // The full-width search finds the shortest mate.
+        bool longer = false;
+        for (const char* bound : {"3", "5", "7"}) {
+            const std::vector<std::string> lengths = TextFields::split(run({{"mate", bound}, line}).out, ' ');
+            longer = longer || (std::stoi(lengths[0]) > 0 && std::stoi(lengths[0]) < std::stoi(lengths[1]));
+        }
+        EXPECT_TRUE(longer) << line;
+    }
+    EXPECT_GT(positions, 0);
 }
 
 TEST(Commands, TheSeedDecidesTheSourceGames) {

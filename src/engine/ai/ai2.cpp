@@ -39,6 +39,8 @@ constexpr std::array<Level, 13> levels{{
 }};
 /// Every level outside the table.
 constexpr Level fallBack{15, 5, 40, 5};
+/// The value of a move that draws the game.
+constexpr int drawValue = 0;
 
 }  // namespace
 
@@ -65,8 +67,8 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     killers.fill({});
     // Moving a tree of a hundred thousand nodes as it grows would hold a frame for milliseconds.
     solver->reserve(mateNodeBudget + TeBuffer::capacity);
-    if (co_await steppedMateSearch(sengo, checkmateDepthMax, k) > 0) {
-        bestTe = solver->firstTe;
+    if (const std::optional<Te> mating = co_await mateToPlay(sengo, k)) {
+        bestTe = *mating;
         solver->release();
         co_return INFINITE;
     }
@@ -94,7 +96,48 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
         nodesSinceLook = 0;
         co_await frameShare.pauseWhenSpent();
     }
+    // The search values each move as if the game went on after it, a draw by repetition too. A player ahead does
+    // not take one while another move keeps its advantage.
+    if (best > drawValue && repetitionVerdict(k, bestTe) == Repetition::Verdict::draw) {
+        co_return co_await advantageKept(moves, best, sengo, depthMax, beta, k);
+    }
     co_return best;
+}
+
+RoutineOf<int> AI2::advantageKept(std::span<const Te> moves, int drawn, int sengo, int depthMax, int beta,
+                                  Kyokumen& k) {
+    // A search of its own, with a budget of its own, for the best of the moves that score above a draw.
+    nodesThisMove = 0;
+    nodesSinceLook = 0;
+    abandoned = false;
+    int best = drawValue;
+    for (const Te& te : moves) {
+        if (repetitionVerdict(k, te) == Repetition::Verdict::draw) continue;
+        best = co_await steppedRootMove(te, best, sengo, depthMax, drawValue, beta, k);
+        if (best >= beta || abandoned || budgetSpent()) break;
+        nodesSinceLook = 0;
+        co_await frameShare.pauseWhenSpent();
+    }
+    // `bestTe` is still the draw where no move scored above it.
+    co_return best > drawValue ? best : drawn;
+}
+
+RoutineOf<std::optional<Te>> AI2::mateToPlay(int sengo, Kyokumen& k) {
+    const int plies = co_await steppedMateSearch(sengo, checkmateDepthMax, k);
+    if (plies == 0) co_return std::nullopt;
+    // The solver proves a mate within its bound, not the shortest one, and the first move of a longer mate need not
+    // bring the mate nearer: a player that played such moves could give the same checks for ever. Below the length
+    // of the mate found, the first bound at which a mate is proven is the shortest mate's length.
+    Te first = solver->firstTe;
+    for (int bound = 1; bound < plies; bound += 2) {
+        if (co_await steppedMateSearch(sengo, bound, k) > 0) {
+            first = solver->firstTe;
+            break;
+        }
+    }
+    // A mate's moves all give check, so the rule can make one lose but never draw.
+    if (repetitionVerdict(k, first) == Repetition::Verdict::moverLoses) co_return std::nullopt;
+    co_return first;
 }
 
 RoutineOf<int> AI2::steppedMateSearch(int attacker, int plies, Kyokumen& k) {
@@ -294,16 +337,20 @@ int AI2::leafParentValue(int sengo, int beta, Kyokumen& k, const std::optional<S
 }
 
 std::vector<Te> AI2::rootCandidates(int sengo, const Kyokumen& k) {
+    const auto loses = [&](const Te& te) { return repetitionVerdict(k, te) == Repetition::Verdict::moverLoses; };
     std::vector<Te> candidates;
     if (bookManager) {
         const int turnCount = gameControllerBase ? gameControllerBase->GetFullGameTurn() : 0;
         for (const auto& line : bookManager->GetOpeningBook(k, sengo, turnCount)) candidates.push_back(line[0]);
+        std::erase_if(candidates, loses);
     }
     if (candidates.empty()) {
         TeBuffer moves;
         int count = 0;
         CalculateNeighbors(sengo, k, moves, count, TeBuffer::capacity);
         candidates.assign(moves.data(), moves.data() + count);
+        // Where every move loses, one of them is still played.
+        if (!std::ranges::all_of(candidates, loses)) std::erase_if(candidates, loses);
     }
     return candidates;
 }

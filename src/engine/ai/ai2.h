@@ -14,6 +14,7 @@
 
 /// The player behind the strengths from `Cpu1` up. It plays a mate when it sees one, keeps to the book while it can,
 /// avoids moves that allow a short mate, and at every node searches only the moves that look best at first sight.
+/// At the root it keeps to the repetition rule of its game.
 class AI2 : public AI1 {
 public:
     int maxChildNum = 10;       ///< The most moves searched at any node.
@@ -62,6 +63,14 @@ private:
     RoutineOf<int> steppedAboveLeafParents(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
     /// `tryRootMove`, spread over frames as `steppedNonRoot` is.
     RoutineOf<int> steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// The first move of the shortest mate that `sengo`, to move, is proven to have within `checkmateDepthMax`
+    /// plies, so that each move brings the mate nearer; none where there is none, or where that move loses by the
+    /// repetition rule.
+    RoutineOf<std::optional<Te>> mateToPlay(int sengo, Kyokumen& k);
+    /// Where the best root move, of value `drawn`, draws by the repetition rule while the player is ahead: searches
+    /// `moves` that do not draw again, and makes the best that scores above a draw `bestTe`. Answers its value, or
+    /// `drawn` where none does.
+    RoutineOf<int> advantageKept(std::span<const Te> moves, int drawn, int sengo, int depthMax, int beta, Kyokumen& k);
     /// The length of the mate that `attacker`, to move, is proven to have within `plies`, as `ComputeCheckmate` gives
     /// it, with its first move in the solver's `firstTe`; 0 for none, or once the search has made `mateNodeBudget`
     /// nodes. The search pauses for the next frame where the frame's work is done.
@@ -83,6 +92,7 @@ private:
     /// bounds found on the way change, never the value.
     std::span<Te> killerFirst(std::span<Te> moves, int depth) const;
 
+    /// The book's moves, or else the legal moves in order, less those that lose by the repetition rule unless all do.
     std::vector<Te> rootCandidates(int sengo, const Kyokumen& k);
     /// Adds the work of the solver's last search to the move's.
     void countMateSearch();

@@ -39,3 +39,8 @@ void AIBase::SetProgressRate(int p, int q) {
 void AIBase::SetProgressRate(float rate) {
     progressRate = static_cast<int>(std::ceil(fullProgress * rate));
 }
+
+Repetition::Verdict AIBase::repetitionVerdict(const Kyokumen& position, const Te& te) const {
+    const Repetition::Log* log = gameControllerBase ? gameControllerBase->repetitionLog() : nullptr;
+    return log ? Repetition::verdictOfMove(*log, position, turn, te) : Repetition::Verdict::goesOn;
+}

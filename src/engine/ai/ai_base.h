@@ -3,6 +3,7 @@
 #include "engine/ai/game_turn_source.h"
 #include "engine/ai/piece_values.h"
 #include "engine/core/kyokumen.h"
+#include "engine/core/repetition.h"
 #include "engine/core/te.h"
 #include "runtime/component.h"
 #include "runtime/routine.h"
@@ -28,6 +29,9 @@ public:
 
     /// From 0 to 100, and 100 only once `bestTe` is final.
     virtual int GetProgressRate() const;
+
+    /// What the repetition rule of the player's game makes of `te`, played by its side in `position`.
+    Repetition::Verdict repetitionVerdict(const Kyokumen& position, const Te& te) const;
 
     int turn = 0;
     int aiLevel = 0;

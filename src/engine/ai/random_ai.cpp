@@ -1,5 +1,7 @@
 #include "engine/ai/random_ai.h"
 
+#include <vector>
+
 #include "runtime/random.h"
 
 Te randomMove(std::span<const Te> moves) {
@@ -7,7 +9,12 @@ Te randomMove(std::span<const Te> moves) {
 }
 
 Routine RandomAI::DetermineMove() {
-    bestTe = randomMove(kyokumen.legalMoves(turn));
+    const std::vector<Te> moves = kyokumen.legalMoves(turn);
+    std::vector<Te> playable = moves;
+    std::erase_if(playable,
+                  [&](const Te& te) { return repetitionVerdict(kyokumen, te) == Repetition::Verdict::moverLoses; });
+    // A move that loses by the repetition rule is played only where every move does.
+    bestTe = randomMove(playable.empty() ? moves : playable);
     SetProgressRate(1.0f);
     co_return;
 }

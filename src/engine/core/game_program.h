@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/koma_rules.h"
 #include "engine/core/kyokumen.h"
 #include "engine/core/pos.h"
+#include "engine/core/repetition.h"
 #include "engine/core/te.h"
 
 /// The game that a board screen plays.
@@ -18,8 +17,8 @@ struct GameProgram : KomaRules {
     Kyokumen kyokumen;
     /// The side to move. The screen flips it after each move played or taken back.
     int gameSengo = 0;
-    /// How often each position has occurred, by its full key.
-    std::unordered_map<std::uint64_t, int> sennichiteCheckLog;
+    /// How often each position has occurred, as the repetition rule counts them.
+    Repetition::Log sennichiteCheckLog;
     /// `InitLayout` refused a board data string, so `kyokumen` is not the position that was asked for.
     bool layoutRefused = false;
 

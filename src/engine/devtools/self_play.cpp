@@ -2,30 +2,18 @@
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 
 #include "engine/ai/ai2.h"
 #include "engine/ai/random_ai.h"
 #include "engine/book/opening_book_manager.h"
-#include "engine/core/zobrist_keys.h"
+#include "engine/devtools/counted_game.h"
 #include "runtime/random.h"
-
-namespace {
-
-constexpr int repetitionsThatEnd = 4;
-
-struct MovesSinceOpening : GameTurnSource {
-    int count = 0;
-
-    int GetFullGameTurn() const override { return count; }
-};
-
-}  // namespace
 
 std::unique_ptr<AIBase> makePlayer(const Contestant& contestant, int side, const GameTurnSource& game) {
     const std::optional<int> level = searchLevelOf(contestant.type);
     if (!level) {
         auto mover = std::make_unique<RandomAI>();
+        mover->gameControllerBase = &game;
         mover->Init(0, side);
         return mover;
     }
@@ -51,27 +39,26 @@ std::vector<Te> randomBookOpening(int plies) {
 }
 
 SelfPlayGame playGame(Contestant sente, Contestant gote, std::uint64_t seed, const SelfPlayOptions& options) {
-    static const ZobristKeys keys;
     Random::seed(seed);
-    MovesSinceOpening clock;
-    const std::array players{makePlayer(sente, 0, clock), makePlayer(gote, 1, clock)};
+    // The noise lasts for the ten moves after the opening.
+    CountedGame counted(Kyokumen::startPosition(), 0, -static_cast<int>(options.opening.size()));
+    const std::array players{makePlayer(sente, 0, counted), makePlayer(gote, 1, counted)};
 
     SelfPlayGame game;
-    Kyokumen position = Kyokumen::startPosition();
-    std::unordered_map<std::uint64_t, int> occurrences;
     for (int ply = 0; ply < options.maxMoves; ++ply) {
-        const int side = ply % 2;
-        clock.count = ply - static_cast<int>(options.opening.size());
-        Te te = clock.count < 0 ? options.opening[ply] : players[side]->thinkNow(position);
+        const int side = counted.sengo;
+        Te te = counted.movesPlayed < 0 ? options.opening[ply] : players[side]->thinkNow(counted.position);
         if (te.isEmpty()) {
             game.winner = 1 - side;
+            game.ending = GameEnding::noMove;
             break;
         }
-        te.capure = position.Move(side, te);
+        const Repetition::Verdict verdict = counted.play(te);
         game.moves.push_back(te);
-        if (++occurrences[keys.generateByFullState(position, 1 - side)] == repetitionsThatEnd) {
-            // Repeating by a check loses.
-            if (position.inCheck(1 - side)) game.winner = 1 - side;
+        if (verdict != Repetition::Verdict::goesOn) {
+            const bool lost = verdict == Repetition::Verdict::moverLoses;
+            if (lost) game.winner = 1 - side;
+            game.ending = lost ? GameEnding::perpetualCheck : GameEnding::repetition;
             break;
         }
     }

@@ -22,9 +22,18 @@ struct SelfPlayOptions {
     int maxMoves = 400;
 };
 
+/// How a game ended.
+enum class GameEnding : char {
+    noMove,          ///< The side to move had no move to play: it was mated, or its player gave none.
+    repetition,      ///< A position's fourth occurrence, reached by a move that gave no check: a draw.
+    perpetualCheck,  ///< A position's fourth occurrence, reached by a check, which loses.
+    moveLimit,       ///< A draw.
+};
+
 struct SelfPlayGame {
     std::vector<Te> moves;      ///< In play form, with `capure` filled in.
     std::optional<int> winner;  ///< Nothing for a draw.
+    GameEnding ending = GameEnding::moveLimit;
 };
 
 /// A player for `side` as the games below make it, without a book; it reads the game's move count from `game`.

@@ -29,6 +29,7 @@ public:
 
     int gameTurn() const { return static_cast<int>(log.size()); }
     int GetFullGameTurn() const override { return gameTurn(); }
+    const Repetition::Log* repetitionLog() const override { return &gameProgram.sennichiteCheckLog; }
     int sideToMove() const { return gameProgram.gameSengo; }
     bool isPerson(int side) const { return playerTypes[side] == PlayerType::Player; }
     bool personToMove() const { return isPerson(sideToMove()); }

@@ -6,15 +6,15 @@
 #include "play/board/scene_service.h"
 
 std::uint64_t GameMoveController::positionKey() const {
-    return sceneService<ZobristHashKeyGen>().generateByFullState(gameProgram.kyokumen, sideToMove());
+    return Repetition::keyOf(sceneService<ZobristHashKeyGen>(), gameProgram.kyokumen, sideToMove());
 }
 
 void GameMoveController::SennchiteCheck() {
-    constexpr int finalOccurrence = 4;
     const bool check = !lastOute.empty();
     maxOuteCount[sideToMove()] = check ? maxOuteCount[sideToMove()] + 1 : 0;
-    if (++gameProgram.sennichiteCheckLog[positionKey()] >= finalOccurrence) {
-        GameEnd(check ? sideToMove() : nobody, false, true);
+    const Repetition::Verdict verdict = Repetition::count(gameProgram.sennichiteCheckLog, positionKey(), check);
+    if (verdict != Repetition::Verdict::goesOn) {
+        GameEnd(verdict == Repetition::Verdict::moverLoses ? sideToMove() : nobody, false, true);
     }
 }
 

@@ -7,7 +7,10 @@
 #include "engine/ai/ai_factory.h"
 #include "engine/ai/pro_mimic_ai.h"
 #include "engine/ai/random_ai.h"
+#include "engine/core/repetition.h"
+#include "engine/devtools/counted_game.h"
 #include "engine/mate/checkmate_ai.h"
+#include "runtime/text_fields.h"
 #include "tests/engine/positions.h"
 #include "tests/engine/test_files.h"
 #include "tests/support/steady_clocks.h"
@@ -143,6 +146,98 @@ TEST_F(Players, TheNeighbourSearcherLeavesItsGamesOnlyWhenTheyEnd) {
 
     position.Move(0, moveOf(position, 0, "2g2f"));
     EXPECT_EQ(player.thinkNow(position), factory.Create(PlayerType::Cpu4, 1)->thinkNow(position));
+}
+
+/// The game from `sfen` at its fortieth move, past the opening's noise, with `cycle` played `times` times.
+CountedGame gameAfter(std::string_view sfen, std::string_view cycle, int times) {
+    int sengo = 0;
+    const Kyokumen position = SfenUtil::Sfen2Kyokumen(sfen, sengo).value();
+    CountedGame game(position, sengo, 39);
+    const std::vector<std::string> moves = TextFields::split(cycle, ' ');
+    for (int played = 0; played < times * std::ssize(moves); ++played) {
+        Te te = moveOf(game.position, game.sengo, moves[played % moves.size()]);
+        game.play(te);
+    }
+    return game;
+}
+
+/// Four moves that come back to where they began. Once they have been played three times, the first brings the
+/// position after it about for the fourth time.
+struct Cycle {
+    std::string_view sfen;
+    std::string_view moves;
+};
+
+/// The move that `type` chooses in `game`.
+Te chosenIn(AIFactory& factory, PlayerType type, const CountedGame& game) {
+    factory.gameControllerBase = &game;
+    return factory.Create(type, game.sengo)->thinkNow(game.position);
+}
+
+TEST_F(Players, NoLevelPlaysAMoveThatLosesByRepetitionWhereAnotherDoesNot) {
+    // The first move of each cycle checks.
+    const Cycle cycles[] = {
+        {"4k4/9/9/9/9/9/9/7+R1/4K4 b 2G2S", "2h2a 5a5b 2a2h 5b5a"},  // well ahead
+        {"4k4/9/9/9/9/9/9/7+R1/4K4 b 2g2s", "2h2a 5a5b 2a2h 5b5a"},  // behind
+    };
+    for (const auto& [sfen, moves] : cycles) {
+        const CountedGame fresh = gameAfter(sfen, moves, 0);
+        const CountedGame repeated = gameAfter(sfen, moves, 3);
+        const Te check = moveOf(repeated.position, repeated.sengo, TextFields::split(moves, ' ')[0]);
+        ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, check),
+                  Repetition::Verdict::moverLoses);
+        int tempted = 0;
+        for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
+            const PlayerType type{strength};
+            tempted += chosenIn(factory, type, fresh) == check ? 1 : 0;
+            EXPECT_NE(chosenIn(factory, type, repeated), check) << playerTypeName(type) << " at " << sfen;
+        }
+        // Without the game's repetitions, some levels would check.
+        EXPECT_GT(tempted, 0) << sfen;
+    }
+}
+
+TEST_F(Players, TheRandomPlayerPlaysAnyMoveButOneThatLosesByRepetition) {
+    const Cycle cycle{"4k4/9/9/9/9/9/9/7+R1/4K4 b -", "2h2a 5a5b 2a2h 5b5a"};
+    for (const int times : {0, 3}) {
+        const CountedGame game = gameAfter(cycle.sfen, cycle.moves, times);
+        std::set<std::string> playable;
+        for (const Te& te : game.position.legalMoves(game.sengo)) playable.insert(SfenUtil::moveText(te));
+        if (times > 0) playable.erase("2h2a");
+        factory.gameControllerBase = &game;
+        EXPECT_EQ(choicesOf(*factory.Create(PlayerType::Cpu0, game.sengo), game.position), playable) << times;
+    }
+}
+
+TEST_F(Players, APlayerAheadTakesNoDrawByRepetitionWhileAnotherMoveKeepsItsAdvantage) {
+    // No move of the cycles checks, so their first one, made once more, draws.
+    const struct {
+        Cycle cycle;
+        bool ahead;
+    } cases[] = {
+        {{"4k4/9/9/9/9/9/9/7+R1/4K4 b 2G2S", "2h2b 5a4a 2b2h 4a5a"}, true},
+        // Behind, a player that would draw goes on doing so.
+        {{"4k4/9/9/9/9/9/9/7+R1/4K4 b 2g2s", "5i4h 5a4a 4h5i 4a5a"}, false},
+    };
+    for (const auto& [cycle, ahead] : cases) {
+        const CountedGame fresh = gameAfter(cycle.sfen, cycle.moves, 0);
+        const CountedGame repeated = gameAfter(cycle.sfen, cycle.moves, 3);
+        const Te draw = moveOf(repeated.position, repeated.sengo, TextFields::split(cycle.moves, ' ')[0]);
+        ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, draw),
+                  Repetition::Verdict::draw);
+        int tempted = 0;
+        for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
+            const PlayerType type{strength};
+            if (chosenIn(factory, type, fresh) != draw) continue;
+            ++tempted;
+            factory.gameControllerBase = &repeated;
+            AIBase& player = *factory.Create(type, repeated.sengo);
+            const Te chosen = player.thinkNow(repeated.position);
+            EXPECT_EQ(chosen != draw, ahead) << playerTypeName(type) << " at " << cycle.sfen;
+            if (ahead) EXPECT_GT(player.bestVal, 0) << playerTypeName(type) << " at " << cycle.sfen;
+        }
+        EXPECT_GT(tempted, 0) << cycle.sfen;
+    }
 }
 
 }  // namespace

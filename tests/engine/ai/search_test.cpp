@@ -5,6 +5,7 @@
 #include "engine/book/opening_book_manager.h"
 #include "engine/devtools/self_play.h"
 #include "engine/mate/checkmate_explorer.h"
+#include "engine/mate/pns_solver.h"
 #include "tests/engine/positions.h"
 #include "tests/support/steady_clocks.h"
 
@@ -306,6 +307,41 @@ TEST(WidthLimitedPlayer, MatesWhenItCanAndMovesWhenItIsLost) {
             EXPECT_EQ(SfenUtil::moveText(player.thinkNow(positionOf(sfen))), move) << sfen;
             EXPECT_EQ(player.bestVal, value) << sfen;
             EXPECT_EQ(player.GetProgressRate(), 100);
+        }
+    }
+}
+
+TEST(WidthLimitedPlayer, EachMoveOfAMateThatItFindsBringsTheMateNearer) {
+    // Positions in which the solver proves, within some bound, a longer mate than the shortest.
+    const std::string_view positions[] = {
+        "3g4l/k1s1g4/l1npp4/pp3pp2/3N4p/P1P1PPP2/SP1P4P/1K1G1+r2L/g1r6 w 2S3pl2n2b",
+    };
+    // The longest that any level looks for.
+    constexpr int longestMate = 7;
+    CheckmateExplorer explorer;
+    PNSSolver solver;
+    for (const std::string_view sfen : positions) {
+        Turn turn{};
+        turn.position = SfenUtil::Sfen2Kyokumen(sfen, turn.sengo).value();
+        const int shortest = explorer.ComputeCheckmate(turn.sengo, turn.position, longestMate);
+        ASSERT_GT(shortest, 0) << sfen;
+        ASSERT_GT(solver.ComputeCheckmate(turn.sengo, turn.position, longestMate), shortest) << sfen;
+        for (int strength = static_cast<int>(PlayerType::Cpu1); strength <= static_cast<int>(PlayerType::Cpu13);
+             ++strength) {
+            AI2 player;
+            player.Init(searchLevelOf(static_cast<PlayerType>(strength)).value(), turn.sengo);
+            if (player.checkmateDepthMax < shortest) continue;
+            Kyokumen after = turn.position;
+            after.Move(turn.sengo, player.thinkNow(turn.position));
+            EXPECT_EQ(player.bestVal, INFINITE) << "Cpu" << strength << " at " << sfen;
+            // Whatever the reply, a shorter mate is left.
+            for (const Te& reply : after.legalMoves(1 - turn.sengo)) {
+                Kyokumen next = after;
+                next.Move(1 - turn.sengo, reply);
+                EXPECT_GT(explorer.ComputeCheckmate(turn.sengo, next, shortest - 2), 0)
+                    << "Cpu" << strength << " at " << sfen << " after " << testing::PrintToString(reply);
+            }
+            EXPECT_EQ(after.hasLegalMove(1 - turn.sengo), shortest > 1) << "Cpu" << strength << " at " << sfen;
         }
     }
 }

@@ -1,7 +1,10 @@
 #include <set>
 
+#include "engine/ai/ai_factory.h"
+#include "play/board/scene_service.h"
 #include "shell/game_setting.h"
 #include "shell/save_data.h"
+#include "tests/engine/positions.h"
 #include "tests/play/board/board_test.h"
 
 using testing::ElementsAre;
@@ -227,6 +230,27 @@ TEST_F(Game, TheBookAnswersWithOneOfItsFirstTwoMoves) {
         openings.insert(SfenUtil::moveText(screen->log[0]));
     }
     EXPECT_THAT(openings, ElementsAre("1g1f", "9g9f"));
+}
+
+TEST_F(Game, ItsComputerPlayersSeeItsRepetitions) {
+    const std::string position = "4k4/9/9/9/9/9/9/7+R1/4K4 b 2G2S";
+    const auto chosen = [this] {
+        AIBase& player = *sceneService<AIFactory>().Create(PlayerType::Cpu13, screen->sideToMove());
+        return SfenUtil::moveText(player.thinkNow(screen->gameProgram.kyokumen));
+    };
+    start(position);
+    ASSERT_EQ(chosen(), "2h2a");
+    // After three rounds, the dragon's check would bring the position after it about a fourth time, which loses.
+    for (int round = 0; round < 3; ++round) {
+        move(28, 21);
+        move(51, 52);
+        move(21, 28);
+        move(52, 51);
+    }
+    ASSERT_EQ(sfen(), SfenUtil::Kyokumen2Sfen(positionOf(position), 0));
+    EXPECT_NE(chosen(), "2h2a");
+    move(28, 21);
+    EXPECT_TRUE(screen->gameEnd);
 }
 
 TEST_F(Game, TheReadOutMarksTheSides) {

@@ -20,7 +20,10 @@ RoutineOf<Te> ComputerTurn::chooseMove(AIBase& ai, Kyokumen position, int side, 
     if (lines.empty()) co_return co_await search(ai, position);
 
     co_await fillMeter(bookSpeed);
-    co_return OpeningBookManager::playedMove(lines);
+    const Te te = OpeningBookManager::playedMove(lines);
+    // The book knows nothing of the game's repetitions: where the rule would end the game, the player decides.
+    if (ai.repetitionVerdict(position, te) != Repetition::Verdict::goesOn) co_return co_await search(ai, position);
+    co_return te;
 }
 
 RoutineOf<Te> ComputerTurn::search(AIBase& ai, Kyokumen position) {
