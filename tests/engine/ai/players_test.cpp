@@ -234,7 +234,9 @@ TEST_F(Players, APlayerAheadTakesNoDrawByRepetitionWhileAnotherMoveKeepsItsAdvan
             AIBase& player = *factory.Create(type, repeated.sengo);
             const Te chosen = player.thinkNow(repeated.position);
             EXPECT_EQ(chosen != draw, ahead) << playerTypeName(type) << " at " << cycle.sfen;
-            if (ahead) EXPECT_GT(player.bestVal, 0) << playerTypeName(type) << " at " << cycle.sfen;
+            if (ahead) {
+                EXPECT_GT(player.bestVal, 0) << playerTypeName(type) << " at " << cycle.sfen;
+            }
         }
         EXPECT_GT(tempted, 0) << cycle.sfen;
     }
