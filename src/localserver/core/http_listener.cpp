@@ -86,8 +86,8 @@ std::size_t mostOpenConnections(std::size_t wanted) {
     return std::clamp<rlim_t>(files.rlim_cur - std::min(files.rlim_cur, SpareFiles), 1, wanted);
 }
 
-/// Whom a connection comes from: an IPv4 address, or the network (the first 64 bits) of an IPv6 one, since a single
-/// host may have all the addresses of its network.
+/// Whom a connection comes from: its address. Not the network of an IPv6 one, which the players of one local network
+/// share.
 std::string peerOf(const sockaddr_storage& address) {
     if (address.ss_family == AF_INET) {
         const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
@@ -96,7 +96,7 @@ std::string peerOf(const sockaddr_storage& address) {
     if (address.ss_family == AF_INET6) {
         const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
         if (IN6_IS_ADDR_V4MAPPED(&ipv6)) return {reinterpret_cast<const char*>(&ipv6) + 12, 4};
-        return {reinterpret_cast<const char*>(&ipv6), 8};
+        return {reinterpret_cast<const char*>(&ipv6), sizeof ipv6};
     }
     return {};
 }
