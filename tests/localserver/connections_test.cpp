@@ -1,7 +1,4 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -9,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/localserver/raw_connection.h"
 #include "tests/localserver/server_fixture.h"
 
 using namespace std::chrono_literals;
@@ -18,50 +16,6 @@ using testing::StartsWith;
 namespace {
 
 using ServerConnections = ServerFixture;
-
-/// A connection that sends what the test says, when it says.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        const sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        // No test waits for ever on a server that never answers.
-        const timeval patience{.tv_sec = 60, .tv_usec = 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    }
-    RawConnection(const RawConnection&) = delete;
-    ~RawConnection() { close(socket); }
-
-    /// False once the server has closed the connection.
-    bool send(const std::string& bytes) const {
-        return ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
-    }
-
-    /// All that the server sends until it closes the connection.
-    std::string answer() const {
-        std::string answer;
-        char buffer[4096];
-        for (ssize_t count; (count = recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, count);
-        return answer;
-    }
-
-    /// What one read gives.
-    std::string next() const {
-        char buffer[4096];
-        const ssize_t count = recv(socket, buffer, sizeof buffer, 0);
-        return count > 0 ? std::string(buffer, count) : "";
-    }
-
-    /// Whether the server has neither closed the connection nor sent anything on it.
-    bool waiting() const {
-        char byte = 0;
-        return recv(socket, &byte, 1, MSG_DONTWAIT) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-    }
-
-private:
-    int socket;
-};
 
 const std::string Form = "a=a";
 

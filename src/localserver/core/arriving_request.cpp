@@ -33,7 +33,7 @@ void ArrivingRequest::add(std::string_view piece) {
         return;
     }
     const std::size_t searchFrom = bytes.size() < HeaderEnd.size() ? 0 : bytes.size() - (HeaderEnd.size() - 1);
-    bytes.append(piece);
+    keep(piece);
     if (!headerEnd) {
         const std::size_t end = bytes.find(HeaderEnd, searchFrom);
         if (end == std::string::npos || end + HeaderEnd.size() > MaxHeaderBytes) {
@@ -54,6 +54,22 @@ void ArrivingRequest::add(std::string_view piece) {
         bytes.resize(*headerEnd + bodyLength);
         state = State::Whole;
     }
+}
+
+void ArrivingRequest::keep(std::string_view piece) {
+    const std::size_t needed = bytes.size() + piece.size();
+    if (headerEnd && needed > bytes.capacity()) {
+        const std::size_t last = std::max(needed, *headerEnd + bodyLength);
+        // A string grows by doubling, even when asked for less, so that a body of 129 KB would take 256 KB: the last
+        // growth takes a new string of just the request's length.
+        if (2 * bytes.capacity() >= last) {
+            std::string grown;
+            grown.reserve(last);
+            grown.append(bytes);
+            bytes.swap(grown);
+        }
+    }
+    bytes.append(piece);
 }
 
 bool ArrivingRequest::takeContinueWish() {

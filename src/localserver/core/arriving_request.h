@@ -32,9 +32,13 @@ public:
     /// The request's header and body, with nothing that came after them.
     std::string take() { return std::move(bytes); }
 
+    /// The memory that it takes: never much more than the request, once its length is known.
+    std::size_t held() const { return bytes.capacity(); }
+
 private:
     enum class State { Arriving, Whole, Refused };
 
+    void keep(std::string_view piece);
     void readHeader(std::string_view header);
     void refuse(HttpStatus status, const std::string& reason);
 

@@ -5,15 +5,18 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "localserver/core/arriving_request.h"
+#include "localserver/core/request_lines.h"
 
 namespace Backend {
 namespace {
@@ -30,9 +34,8 @@ using Clock = std::chrono::steady_clock;
 /// They only ever work on a request that has arrived whole, so however slow its sender, none of them waits for it.
 constexpr std::size_t WorkerCount = 16;
 
-/// Connections whose requests are still arriving. A new one beyond these cuts the one that has had longest, so that
-/// a crowd of slow senders can neither take all memory nor keep a quick request out.
-constexpr std::size_t MostArriving = 1000;
+/// Files that the process keeps for other things than connections: the database, its journal, standard streams.
+constexpr rlim_t SpareFiles = 64;
 
 /// How long to wait before accepting again when the process has no file descriptor left.
 constexpr std::chrono::milliseconds AcceptPause{100};
@@ -67,6 +70,7 @@ std::string plainAnswer(const Refusal& refusal) {
         {HttpStatus::RequestTimeout, "Request Timeout"},
         {HttpStatus::LengthRequired, "Length Required"},
         {HttpStatus::TooLarge, "Payload Too Large"},
+        {HttpStatus::TooManyRequests, "Too Many Requests"},
         {HttpStatus::HeaderTooLarge, "Request Header Fields Too Large"},
         {HttpStatus::Busy, "Service Unavailable"},
     };
@@ -74,6 +78,27 @@ std::string plainAnswer(const Refusal& refusal) {
     return "HTTP/1.1 " + std::to_string(static_cast<int>(refusal.status)) + " " + phrases.at(refusal.status) +
            "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(reason.size()) +
            "\r\nConnection: close\r\n\r\n" + reason;
+}
+
+std::size_t mostOpenConnections(std::size_t wanted) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
+    return std::clamp<rlim_t>(files.rlim_cur - std::min(files.rlim_cur, SpareFiles), 1, wanted);
+}
+
+/// Whom a connection comes from: its address. Not the network of an IPv6 one, which the players of one local network
+/// share.
+std::string peerOf(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+        return {reinterpret_cast<const char*>(&ipv4), sizeof ipv4};
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&ipv6)) return {reinterpret_cast<const char*>(&ipv6) + 12, 4};
+        return {reinterpret_cast<const char*>(&ipv6), sizeof ipv6};
+    }
+    return {};
 }
 
 /// A whole request in memory, as the library reads it, and the answer that it writes.
@@ -152,16 +177,18 @@ public:
     }
 };
 
-/// The thread that accepts connections, gathers their requests, hands each whole one to a worker and writes out the
-/// answers, all without waiting for any one connection.
+/// The thread that accepts connections, gathers their requests, hands each whole one to a worker in its peer's turn
+/// and writes out the answers, all without waiting for any one connection.
 class HttpListener::Connections {
 public:
-    Connections(Server& server, socket_t listening, std::chrono::milliseconds deadline)
+    Connections(Server& server, socket_t listening, const Limits& limits)
         : server(server),
-          deadline(deadline),
+          limits(limits),
           listening(listening),
           poll(epoll_create1(EPOLL_CLOEXEC)),
-          wakeup(eventfd(0, EFD_CLOEXEC)) {
+          wakeup(eventfd(0, EFD_CLOEXEC)),
+          mostOpen(mostOpenConnections(limits.mostOpen)),
+          lines({.working = WorkerCount, .workingOfPeer = limits.workingOfPeer, .inHandOfPeer = limits.inHandOfPeer}) {
         if (poll < 0 || wakeup < 0)
             throw std::runtime_error(std::string("cannot watch connections: ") + strerror(errno));
         const int flags = fcntl(listening, F_GETFL);
@@ -182,17 +209,31 @@ public:
     }
 
 private:
-    /// Once the answer is out, the connection waits for its sender to close it, reading whatever else comes: closing it
-    /// first, with bytes unread, would reset it, and the sender might lose the answer.
+    /// A request that has arrived whole is answered in its turn. Once the answer is out, the connection waits for its
+    /// sender to close it, reading whatever else comes: closing it first, with bytes unread, would reset it, and the
+    /// sender might lose the answer.
     enum class Stage { Arriving, Answering, Writing, Closing };
 
     struct Connection {
         Stage stage = Stage::Arriving;
+        std::string peer;
         ArrivingRequest request;
+        /// What the request held when last counted among what its peer's arriving requests hold.
+        std::size_t held = 0;
         std::string answer;
         std::size_t sent = 0;
         Clock::time_point deadline;
         bool watched = false;
+        /// Not read for now: the peer's requests that are arriving hold too much.
+        bool paused = false;
+        /// Counted among its peer's requests in hand.
+        bool inHand = false;
+    };
+
+    /// A peer's requests that are still arriving, and what they hold.
+    struct Arriving {
+        std::size_t count = 0;
+        std::size_t bytes = 0;
     };
 
     struct Answered {
@@ -221,20 +262,30 @@ private:
 
     void acceptWaiting() {
         for (;;) {
-            const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            sockaddr_storage address{};
+            socklen_t length = sizeof address;
+            const int socket =
+                accept4(listening, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0) {
                 if (errno == EINTR || errno == ECONNABORTED) continue;
                 if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) pauseAccepting();
                 return;
             }
+            if (open.size() >= mostOpen && !makeRoom()) {
+                sendAtOnce(socket, plainAnswer(Refusal(HttpStatus::Busy, "the server is too busy")));
+                close(socket);
+                continue;
+            }
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            if (arriving >= MostArriving) cutLongestArriving();
             Connection& connection = open[socket];
+            connection.peer = peerOf(address);
             ++arriving;
+            ++arrivingOfPeer[connection.peer].count;
             watch(socket, EPOLLIN, EPOLL_CTL_ADD);
             connection.watched = true;
-            schedule(socket, connection, Clock::now() + deadline);
+            schedule(socket, connection, Clock::now() + limits.deadline);
+            if (arriving > limits.mostArriving) cutArrivingOfBusiestPeer();
         }
     }
 
@@ -256,10 +307,17 @@ private:
     /// Takes all that has come, and hands the request on once it is whole.
     void receive(int socket, Connection& connection) {
         std::array<char, 16 * 1024> buffer{};
-        while (!connection.request.whole()) {
+        while (!connection.request.whole() && !connection.paused) {
             const ssize_t count = recv(socket, buffer.data(), buffer.size(), 0);
             if (count > 0) {
                 connection.request.add({buffer.data(), std::size_t(count)});
+                Arriving& ofPeer = arrivingOfPeer.at(connection.peer);
+                ofPeer.bytes += connection.request.held() - std::exchange(connection.held, connection.request.held());
+                if (ofPeer.bytes > limits.mostArrivingBytesOfPeer && !connection.request.whole()) {
+                    // A request of a few kilobytes arrives in one read, and is never held up.
+                    unwatch(socket, connection);
+                    connection.paused = true;
+                }
                 continue;
             }
             if (count < 0 && errno == EINTR) continue;
@@ -270,20 +328,33 @@ private:
         if (connection.request.takeContinueWish()) sendAtOnce(socket, "HTTP/1.1 100 Continue\r\n\r\n");
         if (!connection.request.whole()) return;
 
-        --arriving;
+        leaveArriving(connection);
         if (const auto& refusal = connection.request.refusal())
             return startAnswer(socket, connection, plainAnswer(*refusal));
+        if (!lines.add(connection.peer, socket)) {
+            return startAnswer(
+                socket, connection,
+                plainAnswer(Refusal(HttpStatus::TooManyRequests, "too many requests from one address are under way")));
+        }
+        connection.inHand = true;
         connection.stage = Stage::Answering;
         unschedule(socket, connection);
         unwatch(socket, connection);
-        workers.enqueue([this, socket, request = connection.request.take()]() mutable {
-            std::string answer = server.answer(std::move(request));
-            {
-                const std::scoped_lock lock(answeredMutex);
-                answered.push_back({socket, std::move(answer)});
-            }
-            wake();
-        });
+        handOut();
+    }
+
+    /// Gives workers the requests whose turn it is.
+    void handOut() {
+        while (const std::optional<int> socket = lines.next()) {
+            workers.enqueue([this, socket = *socket, request = open.at(*socket).request.take()]() mutable {
+                std::string answer = server.answer(std::move(request));
+                {
+                    const std::scoped_lock lock(answeredMutex);
+                    answered.push_back({socket, std::move(answer)});
+                }
+                wake();
+            });
+        }
     }
 
     void takeAnswers() {
@@ -295,18 +366,23 @@ private:
             ready.swap(answered);
         }
         for (Answered& done : ready) {
+            Connection& connection = open.at(done.socket);
+            lines.finished(connection.peer);
             if (done.answer.empty()) {
                 drop(done.socket);
             } else {
-                startAnswer(done.socket, open.at(done.socket), std::move(done.answer));
+                startAnswer(done.socket, connection, std::move(done.answer));
             }
         }
+        handOut();
     }
 
     void startAnswer(int socket, Connection& connection, std::string answer) {
+        // A refused request is held no longer than it is read.
+        connection.request = ArrivingRequest();
         connection.stage = Stage::Writing;
         connection.answer = std::move(answer);
-        schedule(socket, connection, Clock::now() + deadline);
+        schedule(socket, connection, Clock::now() + limits.deadline);
         writeOut(socket, connection);
     }
 
@@ -324,6 +400,8 @@ private:
                 return drop(socket);
             }
         }
+        release(connection);
+        connection.answer = std::string();
         if (stopping) return drop(socket);
         connection.stage = Stage::Closing;
         shutdown(socket, SHUT_WR);
@@ -338,19 +416,55 @@ private:
             if (open.at(socket).stage == Stage::Arriving) {
                 sendAtOnce(socket, plainAnswer(Refusal(HttpStatus::RequestTimeout,
                                                        "the request did not arrive whole within " +
-                                                           std::to_string(deadline.count()) + " ms")));
+                                                           std::to_string(limits.deadline.count()) + " ms")));
             }
             drop(socket);
         }
         if (acceptPaused && now >= acceptAgain) resumeAccepting();
     }
 
-    void cutLongestArriving() {
+    /// Cuts the connection whose request has been arriving longest among those of the peer with most. False when no
+    /// request is arriving.
+    bool cutArrivingOfBusiestPeer() {
+        std::size_t most = 0;
+        for (const auto& [peer, ofPeer] : arrivingOfPeer) most = std::max(most, ofPeer.count);
         for (const auto& [deadline, socket] : deadlines) {
-            if (open.at(socket).stage != Stage::Arriving) continue;
-            sendAtOnce(socket, plainAnswer(Refusal(HttpStatus::Busy, "the server is too busy")));
-            return drop(socket);
+            const Connection& connection = open.at(socket);
+            if (connection.stage != Stage::Arriving || arrivingOfPeer.at(connection.peer).count != most) continue;
+            cutAsBusy(socket);
+            return true;
         }
+        return false;
+    }
+
+    /// Once the peer's requests hold less than they may, all of them are read again.
+    void resumeReading(const std::string& peer) {
+        const auto found = arrivingOfPeer.find(peer);
+        if (found == arrivingOfPeer.end() || found->second.bytes >= limits.mostArrivingBytesOfPeer) return;
+        for (auto& [socket, connection] : open) {
+            if (connection.peer != peer || !std::exchange(connection.paused, false)) continue;
+            watch(socket, EPOLLIN, EPOLL_CTL_ADD);
+            connection.watched = true;
+        }
+    }
+
+    /// Cuts a connection for a new one: one whose answer is out, else one whose answer is not taken, else one whose
+    /// request is arriving. False when every connection is being answered.
+    bool makeRoom() {
+        for (const Stage stage : {Stage::Closing, Stage::Writing}) {
+            const auto found = std::ranges::find_if(
+                deadlines, [&](const auto& entry) { return open.at(entry.second).stage == stage; });
+            if (found != deadlines.end()) {
+                drop(found->second);
+                return true;
+            }
+        }
+        return cutArrivingOfBusiestPeer();
+    }
+
+    void cutAsBusy(int socket) {
+        sendAtOnce(socket, plainAnswer(Refusal(HttpStatus::Busy, "the server is too busy")));
+        drop(socket);
     }
 
     /// Once stopping, what has already arrived of a request is still read; a request that is not whole then is
@@ -374,12 +488,29 @@ private:
 
     void drop(int socket) {
         Connection& connection = open.at(socket);
-        if (connection.stage == Stage::Arriving) --arriving;
+        if (connection.stage == Stage::Arriving) leaveArriving(connection);
+        release(connection);
         unschedule(socket, connection);
         unwatch(socket, connection);
         close(socket);
         open.erase(socket);
         if (acceptPaused) resumeAccepting();
+    }
+
+    void leaveArriving(Connection& connection) {
+        --arriving;
+        connection.paused = false;
+        Arriving& ofPeer = arrivingOfPeer.at(connection.peer);
+        ofPeer.bytes -= std::exchange(connection.held, 0);
+        if (--ofPeer.count == 0) {
+            arrivingOfPeer.erase(connection.peer);
+        } else {
+            resumeReading(connection.peer);
+        }
+    }
+
+    void release(Connection& connection) {
+        if (std::exchange(connection.inHand, false)) lines.released(connection.peer);
     }
 
     void pauseAccepting() {
@@ -430,15 +561,18 @@ private:
     }
 
     Server& server;
-    const std::chrono::milliseconds deadline;
+    const Limits limits;
     socket_t listening;
     const int poll;
     const int wakeup;
+    const std::size_t mostOpen;
 
     // Only the thread touches these.
     std::map<int, Connection> open;
     std::set<std::pair<Clock::time_point, int>> deadlines;
     std::size_t arriving = 0;
+    std::map<std::string, Arriving> arrivingOfPeer;
+    RequestLines lines;
     bool stopping = false;
     bool acceptPaused = false;
     Clock::time_point acceptAgain;
@@ -450,10 +584,10 @@ private:
     std::thread thread;
 };
 
-HttpListener::HttpListener(const std::string& host, int port, std::chrono::milliseconds deadline, const Answer& answer)
+HttpListener::HttpListener(const std::string& host, int port, const Limits& limits, const Answer& answer)
     : server(std::make_unique<Server>(answer)), boundPort(server->bind(host, port)) {
     if (boundPort < 0) throw std::runtime_error("cannot listen on " + host + " port " + std::to_string(port));
-    connections = std::make_unique<Connections>(*server, server->takeListening(), deadline);
+    connections = std::make_unique<Connections>(*server, server->takeListening(), limits);
 }
 
 HttpListener::~HttpListener() = default;

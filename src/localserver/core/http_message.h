@@ -19,6 +19,7 @@ enum class HttpStatus {
     LengthRequired = 411,
     TooLarge = 413,
     NotAForm = 415,
+    TooManyRequests = 429,
     HeaderTooLarge = 431,
     ServerError = 500,
     Busy = 503,
