@@ -136,8 +136,8 @@ void forgetRegistration() {
 
 /// A database of the game's own that is damaged is set aside, with the files that SQLite keeps beside it, and a new
 /// one takes its place. One that is whole but cannot be used now is left as it is, and the game refuses to start;
-/// what stands in its way as no file, where SQLite keeps one beside it, is moved aside. A player whose database is
-/// new although they registered with one registers again. Each of these is told.
+/// what stands in its way as no file, where SQLite keeps one beside it, is moved aside. A player whose id the database
+/// does not know registers again. Each of these is told.
 void startLocalServer(std::optional<LocalServer>& server, LocalServer::Options options) {
     const fs::path& file = options.databaseFile;
     MovedAside moved;
@@ -172,12 +172,16 @@ void startLocalServer(std::optional<LocalServer>& server, LocalServer::Options o
         moved.undo();
         throw;
     }
-    if (damaged || (server->madeDatabase() && !Utility::GenerateId().empty())) {
+    // Whatever left the id behind (a new database, one put back from an older copy, a start killed before it had
+    // forgotten the id), a database that does not know it would refuse every login of the player for good.
+    const std::string id = Utility::GenerateId();
+    if (damaged || (!id.empty() && !server->knowsUser(id))) {
         if (!damaged) {
-            SystemLog::write(file.string() + " is new beside a user id; the player registers again",
+            SystemLog::write(file.string() + " does not know the stored user id; the player registers again",
                              SystemLog::Level::Warning);
-            // Nothing was set aside: the data was not there to keep.
-            findings.push_back({.kind = Recovery::Finding::Kind::ServerData, .startsAfresh = true});
+            // Nothing was set aside. A new database starts afresh, as the data was not there to keep; one that was
+            // there is kept as it is, and only the registration is made again.
+            findings.push_back({.kind = Recovery::Finding::Kind::ServerData, .startsAfresh = server->madeDatabase()});
         }
         forgetRegistration();
     }

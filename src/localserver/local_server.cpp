@@ -100,6 +100,10 @@ bool LocalServer::madeDatabase() const {
     return parts->database.madeAfresh();
 }
 
+bool LocalServer::knowsUser(const std::string& generateId) {
+    return !query("SELECT 1 FROM users WHERE generate_id = ?", {generateId}).empty();
+}
+
 nlohmann::json LocalServer::query(const std::string& sql, std::initializer_list<nlohmann::json> values) {
     Json rows;
     parts->database.transact([&] { rows = parts->database.rows(sql, values); });

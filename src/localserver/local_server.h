@@ -65,6 +65,9 @@ public:
     /// Whether the database was new, or held no tables, and was made and seeded by this start.
     bool madeDatabase() const;
 
+    /// Whether the database has registered `generateId`. An id that it has not can never log in.
+    bool knowsUser(const std::string& generateId);
+
     /// Runs SQL statements on the server's tables, all or none. Throws std::runtime_error on a faulty one.
     void execute(const std::string& script);
 

@@ -142,6 +142,7 @@ const std::string partlyRead = "only what could be read was kept";
 const std::string backupRemade = "The backup copy of your saved data was damaged, so a new one has been made.";
 const std::string databaseAfresh = "The game's own server data was damaged and starts afresh";
 const std::string databaseMissing = "The game's own server data was missing or empty, so it starts afresh";
+const std::string databaseWithoutPlayer = "The game's own server data held no registration of yours";
 const std::string movedOutOfTheWay = "Something that is not a file stood where the game's own server data keeps a file";
 const std::string settingsLine = "of settings.json in the data folder could not be understood";
 
@@ -217,6 +218,9 @@ const Case cases[]{
     // A player whose database is new although it gave them their id registers again.
     {.name = "DatabaseMissing", .file = database, .notice = {databaseMissing}, .instead = Instead::Nothing},
     {"DatabaseEmpty", database, replacedBy(""), {databaseMissing}},
+    // As a start leaves it that is killed once it has made a new database and before it has forgotten the old id, or
+    // as a copy of the database from before the player registered is.
+    {"DatabaseWithoutThePlayer", database, otherTables("DELETE FROM users"), {databaseWithoutPlayer}},
     // What SQLite keeps beside the database holds nothing of it when it is no file: only that is moved.
     {"DatabaseLogAsAFolder", "server.sqlite-wal", {}, {movedOutOfTheWay, "kept as server.sqlite-wal.unreadable-1"}},
     {.name = "DatabaseLogAsALinkToNothing",

@@ -15,13 +15,16 @@ using testing::SizeIs;
 
 const std::string issued = "0123456789abcdef0123456789abcdef";
 
-/// Answers one operation of the older layer as told, and nothing else.
+/// Answers operations of the older layer as told, each with its reply, and nothing else.
 class CannedAnswer {
 public:
-    CannedAnswer(const std::string& operation, std::string reply) {
-        http.Post("/Marrowgate/" + operation, [reply](const httplib::Request&, httplib::Response& response) {
-            response.set_content(reply, "application/json");
-        });
+    CannedAnswer(const std::string& operation, std::string reply) : CannedAnswer({{operation, std::move(reply)}}) {}
+    explicit CannedAnswer(const std::vector<std::pair<std::string, std::string>>& replies) {
+        for (const auto& [operation, reply] : replies) {
+            http.Post("/Marrowgate/" + operation, [reply](const httplib::Request&, httplib::Response& response) {
+                response.set_content(reply, "application/json");
+            });
+        }
         port = http.bind_to_any_port("127.0.0.1");
         // The socket listens once bound, so a request that comes before the thread runs waits for it.
         listening = std::thread([this] { http.listen_after_bind(); });
@@ -34,6 +37,42 @@ public:
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
 
 private:
+    httplib::Server http;
+    int port = 0;
+    std::thread listening;
+};
+
+/// Passes every request to `server` and its answer back, but with one digit of the secret that a registration is
+/// given changed, as damage on the way can change it: the reply is whole and of the server's form.
+class SecretDamagingWay {
+public:
+    explicit SecretDamagingWay(const std::string& server) : to(server) {
+        http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const httplib::Result answer =
+                to.Post(request.path, request.body, request.get_header_value("Content-Type"));
+            if (!answer) return;
+            response.status = answer->status;
+            std::string body = answer->body;
+            if (request.path == "/Marrowgate/user/register") {
+                nlohmann::json reply = nlohmann::json::parse(body);
+                std::string& secret = reply["secret"].get_ref<std::string&>();
+                secret.back() = secret.back() == '0' ? '1' : '0';
+                body = reply.dump();
+            }
+            response.set_content(body, answer->get_header_value("Content-Type"));
+        });
+        port = http.bind_to_any_port("127.0.0.1");
+        listening = std::thread([this] { http.listen_after_bind(); });
+    }
+    ~SecretDamagingWay() {
+        http.stop();
+        listening.join();
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+private:
+    httplib::Client to;
     httplib::Server http;
     int port = 0;
     std::thread listening;
@@ -90,12 +129,40 @@ INSTANTIATE_TEST_SUITE_P(, DamagedRegistration, testing::ValuesIn(damagedReplies
 
 using Registration = Journey;
 
-TEST_F(Registration, AWholeReplyIsKept) {
-    const CannedAnswer answer("user/register", registered(issued, issued).dump());
+TEST_F(Registration, AnIdWhoseSecretTheServerDoesNotAcceptIsNotKept) {
+    {
+        const SecretDamagingWay way(server.url());
+        address = way.url();
+        reachTitle();
+        EXPECT_THAT(requests("user/register"), SizeIs(1));
+        EXPECT_EQ(saved("GenerateIdKeySave"), nullptr);
+        EXPECT_EQ(saved("SecretKeySave"), nullptr);
+        save("StageClear", 12);
+        quit();
+    }
+
+    address = server.url();
+    reachTitle();
+    EXPECT_THAT(requests("user/register"), SizeIs(1));
+    EXPECT_THAT(requests("updateUserDailyHistory"), SizeIs(1)) << "the login was refused";
+    EXPECT_EQ(saved("StageClear"), 12);
+    quit();
+    reachTitle();
+    EXPECT_THAT(requests("user/register"), IsEmpty());
+    EXPECT_THAT(requests("updateUserDailyHistory"), SizeIs(1)) << "the login was refused";
+}
+
+TEST_F(Registration, AWholeReplyIsKeptOnceALoginWithItIsAccepted) {
+    const CannedAnswer answer(
+        {{"user/register", registered(issued, issued).dump()}, {"user/login", registered(issued, "").dump()}});
     address = answer.url();
     reachTitle();
     EXPECT_EQ(saved("GenerateIdKeySave"), issued);
     EXPECT_EQ(saved("SecretKeySave"), issued);
+    const std::vector<Json> logins = requests("user/login");
+    ASSERT_THAT(logins, SizeIs(1));
+    EXPECT_EQ(logins[0]["generateId"], issued);
+    EXPECT_EQ(logins[0]["secret"], "(secret)") << "the secret goes with it, and shows in no log";
 }
 
 /// A login answered for another user, as a damaged reply can be, is a failed one, and brings no secret.

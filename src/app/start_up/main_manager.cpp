@@ -38,15 +38,17 @@ bool hasIssuedForm(std::string_view text) {
            });
 }
 
-/// A registration counts only with the id and the secret that the server gave. Any other reply is one that did not
-/// arrive: the game keeps no id, and so registers again at the next start, with all that it saved meanwhile.
+/// A registration counts only with an id and a secret of the server's form, and only once the server has accepted a
+/// login with both: damage can leave a secret in its form that is not the one the server gave. Any other reply is one
+/// that did not arrive: the game keeps no id, and so registers again at the next start, with all that it saved
+/// meanwhile.
 bool isRegistration(const User* reply) {
     return reply && hasIssuedForm(reply->generateId) && hasIssuedForm(reply->secret);
 }
 
 /// A login is answered with the user that it named.
-bool isLogin(const User* reply) {
-    return reply && !reply->generateId.empty() && reply->generateId == MainManager::GenerateIdKey.get();
+bool isLogin(const User* reply, const std::string& generateId) {
+    return reply && !reply->generateId.empty() && reply->generateId == generateId;
 }
 
 void sendCountryCode() {
@@ -95,20 +97,21 @@ void MainManager::RegisterAndLogin() {
 
 void MainManager::registerPlayer() {
     Service::UserRegister(guarded([this](const User* reply) {
-        if (!isRegistration(reply)) return;
-        GenerateIdKey = reply->generateId;
-        Utility::setSecret(reply->secret);
-        Preferences::save();
-        logIn();
+        if (isRegistration(reply)) logIn(Registration{reply->generateId, reply->secret});
     }));
 }
 
-void MainManager::logIn() {
-    Service::UserLogin(guarded([this](const User* reply) {
-        if (!isLogin(reply)) {
+void MainManager::logIn(const std::optional<Registration>& registered) {
+    const auto answered = guarded([this, registered](const User* reply) {
+        if (!isLogin(reply, registered ? registered->generateId : GenerateIdKey.get())) {
             Debug::Log("!!!!! Loginできない : " + std::to_string(loginCount));
-            if (++loginCount < LoginLimit) logIn();
+            if (++loginCount < LoginLimit) logIn(registered);
             return;
+        }
+        if (registered) {
+            GenerateIdKey = registered->generateId;
+            Utility::setSecret(registered->secret);
+            Preferences::save();
         }
         if (hasIssuedForm(reply->secret)) {
             Utility::setSecret(reply->secret);
@@ -118,7 +121,12 @@ void MainManager::logIn() {
         sendCountryCode();
         QB::Firebase::Initialize(reply->generateId);
         QB::InstallReferrer::Initialize(reply->generateId);
-    }));
+    });
+    if (registered) {
+        Service::UserLogin(registered->generateId, registered->secret, answered);
+    } else {
+        Service::UserLogin(answered);
+    }
 }
 
 Routine MainManager::WaitInitializeAppOpenAd() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "ads/mobile/main_ads.h"
@@ -55,9 +57,15 @@ protected:
     void onResume() override;
 
 private:
+    /// What a registration's reply gave, kept only once a login with it is accepted.
+    struct Registration {
+        std::string generateId, secret;
+    };
+
     void RegisterAndLogin();
     void registerPlayer();
-    void logIn();
+    /// As the stored player, or as the one that `registered` names.
+    void logIn(const std::optional<Registration>& registered = {});
 
     Routine WaitInitializeAppOpenAd();
     void CheckDisplayAppOpenAd();

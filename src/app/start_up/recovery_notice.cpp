@@ -53,10 +53,14 @@ void RecoveryNotice::onStart() {
                 sentences.add("recoveryBackupDamaged");
                 break;
             case Kind::ServerData:
-                // Starting afresh with nothing kept, the data was missing; without starting afresh, only something
-                // that stood in its way was moved.
+                // Starting afresh with nothing kept, the data was missing. Without starting afresh, only something
+                // that stood in its way was moved, or, when nothing was, only the registration is made again.
                 if (!finding.startsAfresh) {
-                    sentences.add("recoveryServerDataInTheWay", finding.keptAs);
+                    if (finding.keptAs.empty()) {
+                        sentences.add("recoveryServerDataWithoutPlayer");
+                    } else {
+                        sentences.add("recoveryServerDataInTheWay", finding.keptAs);
+                    }
                     sentences[first].opens = true;
                     continue;
                 }

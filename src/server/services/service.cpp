@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "server/wire/post.h"
+#include "server/wire/secret.h"
 #include "server/wire/url.h"
 
 namespace Quill::WebService {
@@ -16,6 +17,11 @@ constexpr std::array counterAddresses{Url::UpdateInt01, Url::UpdateInt02, Url::U
 /// A request without pairs would go out as a get.
 Wire::Pairs anyPair() {
     return {{"a", "a"}};
+}
+
+/// The model, which no reply shows, gets a new secret for an id from before there were secrets.
+Wire::Pairs loginPairs(const std::string& generateId, int appVer) {
+    return {{Post::GenerateId, generateId}, {Post::AppVer, appVer}, {Post::Model, Utility::DeviceModel()}};
 }
 
 void keepUser(const User* reply) {
@@ -66,10 +72,14 @@ Request Service::UserLogin(const std::string& generateId, const UserHandler& han
 }
 
 Request Service::UserLogin(const std::string& generateId, int appVer, const UserHandler& handler) {
-    // The model, which no reply shows, gets a new secret for an id from before there were secrets.
-    return sendAsUser(generateId, Url::UserLogin,
-                      {{Post::GenerateId, generateId}, {Post::AppVer, appVer}, {Post::Model, Utility::DeviceModel()}},
-                      handler.callbacks(keepUser));
+    return sendAsUser(generateId, Url::UserLogin, loginPairs(generateId, appVer), handler.callbacks(keepUser));
+}
+
+Request Service::UserLogin(const std::string& generateId, const std::string& secret, const UserHandler& handler) {
+    // Only the stored player's secret is added on its own, so this one goes after all other pairs here.
+    Wire::Pairs pairs = loginPairs(generateId, Utility::VersionCode());
+    pairs.emplace_back(Wire::SecretField, secret);
+    return sendAsUser(generateId, Url::UserLogin, pairs, handler.callbacks(keepUser));
 }
 
 Request Service::LoadUserStatus(Result<WebService::User> success, Result<WebService::User> failure) {

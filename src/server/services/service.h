@@ -36,6 +36,8 @@ struct Service {
     static Request UserLogin(const UserHandler& handler);
     static Request UserLogin(const std::string& generateId, const UserHandler& handler);
     static Request UserLogin(const std::string& generateId, int appVer, const UserHandler& handler);
+    /// As the player that a registration has just named, whose id and secret the store does not hold yet.
+    static Request UserLogin(const std::string& generateId, const std::string& secret, const UserHandler& handler);
 
     /// `success` gets null for a reply that does not decode; `failure` always does, and leaves `User` as it is.
     static Request LoadUserStatus(Result<WebService::User> success, Result<WebService::User> failure = {});

@@ -168,4 +168,33 @@ TEST_F(FortuneOnDisk, ADrawThatCannotBeSavedShowsNothingAndAPrizeThatCannotBePai
     EXPECT_EQ(disk.onDisk("DivinePrizeOwedSave"), -1);
 }
 
+TEST_F(FortuneOnDisk, APrizeStillOwedWhenTheNextDrawIsDueIsPaidBeforeThatDraw) {
+    constexpr int greatLuck = 3, smallLuck = 0;
+    tap(*fortune, "OpenDivine");
+    seedFor(greatLuck);
+    tap(*fortune, "divineScreen.DirectDivineButton");
+    wait(2);
+    disk.refuseWrites();
+    wait(1.5);
+    ASSERT_EQ(SaveData::DivinePrizeOwed, greatLuck);
+    disk.allowWrites();
+
+    // The player stays on the screen until the cool time is over.
+    Clock::set(Clock::now().addSeconds(ServerKeyGet::ServerDivineCoolTime + 1));
+    step();
+    ASSERT_FALSE(shown(*fortune, "divineScreen.videoButtonGuarud"));
+    seedFor(smallLuck);
+    tap(*fortune, "divineScreen.DirectDivineButton");
+    wait(3.5);
+    EXPECT_EQ(SaveData::Diamond, 8) << "the owed Great Luck";
+    EXPECT_EQ(propertyAt(*fortune, "divineScreen.paperImage", "luck"), "Great Luck");
+    EXPECT_THAT(history(), ElementsAre("10 You got a Gold! 3 0 3 5"));
+
+    tap(*fortune, "divineScreen.itemDialog.Close");
+    tap(*fortune, "divineScreen.DirectDivineButton");
+    wait(3.5);
+    EXPECT_EQ(SaveData::Sakin, 1) << "the draw that follows";
+    EXPECT_EQ(disk.onDisk("DivinePrizeOwedSave"), -1);
+}
+
 }  // namespace

@@ -44,7 +44,10 @@ void DivineManager::onUpdate() {
 // The draw
 
 void DivineManager::DirectDivineButton() {
-    if (!videoButtonGuarud.visible() && !backFilter.visible()) Animation1Start();
+    if (videoButtonGuarud.visible() || backFilter.visible()) return;
+    // A prize that could not be paid when its slip opened is still owed; a new draw would take its place.
+    if (prizeOwed()) return payOwedPrize();
+    Animation1Start();
 }
 
 void DivineManager::showOnly(const Animator* animation) {
@@ -98,9 +101,14 @@ void DivineManager::OpenDivine() {
     payOwedPrize();
 }
 
-void DivineManager::payOwedPrize() {
+bool DivineManager::prizeOwed() {
     const int owed = SaveData::DivinePrizeOwed;
-    if (owed < 0 || owed >= static_cast<int>(divineList.size())) return;
+    return owed >= 0 && owed < static_cast<int>(divineList.size());
+}
+
+void DivineManager::payOwedPrize() {
+    if (!prizeOwed()) return;
+    const int owed = SaveData::DivinePrizeOwed;
     const Divine& prize = divineList[static_cast<std::size_t>(owed)];
     const auto pay = [&prize] {
         Gift(prize);

@@ -19,6 +19,7 @@ public:
 
     /// Opens the screen, and pays the prize of a draw whose slip the player did not see opened.
     void OpenDivine();
+    /// Draws; or, while a prize that could not be paid is still owed, pays that one first.
     void DirectDivineButton();
     /// Shows the box at rest.
     void AnimationIOSStart() { showOnly(&divineAnimation1); }
@@ -42,6 +43,7 @@ private:
     void ItemDialogOpen();
     /// Pays the prize that the store owes, and the same write marks it paid; then it shows.
     void payOwedPrize();
+    static bool prizeOwed();
     static void Gift(const Divine& prize);
 
     bool videoReady() const;
