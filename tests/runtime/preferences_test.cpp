@@ -8,6 +8,7 @@
 
 #include "runtime/files.h"
 #include "runtime/recovery.h"
+#include "tests/support/system_faults.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -178,6 +179,66 @@ TEST_F(Store, TakesOneWholeCopy) {
         EXPECT_EQ(Preferences::getInt("StageClear"), 5);
         EXPECT_TRUE(Recovery::findings().empty());
         Preferences::close();
+    }
+}
+
+struct RefusedCopyCase {
+    const char* name;
+    /// Done to the file, which the game has written, before a copy is refused.
+    std::function<void(const std::filesystem::path& main)> damage;
+    /// The copy that the system will not let the game read.
+    const char* refused;
+    /// Whether the store opens on the file; otherwise it is left as it is.
+    bool opens;
+};
+
+/// A copy that the system will not let the game read is no damage: the store opens on a whole file without its backup,
+/// and otherwise chooses nothing and changes nothing, so that the last save is there once it may be read again.
+TEST_F(Store, ACopyThatMayNotBeReadIsNoDamage) {
+    const RefusedCopyCase cases[]{
+        {"TheFile", [](const auto&) {}, "preferences.json", false},
+        {"TheBackupOfAWholeFile", [](const auto&) {}, "preferences.json.backup", true},
+        {"TheBackupOfADamagedFile", replaced("\"StageClear\": 6", "\"StageClear\": 7"), "preferences.json.backup",
+         false},
+        {"TheBackupOfAFileWithoutADigest", contents("{}"), "preferences.json.backup", false},
+        {"TheBackupWithoutAFile", [](const auto& main) { std::filesystem::remove(main); }, "preferences.json.backup",
+         false},
+    };
+    enum Outcome { AsItShould, CannotArrange, OtherResult, OtherValues, OtherRefusal, NotSaved };
+    for (const RefusedCopyCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(folder);
+        Recovery::forget();
+        Preferences::open(folder);
+        saveTwice();
+        test.damage(main);
+        std::filesystem::permissions(folder / test.refused, std::filesystem::perms::none);
+        const auto before = SystemFaults::filesIn(folder);
+
+        int status = 0;
+        waitpid(inOtherProcess([&] {
+                    if (!SystemFaults::becomeOrdinaryUser(folder)) return CannotArrange;
+                    const OpenResult result = Preferences::open(folder);
+                    if (result != (test.opens ? OpenResult::Opened : OpenResult::Unreadable)) return OtherResult;
+                    if (!test.opens) {
+                        const auto& [file, error] = Preferences::readRefusal();
+                        if (file != folder / test.refused || error != std::errc::permission_denied) return OtherRefusal;
+                        return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotSaved;
+                    }
+                    if (Preferences::getInt("StageClear") != 6 || !Recovery::findings().empty()) return OtherValues;
+                    Preferences::setInt("StageClear", 7);
+                    return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotSaved;
+                }),
+                &status, 0);
+        if (WEXITSTATUS(status) == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+        EXPECT_EQ(WEXITSTATUS(status), AsItShould);
+        if (test.opens) {
+            // The next save replaced the backup with a copy that can be read.
+            EXPECT_EQ(stored("preferences.json").value()["StageClear"], 7);
+            EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], 6);
+        } else {
+            EXPECT_EQ(SystemFaults::filesIn(folder), before);
+        }
     }
 }
 
