@@ -397,10 +397,14 @@ std::error_code writeRepair(const std::string& text) {
     }
     written = text;
     repair->written = true;
-    if (repair->newBackup || backupOutdated) error = copyToBackup();
-    if (!error) backupOutdated = false;
-    const std::error_code synced = Files::syncFolder(file.parent_path());
-    return error ? error : synced;
+    // The store is on the disk, whatever becomes of its backup: a damaged one is kept aside, and the next start
+    // finds it again.
+    if ((repair->newBackup || backupOutdated) && copyToBackup()) {
+        SystemLog::write("Could not write " + backupOf(file).string(), SystemLog::Level::Error);
+    } else {
+        backupOutdated = false;
+    }
+    return Files::syncFolder(file.parent_path());
 }
 
 /// Tells `Recovery` what the repair found, once it is known where the damaged copies went.

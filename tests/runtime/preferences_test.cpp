@@ -375,6 +375,25 @@ TEST_F(Store, ARepairThatCannotBeWrittenLeavesTheDamagedFileWhereItIs) {
     EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), damaged);
 }
 
+/// A change that reaches the disk with the repair is saved, even when the damaged backup cannot be made again: that
+/// copy is kept aside, and the next start makes it again. A save that said otherwise would take back a purchase that
+/// the disk holds.
+TEST_F(Store, AChangeWrittenWithTheRepairIsSavedWhenTheBackupCannotBeMadeAgain) {
+    Preferences::open(folder);
+    saveTwice();
+    replaced("\"StageClear\": 6", "\"StageClear\": x")(main);
+    replaced("\"StageClear\": 5", "\"StageClear\": x")(backup);
+    std::filesystem::create_directory(folder / "preferences.json.new");
+    ASSERT_EQ(Preferences::open(folder), OpenResult::Opened);
+    std::filesystem::remove(folder / "preferences.json.new");
+    std::filesystem::create_directories(folder / "preferences.json.backup.new" / "inside");
+
+    EXPECT_EQ(Preferences::saveChange([] { Preferences::setInt("DiamondSave", 5); }), Preferences::SaveResult::Saved);
+    EXPECT_EQ(Preferences::getInt("DiamondSave"), 5);
+    EXPECT_EQ(stored("preferences.json").value()["DiamondSave"], 5);
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json.backup.unreadable-1"));
+}
+
 /// A kill at any moment of the start-up repair loses nothing that it could read: the next start has it all.
 TEST_F(Store, AKillDuringTheRepairLosesNothingThatCouldBeRead) {
     std::mt19937 chance(3);
