@@ -19,6 +19,7 @@
 #include "runtime/settings.h"
 #include "runtime/ui/shared_values.h"
 #include "shell/language.h"
+#include "shell/save_failure_notice.h"
 
 namespace {
 
@@ -196,6 +197,7 @@ void startLocalServer(std::optional<LocalServer>& server, LocalServer::Options o
 
 /// What has to be done before the first scene.
 void prepare() {
+    SaveFailureNotice::listen();
     AccountDeletionManager::RuntimeInitializeOnLoad();
     Device::install();
     Language::SetLanguage();

@@ -49,6 +49,7 @@ KeyNames unit;
 /// The last save's failure, so that one that goes on is logged once.
 std::error_code lastFailure;
 ReadRefusal refusal;
+std::function<void(SaveResult)> unattendedFailureListener;
 
 /// What is left to do of the repair that `open` found needed: damaged copies to keep aside once the repaired store
 /// is on the disk, and whether the backup is to be made again from it.
@@ -570,7 +571,17 @@ SaveResult saveChange(const std::function<void()>& change) {
 }
 
 void saveIfDue() {
-    if (changedAtFrame && Time::frame() - *changedAtFrame >= saveDelayFrames) save();
+    if (changedAtFrame && Time::frame() - *changedAtFrame >= saveDelayFrames) saveUnattended();
+}
+
+void saveUnattended() {
+    const bool failingBefore = static_cast<bool>(lastFailure);
+    const SaveResult result = save();
+    if (result != SaveResult::Saved && !failingBefore && unattendedFailureListener) unattendedFailureListener(result);
+}
+
+void onUnattendedFailure(std::function<void(SaveResult)> listener) {
+    unattendedFailureListener = std::move(listener);
 }
 
 }  // namespace Preferences

@@ -78,8 +78,14 @@ SaveResult save();
 /// Makes `change` and writes the store at once. When the write fails the change is taken back, so that the store holds
 /// what it held before: a purchase that cannot be saved is neither paid nor delivered. `change` itself must not save.
 SaveResult saveChange(const std::function<void()>& change);
-/// Called every frame: writes a change that has waited half a second.
+/// Called every frame: writes a change that has waited half a second, unattended.
 void saveIfDue();
+/// Writes the file now, for no caller who waits on the answer, as when the game is sent away.
+void saveUnattended();
+/// Hears that the store's writes have begun to fail at a write that no caller waits on: once, until one succeeds
+/// again, and not when a caller that waits on a write has already heard of the failure. The change is still held,
+/// and each later write tries again.
+void onUnattendedFailure(std::function<void(SaveResult)> listener);
 
 }  // namespace Preferences
 

@@ -458,6 +458,47 @@ TEST_F(Store, ASaveOnAFullDiskSaysSoAndAChangeMadeWithItIsTakenBack) {
     EXPECT_EQ(Files::read(main), before);
 }
 
+/// The store's own writes, which no caller waits on, are heard of when they begin to fail, once until one succeeds
+/// again, and not after a caller that waits on a write has heard of the same failure.
+TEST_F(Store, TheStoresOwnWritesAreHeardOfWhenTheyBeginToFail) {
+    std::vector<Preferences::SaveResult> heard;
+    Preferences::onUnattendedFailure([&](Preferences::SaveResult result) { heard.push_back(result); });
+    Preferences::open(folder);
+    // A folder with something in it stands where every write puts its draft, for as long as it is there.
+    const std::filesystem::path blocker = folder / "preferences.json.new";
+    const auto refuse = [&] { std::filesystem::create_directories(blocker / "inside"); };
+    const auto allow = [&] { std::filesystem::remove_all(blocker); };
+    using enum Preferences::SaveResult;
+
+    refuse();
+    Preferences::setInt("StageClear", 1);
+    wait(3);
+    EXPECT_THAT(heard, ElementsAre(Failed)) << "once, though it tries again every half second";
+    World::pause();
+    World::resume();
+    EXPECT_THAT(heard, ElementsAre(Failed));
+
+    allow();
+    wait(1);
+    EXPECT_EQ(stored("preferences.json").value()["StageClear"], 1);
+    refuse();
+    Preferences::setInt("StageClear", 2);
+    World::pause();
+    EXPECT_THAT(heard, ElementsAre(Failed, Failed)) << "again after a write that succeeded, here on a pause";
+    World::resume();
+
+    allow();
+    wait(1);
+    refuse();
+    Preferences::setInt("StageClear", 3);
+    EXPECT_EQ(Preferences::save(), Failed);
+    wait(3);
+    EXPECT_THAT(heard, ElementsAre(Failed, Failed)) << "not after the caller of a write has heard of it";
+    allow();
+    wait(1);
+    EXPECT_EQ(stored("preferences.json").value()["StageClear"], 3);
+}
+
 TEST_F(Store, AnAlteredFileWithoutASoundBackupKeepsAllItsValues) {
     Preferences::open(folder);
     saveStages({6});
