@@ -19,6 +19,7 @@
 #include "runtime/settings.h"
 #include "runtime/ui/shared_values.h"
 #include "shell/language.h"
+#include "shell/save_failure_notice.h"
 
 namespace {
 
@@ -63,6 +64,14 @@ StartRefusal unusableFolder(const fs::path& folder) {
     return {Reason::Unusable, folder, "The data folder " + folder.string() + " cannot be used"};
 }
 
+/// A copy of the saved values that the system will not let the game read is no damage: it stays as it is.
+StartRefusal unreadableStore() {
+    const auto& [file, error] = Preferences::readRefusal();
+    const bool forbidden = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+    return {forbidden ? Reason::NoPermission : Reason::Unusable, file,
+            file.string() + " cannot be read: " + error.message()};
+}
+
 void openDataFolder(const fs::path& folder) {
     Economy::keepTogether();
     switch (Preferences::open(folder)) {
@@ -70,6 +79,8 @@ void openDataFolder(const fs::path& folder) {
             throw StartRefusal(Reason::FolderInUse, folder, "Another Marrowgate is already using " + folder.string());
         case Preferences::OpenResult::Unusable:
             throw unusableFolder(folder);
+        case Preferences::OpenResult::Unreadable:
+            throw unreadableStore();
         case Preferences::OpenResult::Opened:
             break;
     }
@@ -190,6 +201,7 @@ void startLocalServer(std::optional<LocalServer>& server, LocalServer::Options o
 
 /// What has to be done before the first scene.
 void prepare() {
+    SaveFailureNotice::listen();
     AccountDeletionManager::RuntimeInitializeOnLoad();
     Device::install();
     Language::SetLanguage();

@@ -3,9 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -76,12 +75,32 @@ void setDataFolder(fs::path folder) {
 
 std::optional<std::string> read(const fs::path& file) {
     std::error_code ignored;
-    if (!fs::is_regular_file(file, ignored)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return std::move(contents).str();
+    return read(file, ignored);
+}
+
+std::optional<std::string> read(const fs::path& file, std::error_code& error) {
+    error.clear();
+    if (!fs::is_regular_file(file, error)) {
+        if (!error) error = std::make_error_code(std::errc::invalid_argument);
+        return std::nullopt;
+    }
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    std::string contents;
+    std::array<char, 1 << 16> block{};
+    while (true) {
+        const ssize_t got = ::read(descriptor, block.data(), block.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) error = lastError();
+        if (got <= 0) break;
+        contents.append(block.data(), static_cast<std::size_t>(got));
+    }
+    ::close(descriptor);
+    if (error) return std::nullopt;
+    return contents;
 }
 
 std::error_code writeThrough(const fs::path& file, std::string_view contents) {

@@ -20,6 +20,8 @@ void setDataFolder(std::filesystem::path folder);
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> read(const std::filesystem::path& file);
+/// The same, and when it cannot be read, why, as the system said.
+std::optional<std::string> read(const std::filesystem::path& file, std::error_code& error);
 
 /// Replaces the file in one step, so that a kill leaves either the old or the new contents, and a power cut after it
 /// leaves the new ones. Makes missing folders.

@@ -48,6 +48,8 @@ std::optional<std::int64_t> changedAtFrame;
 KeyNames unit;
 /// The last save's failure, so that one that goes on is logged once.
 std::error_code lastFailure;
+ReadRefusal refusal;
+std::function<void(SaveResult)> unattendedFailureListener;
 
 /// What is left to do of the repair that `open` found needed: damaged copies to keep aside once the repaired store
 /// is on the disk, and whether the backup is to be made again from it.
@@ -150,6 +152,8 @@ struct Copy {
     enum class Digest { None, Matches, Differs };
 
     bool present = false;
+    /// Why the system would not let it be read; then nothing is known of it, neither whole nor damaged.
+    std::error_code refused;
     std::string text;
     Salvage::Object read;
     Digest digest = Digest::None;
@@ -167,7 +171,7 @@ struct Copy {
     }
     /// Damaged beyond doubt. A copy without a digest beside one with it is not, by itself: the first save that
     /// writes a digest keeps the file before it as the backup.
-    bool damaged() const { return present && (!read.whole || digest == Digest::Differs || digestMisnamed); }
+    bool damaged() const { return present && !refused && (!read.whole || digest == Digest::Differs || digestMisnamed); }
     /// The values kept together are as they were written, all of them.
     bool unitReads() const {
         return present && unitDigest && *unitDigest == digestOf(serialised(unitOf(read.members)));
@@ -193,7 +197,15 @@ std::optional<std::string> misnamedDigest(const json& members) {
 Copy readCopy(const fs::path& stored) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(stored, error))) return {};
-    Copy copy{.present = true, .text = Files::read(stored).value_or("")};
+    Copy copy{.present = true};
+    std::error_code readError;
+    std::optional<std::string> text = Files::read(stored, readError);
+    // What is not a file, as a folder, holds nothing to read and counts as damage.
+    if (!text && fs::is_regular_file(stored, error)) {
+        copy.refused = readError;
+        return copy;
+    }
+    copy.text = std::move(text).value_or("");
     copy.read = Salvage::read(copy.text, storable);
     Salvage::Object& read = copy.read;
     for (auto member = read.members.begin(); member != read.members.end();) {
@@ -260,10 +272,20 @@ void pieceTogether(const Copy& main, const Copy& backup, Recovery::Finding& find
     finding.startsAfresh = values.empty();
 }
 
-/// Chooses what the store holds from the file and its backup, and what is to be repaired.
-void recover(const fs::path& stored) {
+/// Chooses what the store holds from the file and its backup, and what is to be repaired. False, with `refusal` said,
+/// when the choice needs a copy that the system will not let it read: a whole file needs no backup, but one without a
+/// digest may be `{}` beside a sound backup.
+bool recover(const fs::path& stored) {
     Copy main = readCopy(stored);
     Copy backup = readCopy(backupOf(stored));
+    if (main.refused) {
+        refusal = {stored, main.refused};
+        return false;
+    }
+    if (backup.refused && !(main.whole(backup) && main.digest == Copy::Digest::Matches)) {
+        refusal = {backupOf(stored), backup.refused};
+        return false;
+    }
     if (main.whole(backup)) {
         values = std::move(main.read.members);
         written = std::move(main.text);
@@ -272,9 +294,9 @@ void recover(const fs::path& stored) {
             repair->findings.push_back({.kind = Recovery::Finding::Kind::Backup});
             markChanged();
         }
-        return;
+        return true;
     }
-    if (!main.present && !backup.present) return;
+    if (!main.present && !backup.present) return true;
 
     repair = Repair{.mainAside = main.present};
     Recovery::Finding finding{.kind = main.present ? Recovery::Finding::Kind::SavedValues
@@ -290,6 +312,7 @@ void recover(const fs::path& stored) {
     repair->findings.push_back(std::move(finding));
     if (main.present && repair->backupAside) repair->findings.push_back({.kind = Recovery::Finding::Kind::Backup});
     markChanged();
+    return true;
 }
 
 std::error_code readBack(const fs::path& draft, const std::string& text) {
@@ -375,10 +398,14 @@ std::error_code writeRepair(const std::string& text) {
     }
     written = text;
     repair->written = true;
-    if (repair->newBackup || backupOutdated) error = copyToBackup();
-    if (!error) backupOutdated = false;
-    const std::error_code synced = Files::syncFolder(file.parent_path());
-    return error ? error : synced;
+    // The store is on the disk, whatever becomes of its backup: a damaged one is kept aside, and the next start
+    // finds it again.
+    if ((repair->newBackup || backupOutdated) && copyToBackup()) {
+        SystemLog::write("Could not write " + backupOf(file).string(), SystemLog::Level::Error);
+    } else {
+        backupOutdated = false;
+    }
+    return Files::syncFolder(file.parent_path());
 }
 
 /// Tells `Recovery` what the repair found, once it is known where the damaged copies went.
@@ -419,6 +446,10 @@ void keepTogether(KeyNames keys) {
     unit = std::move(keys);
 }
 
+const ReadRefusal& readRefusal() {
+    return refusal;
+}
+
 OpenResult open(const fs::path& folder) {
     close();
     std::error_code error;
@@ -428,7 +459,14 @@ OpenResult open(const fs::path& folder) {
     if (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) return OpenResult::InUse;
 
     file = folder / "preferences.json";
-    recover(file);
+    if (!recover(file)) {
+        SystemLog::write("Could not read " + refusal.file.string() + ": " + refusal.error.message(),
+                         SystemLog::Level::Error);
+        // Nothing of it is known, so nothing is written over it.
+        values = json::object();
+        file.clear();
+        return OpenResult::Unreadable;
+    }
     if (repair) {
         // What was recovered is written at once, so that the next start finds a whole file again.
         save();
@@ -447,6 +485,7 @@ void close() {
     changedAtFrame.reset();
     repair.reset();
     lastFailure.clear();
+    refusal = {};
 }
 
 int getInt(const std::string& key, int fallback) {
@@ -532,7 +571,17 @@ SaveResult saveChange(const std::function<void()>& change) {
 }
 
 void saveIfDue() {
-    if (changedAtFrame && Time::frame() - *changedAtFrame >= saveDelayFrames) save();
+    if (changedAtFrame && Time::frame() - *changedAtFrame >= saveDelayFrames) saveUnattended();
+}
+
+void saveUnattended() {
+    const bool failingBefore = static_cast<bool>(lastFailure);
+    const SaveResult result = save();
+    if (result != SaveResult::Saved && !failingBefore && unattendedFailureListener) unattendedFailureListener(result);
+}
+
+void onUnattendedFailure(std::function<void(SaveResult)> listener) {
+    unattendedFailureListener = std::move(listener);
 }
 
 }  // namespace Preferences

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <vector>
 
@@ -30,7 +31,15 @@ struct KeyNames {
 /// never some from each. Made before `open`; it replaces the naming before.
 void keepTogether(KeyNames unit);
 
-enum class OpenResult { Opened, InUse, Unusable };
+/// `Unreadable`: the system would not let it read a copy that it needs, which is then left as it is.
+enum class OpenResult { Opened, InUse, Unusable, Unreadable };
+
+/// The copy that the last `open` could not read, and why, as the system said; until `close`.
+struct ReadRefusal {
+    std::filesystem::path file;
+    std::error_code error;
+};
+const ReadRefusal& readRefusal();
 
 /// Loads the store of `folder` and locks it against a second game. It takes one whole copy: the file when it is whole
 /// and its digest matches, else the backup beside it when that is. Only when neither is whole does it piece the store
@@ -39,6 +48,8 @@ enum class OpenResult { Opened, InUse, Unusable };
 /// text beyond `longestText`, counts as damage, and so does a file without a digest beside a backup with one. A
 /// damaged file is set aside only once the repaired store is whole on the disk, and `Recovery` hears of it. When the
 /// repair cannot be written yet, the damaged file stays where it is, and the first save that can be written makes it.
+/// A copy that the system will not let it read is no damage: unless the file is whole without it, nothing is chosen,
+/// changed or set aside, and the store stays empty and unsaved.
 OpenResult open(const std::filesystem::path& folder);
 /// Forgets every value without saving, and releases the lock.
 void close();
@@ -67,8 +78,14 @@ SaveResult save();
 /// Makes `change` and writes the store at once. When the write fails the change is taken back, so that the store holds
 /// what it held before: a purchase that cannot be saved is neither paid nor delivered. `change` itself must not save.
 SaveResult saveChange(const std::function<void()>& change);
-/// Called every frame: writes a change that has waited half a second.
+/// Called every frame: writes a change that has waited half a second, unattended.
 void saveIfDue();
+/// Writes the file now, for no caller who waits on the answer, as when the game is sent away.
+void saveUnattended();
+/// Hears that the store's writes have begun to fail at a write that no caller waits on: once, until one succeeds
+/// again, and not when a caller that waits on a write has already heard of the failure. The change is still held,
+/// and each later write tries again.
+void onUnattendedFailure(std::function<void(SaveResult)> listener);
 
 }  // namespace Preferences
 

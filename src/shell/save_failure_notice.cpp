@@ -3,6 +3,14 @@
 #include "runtime/world.h"
 
 void SaveFailureNotice::tell(Preferences::SaveResult result, bool takenBack) {
+    show(result, takenBack, false);
+}
+
+void SaveFailureNotice::listen() {
+    Preferences::onUnattendedFailure([](Preferences::SaveResult result) { show(result, false, true); });
+}
+
+void SaveFailureNotice::show(Preferences::SaveResult result, bool takenBack, bool keptUntilSaved) {
     using enum Preferences::SaveResult;
     if (result == Saved) return;
     if (!instance) {
@@ -13,5 +21,6 @@ void SaveFailureNotice::tell(Preferences::SaveResult result, bool takenBack) {
                        : result == NotWritable ? "saveFailedNotWritable"
                                                : "saveFailedOther";
     instance->takenBack = takenBack;
+    instance->keptUntilSaved = keptUntilSaved;
     instance->dialog.show();
 }

@@ -13,13 +13,19 @@ class SaveFailureNotice : public Component {
 public:
     /// `takenBack`: the change was undone, so nothing was paid or changed.
     static void tell(Preferences::SaveResult result, bool takenBack);
+    /// From here on the player is also told when the store's own writes begin to fail: what they did is kept while
+    /// the game runs, and saved once the disk takes it.
+    static void listen();
 
 private:
     static inline Weak<SaveFailureNotice> instance;
+
+    static void show(Preferences::SaveResult result, bool takenBack, bool keptUntilSaved);
 
     Dialog dialog{*this, "saveFailedDialog", "dialogs/SaveFailed.qml"};
     /// The key of the text that says why.
     Property<std::string> reason{dialog, "reason"};
     Property<bool> takenBack{dialog, "takenBack"};
+    Property<bool> keptUntilSaved{dialog, "keptUntilSaved"};
     DismissButton close{dialog};
 };

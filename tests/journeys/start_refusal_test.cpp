@@ -99,6 +99,15 @@ const Case cases[]{
          fs::permissions(test.at("server.sqlite"), fs::perms::owner_read | fs::perms::owner_write);
      },
      "The game is not allowed to read or write this file.", "server.sqlite"},
+    {"WithSavedDataThatMayNotBeRead",
+     [](RefusedStart& test) {
+         fs::permissions(test.at("preferences.json"), fs::perms::none);
+         return becomeOrdinaryUser(test.dataFolder());
+     },
+     [](RefusedStart& test) {
+         fs::permissions(test.at("preferences.json"), fs::perms::owner_read | fs::perms::owner_write);
+     },
+     "The game is not allowed to read or write this file.", "preferences.json"},
     {"WithALockThatIsAFolder",
      [](RefusedStart& test) {
          fs::remove(test.at("lock"));

@@ -8,6 +8,7 @@
 
 #include "runtime/files.h"
 #include "runtime/recovery.h"
+#include "tests/support/system_faults.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -181,6 +182,66 @@ TEST_F(Store, TakesOneWholeCopy) {
     }
 }
 
+struct RefusedCopyCase {
+    const char* name;
+    /// Done to the file, which the game has written, before a copy is refused.
+    std::function<void(const std::filesystem::path& main)> damage;
+    /// The copy that the system will not let the game read.
+    const char* refused;
+    /// Whether the store opens on the file; otherwise it is left as it is.
+    bool opens;
+};
+
+/// A copy that the system will not let the game read is no damage: the store opens on a whole file without its backup,
+/// and otherwise chooses nothing and changes nothing, so that the last save is there once it may be read again.
+TEST_F(Store, ACopyThatMayNotBeReadIsNoDamage) {
+    const RefusedCopyCase cases[]{
+        {"TheFile", [](const auto&) {}, "preferences.json", false},
+        {"TheBackupOfAWholeFile", [](const auto&) {}, "preferences.json.backup", true},
+        {"TheBackupOfADamagedFile", replaced("\"StageClear\": 6", "\"StageClear\": 7"), "preferences.json.backup",
+         false},
+        {"TheBackupOfAFileWithoutADigest", contents("{}"), "preferences.json.backup", false},
+        {"TheBackupWithoutAFile", [](const auto& main) { std::filesystem::remove(main); }, "preferences.json.backup",
+         false},
+    };
+    enum Outcome { AsItShould, CannotArrange, OtherResult, OtherValues, OtherRefusal, NotSaved };
+    for (const RefusedCopyCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(folder);
+        Recovery::forget();
+        Preferences::open(folder);
+        saveTwice();
+        test.damage(main);
+        std::filesystem::permissions(folder / test.refused, std::filesystem::perms::none);
+        const auto before = SystemFaults::filesIn(folder);
+
+        int status = 0;
+        waitpid(inOtherProcess([&] {
+                    if (!SystemFaults::becomeOrdinaryUser(folder)) return CannotArrange;
+                    const OpenResult result = Preferences::open(folder);
+                    if (result != (test.opens ? OpenResult::Opened : OpenResult::Unreadable)) return OtherResult;
+                    if (!test.opens) {
+                        const auto& [file, error] = Preferences::readRefusal();
+                        if (file != folder / test.refused || error != std::errc::permission_denied) return OtherRefusal;
+                        return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotSaved;
+                    }
+                    if (Preferences::getInt("StageClear") != 6 || !Recovery::findings().empty()) return OtherValues;
+                    Preferences::setInt("StageClear", 7);
+                    return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotSaved;
+                }),
+                &status, 0);
+        if (WEXITSTATUS(status) == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+        EXPECT_EQ(WEXITSTATUS(status), AsItShould);
+        if (test.opens) {
+            // The next save replaced the backup with a copy that can be read.
+            EXPECT_EQ(stored("preferences.json").value()["StageClear"], 7);
+            EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], 6);
+        } else {
+            EXPECT_EQ(SystemFaults::filesIn(folder), before);
+        }
+    }
+}
+
 /// A file that an earlier version wrote has no digest; the first save with one keeps it as the backup.
 TEST_F(Store, ABackupWithoutADigestBesideAFileWithOneIsNoDamage) {
     ASSERT_TRUE(Files::write(main, "{\n\t\"StageClear\": 6\n}"));
@@ -314,6 +375,25 @@ TEST_F(Store, ARepairThatCannotBeWrittenLeavesTheDamagedFileWhereItIs) {
     EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), damaged);
 }
 
+/// A change that reaches the disk with the repair is saved, even when the damaged backup cannot be made again: that
+/// copy is kept aside, and the next start makes it again. A save that said otherwise would take back a purchase that
+/// the disk holds.
+TEST_F(Store, AChangeWrittenWithTheRepairIsSavedWhenTheBackupCannotBeMadeAgain) {
+    Preferences::open(folder);
+    saveTwice();
+    replaced("\"StageClear\": 6", "\"StageClear\": x")(main);
+    replaced("\"StageClear\": 5", "\"StageClear\": x")(backup);
+    std::filesystem::create_directory(folder / "preferences.json.new");
+    ASSERT_EQ(Preferences::open(folder), OpenResult::Opened);
+    std::filesystem::remove(folder / "preferences.json.new");
+    std::filesystem::create_directories(folder / "preferences.json.backup.new" / "inside");
+
+    EXPECT_EQ(Preferences::saveChange([] { Preferences::setInt("DiamondSave", 5); }), Preferences::SaveResult::Saved);
+    EXPECT_EQ(Preferences::getInt("DiamondSave"), 5);
+    EXPECT_EQ(stored("preferences.json").value()["DiamondSave"], 5);
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json.backup.unreadable-1"));
+}
+
 /// A kill at any moment of the start-up repair loses nothing that it could read: the next start has it all.
 TEST_F(Store, AKillDuringTheRepairLosesNothingThatCouldBeRead) {
     std::mt19937 chance(3);
@@ -376,6 +456,47 @@ TEST_F(Store, ASaveOnAFullDiskSaysSoAndAChangeMadeWithItIsTakenBack) {
     Preferences::setInt("StageClear", 1);
     EXPECT_EQ(Preferences::save(), Preferences::SaveResult::Failed);
     EXPECT_EQ(Files::read(main), before);
+}
+
+/// The store's own writes, which no caller waits on, are heard of when they begin to fail, once until one succeeds
+/// again, and not after a caller that waits on a write has heard of the same failure.
+TEST_F(Store, TheStoresOwnWritesAreHeardOfWhenTheyBeginToFail) {
+    std::vector<Preferences::SaveResult> heard;
+    Preferences::onUnattendedFailure([&](Preferences::SaveResult result) { heard.push_back(result); });
+    Preferences::open(folder);
+    // A folder with something in it stands where every write puts its draft, for as long as it is there.
+    const std::filesystem::path blocker = folder / "preferences.json.new";
+    const auto refuse = [&] { std::filesystem::create_directories(blocker / "inside"); };
+    const auto allow = [&] { std::filesystem::remove_all(blocker); };
+    using enum Preferences::SaveResult;
+
+    refuse();
+    Preferences::setInt("StageClear", 1);
+    wait(3);
+    EXPECT_THAT(heard, ElementsAre(Failed)) << "once, though it tries again every half second";
+    World::pause();
+    World::resume();
+    EXPECT_THAT(heard, ElementsAre(Failed));
+
+    allow();
+    wait(1);
+    EXPECT_EQ(stored("preferences.json").value()["StageClear"], 1);
+    refuse();
+    Preferences::setInt("StageClear", 2);
+    World::pause();
+    EXPECT_THAT(heard, ElementsAre(Failed, Failed)) << "again after a write that succeeded, here on a pause";
+    World::resume();
+
+    allow();
+    wait(1);
+    refuse();
+    Preferences::setInt("StageClear", 3);
+    EXPECT_EQ(Preferences::save(), Failed);
+    wait(3);
+    EXPECT_THAT(heard, ElementsAre(Failed, Failed)) << "not after the caller of a write has heard of it";
+    allow();
+    wait(1);
+    EXPECT_EQ(stored("preferences.json").value()["StageClear"], 3);
 }
 
 TEST_F(Store, AnAlteredFileWithoutASoundBackupKeepsAllItsValues) {

@@ -16,4 +16,5 @@ inline const FreshStatics::Layer freshRuntime{[] {
                         Input::pointerPressed, Input::pointerReleased, Input::backPressed, SteadyClock::replacement);
     Recovery::forget();
     Preferences::keepTogether({});
+    Preferences::onUnattendedFailure({});
 }};

@@ -5,6 +5,7 @@ ModalDialog {
     model: ui
     title: texts.saveFailedTitle
     message: (texts[ui.reason] || "") + (ui.takenBack ? "\n" + texts.saveFailedTakenBack : "")
+             + (ui.keptUntilSaved ? "\n" + texts.saveFailedKeptUntilSaved : "")
 
     PrimaryButton { model: ui.Close; caption: texts.ok }
 }

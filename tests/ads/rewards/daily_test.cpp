@@ -1,7 +1,9 @@
 #include "ads/rewards/login/login_bonus_manager.h"
 #include "ads/rewards/login_timer.h"
 #include "server/settings/server_key_get.h"
+#include "shell/save_failure_notice.h"
 #include "tests/ads/rewards/rewards_fixture.h"
+#include "tests/support/store_on_disk.h"
 
 namespace {
 
@@ -51,6 +53,29 @@ TEST_F(LoginBonus, WaitsForAnOpenDialogAndThenStampsToday) {
     EXPECT_EQ(icons(), "2200000");
     step(15);
     EXPECT_EQ(icons(), "2210000");
+}
+
+/// The day's gift is announced only once it is on the disk with the mark that it was given: on a disk that refuses the
+/// write neither is kept, the player is told why, and the same day gives it once the disk takes writes again.
+TEST_F(LoginBonus, IsAnnouncedOnlyOnceItIsSaved) {
+    const StoreOnDisk disk;
+    network.finished.clear();
+    disk.refuseWrites();
+    EXPECT_THAT(loginOn("2026-02-01 09:00"), ElementsAre(0, 0, 0, 0));
+    EXPECT_FALSE(shown(bonus, "LoginBonusDialog"));
+    const auto* notice = World::find<SaveFailureNotice>();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(shown(*notice, "saveFailedDialog"));
+    EXPECT_THAT(history(), ElementsAre());
+    tap(*notice, "saveFailedDialog.Close");
+
+    disk.allowWrites();
+    EXPECT_THAT(loginOn("2026-02-01 10:00"), ElementsAre(1, 1, 1, 1));
+    step(1);
+    EXPECT_TRUE(shown(bonus, "LoginBonusDialog"));
+    EXPECT_EQ(disk.onDisk("SakinSave"), 1);
+    EXPECT_EQ(disk.onDisk("TotalLoginSave"), 1);
+    EXPECT_THAT(history(), ElementsAre("8 Coin 0 0 1 1"));
 }
 
 TEST_F(LoginBonus, IsNotGivenWithoutTheServersTime) {

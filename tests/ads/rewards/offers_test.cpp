@@ -1,5 +1,6 @@
 #include "ads/rewards/offers/incentive_manager.h"
 #include "tests/ads/rewards/rewards_fixture.h"
+#include "tests/support/store_on_disk.h"
 
 namespace {
 
@@ -63,6 +64,24 @@ TEST_F(Offers, SomeTypesEarnATicketUpToThree) {
         screen->YesButton();
         EXPECT_EQ(SaveData::HitHaveKey, tickets) << type;
     }
+}
+
+/// An acceptance that the disk refuses to save earns no ticket, and the offer stays open and unanswered; once the disk
+/// takes the write, the same tap earns the ticket.
+TEST_F(Offers, AnAcceptanceThatCannotBeSavedEarnsNothing) {
+    const StoreOnDisk disk;
+    ASSERT_EQ(fetch({offer(1)}), 1);
+    disk.refuseWrites();
+    screen->YesButton();
+    EXPECT_EQ(SaveData::HitHaveKey, 0);
+    EXPECT_EQ(IncentiveManager::IncentiveGetLoad(1), IncentiveManager::Unanswered);
+    EXPECT_TRUE(shown(*screen, "incentiveDialog"));
+
+    disk.allowWrites();
+    screen->YesButton();
+    EXPECT_EQ(disk.onDisk("HitHaveSave"), 1);
+    EXPECT_EQ(disk.onDisk("IncentiveGetSave1"), IncentiveManager::Settled);
+    EXPECT_FALSE(shown(*screen, "incentiveDialog"));
 }
 
 }  // namespace

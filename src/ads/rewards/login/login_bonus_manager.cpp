@@ -4,6 +4,7 @@
 #include "runtime/log.h"
 #include "server/services/history.h"
 #include "server/services/service.h"
+#include "shell/save_then_confirm.h"
 
 namespace {
 
@@ -73,10 +74,18 @@ void LoginBonusManager::Login(DateTime today) {
     Debug::Log("ログインボーナス昨日" + last.format());
 
     if (now > last) {
-        const DLB& gift = advanceDay(now, now == last.addDays(1));
-        if (gift.giftType == Hint) sakin.credit(1);
-        announce(gift);
-        History::send(History::Type::LoginBonus, {0, gift.giftType, gift.giftNum, 1}, sakin.name.str());
+        // The day's gift and the mark that it was given reach the disk in one write before it is announced; when the
+        // disk refuses it, neither is kept, and the next visit gives it.
+        const DLB* gift = nullptr;
+        changeThenConfirm(
+            [&] {
+                gift = &advanceDay(now, now == last.addDays(1));
+                if (gift->giftType == Hint) sakin.credit(1);
+            },
+            [&] {
+                announce(*gift);
+                History::send(History::Type::LoginBonus, {0, gift->giftType, gift->giftNum, 1}, sakin.name.str());
+            });
     }
     resetIcons();
     Preferences::save();

@@ -6,6 +6,7 @@
 #include "runtime/host.h"
 #include "shell/language.h"
 #include "shell/save_data.h"
+#include "shell/save_then_confirm.h"
 
 namespace {
 
@@ -76,13 +77,18 @@ void IncentiveManager::DialogSetOpen() {
 
 void IncentiveManager::YesButton() {
     if (!Data) return;
-    IncentiveGetRecord(*Data->id, Settled);
-    ItemGetFlg = true;
-    ItemGet();
-    // The ticket is saved with the answer, before the player is taken out of the app.
-    Preferences::save();
-    incentiveDialog.hide();
-    Host::current().openAddress(Data->url);
+    // The ticket is saved with the answer, before the player is taken out of the app. When the disk refuses the
+    // write neither is kept, and the offer stays for another try.
+    changeThenConfirm(
+        [] {
+            IncentiveGetRecord(*Data->id, Settled);
+            ItemGetFlg = true;
+            ItemGet();
+        },
+        [this] {
+            incentiveDialog.hide();
+            Host::current().openAddress(Data->url);
+        });
 }
 
 void IncentiveManager::ItemGet() {
