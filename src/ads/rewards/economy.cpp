@@ -8,9 +8,9 @@ Preferences::KeyNames Economy::keys() {
     return {
         .names = {SaveData::Diamond.key(), SaveData::Sakin.key(), SaveData::PresentLedger.key(),
                   SaveData::PresentOwed.key(), SaveData::KifuExtention.key(), SaveData::DivinePrizeOwed.key(),
-                  SaveData::DivineTime.key(), SaveData::DivineWatchLimit.key(),
-                  Bonus::LoginBonusGetDate.key(), Bonus::ContinuousLogin.key(), Bonus::ContinuousLoginSub.key(),
-                  Bonus::TotalLogin.key(), Bonus::FirstLoginAction.key()},
+                  SaveData::DivineTime.key(), SaveData::DivineWatchLimit.key(), Bonus::LoginBonusGetDate.key(),
+                  Bonus::ContinuousLogin.key(), Bonus::ContinuousLoginSub.key(), Bonus::TotalLogin.key(),
+                  Bonus::FirstLoginAction.key()},
         // The families of `SaveData::AnswerStageRecord` and of `SaveData::PresentStateRecord`, which a store from
         // before the ledger holds until it is upgraded.
         .prefixes = {"PresentStateSave", "AnswerStageSave"},
