@@ -129,6 +129,32 @@ TEST(FrameShare, NoStepPassesTheLimitOnceALongPieceHasBeenMet) {
     }
 }
 
+TEST(FrameShare, NoStepPassesTheLimitWhereALongPieceComesBackAfterAFewSteps) {
+    // A long piece, then short ones that fill one to three steps' shares: as where every few frames the search meets
+    // a move with many more replies than the others, or the mate search a node with a full hand of drops.
+    const Duration longPieces[] = {milliseconds(3), milliseconds(5),  milliseconds(6),
+                                   milliseconds(8), milliseconds(10), milliseconds(12)};
+    const Duration shortPiece = microseconds(250);
+    for (const Duration share : shares) {
+        for (const Duration longPiece : longPieces) {
+            for (int sharesBetween = 1; sharesBetween <= 3; ++sharesBetween) {
+                std::vector<Duration> pattern{longPiece};
+                pattern.resize(1 + sharesBetween * (share / shortPiece), shortPiece);
+                Worker worker(share);
+                const std::vector<Step> steps = worker.work(repeated(pattern, milliseconds(600)));
+                const auto met = std::ranges::find_if(
+                    steps, [&](const Step& step) { return std::ranges::find(step, longPiece) != step.end(); });
+                ASSERT_NE(met, steps.end());
+                for (auto step = met + 1; step != steps.end(); ++step) {
+                    EXPECT_LE(lengthOf(*step), FrameShare::limit)
+                        << "step " << step - steps.begin() << " with a piece of " << text(longPiece) << " after "
+                        << sharesBetween << " shares of " << text(share);
+                }
+            }
+        }
+    }
+}
+
 TEST(FrameShare, APieceThatTheMachineStretchedSlowsOnlyTheStepsSoonAfterIt) {
     const Duration piece = microseconds(250);
     for (const Duration share : shares) {

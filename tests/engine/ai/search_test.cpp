@@ -315,6 +315,8 @@ TEST(WidthLimitedPlayer, EachMoveOfAMateThatItFindsBringsTheMateNearer) {
     // Positions in which the solver proves, within some bound, a longer mate than the shortest.
     const std::string_view positions[] = {
         "3g4l/k1s1g4/l1npp4/pp3pp2/3N4p/P1P1PPP2/SP1P4P/1K1G1+r2L/g1r6 w 2S3pl2n2b",
+        "5S1n1/1+P3n1k1/3B1pgp1/2p1ps2G/L8/2P3P1P/1G1P3PK/1P4+r1L/8b w 7P2L2n2sgr",
+        "l4+R1Bl/r8/p2p2+Np1/6Nkp/1p7/6P1P/PP1b2KP1/9/LN1G1G2L b 4PNS2G4p3s",
     };
     // The longest that any level looks for.
     constexpr int longestMate = 7;
