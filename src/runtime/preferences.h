@@ -48,6 +48,8 @@ const ReadRefusal& readRefusal();
 /// text beyond `longestText`, counts as damage, and so does a file without a digest beside a backup with one. A
 /// damaged file is set aside only once the repaired store is whole on the disk, and `Recovery` hears of it. When the
 /// repair cannot be written yet, the damaged file stays where it is, and the first save that can be written makes it.
+/// What `Recovery` hears, but of the player's own settings, is written with the store until the player has been told,
+/// which `Recovery::forget` says: a start cut short before then leaves it to the next, which `Recovery` hears it from.
 /// A copy that the system will not let it read is no damage: unless the file is whole without it, nothing is chosen,
 /// changed or set aside, and the store stays empty and unsaved.
 OpenResult open(const std::filesystem::path& folder);
