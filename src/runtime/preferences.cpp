@@ -647,8 +647,9 @@ SaveResult save() {
         SystemLog::write("Could not write " + file.string() + ": " + outcome.error.message(), SystemLog::Level::Error);
     }
     lastFailure = outcome.error;
+    // Each later save tries again; one whose text took the file's place waits for its folder again.
     markChanged();
-    return resultOf(outcome.error);
+    return outcome.inPlace ? SaveResult::Unconfirmed : resultOf(outcome.error);
 }
 
 SaveResult saveChange(const std::function<void()>& change) {
@@ -656,7 +657,8 @@ SaveResult saveChange(const std::function<void()>& change) {
     const auto changedBefore = changedAtFrame;
     change();
     const SaveResult result = save();
-    if (result != SaveResult::Saved) {
+    // A change that the file may hold stays: taken back, it could come back at the next start all the same.
+    if (result != SaveResult::Saved && result != SaveResult::Unconfirmed) {
         values = std::move(before);
         changedAtFrame = changedBefore;
     }

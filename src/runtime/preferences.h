@@ -71,14 +71,17 @@ void removeAll();
 /// The value as JSON text; `null` when absent.
 std::string toJson(const std::string& key);
 
-/// How a write of the store ended. `Saved` also when there was nothing to write.
-enum class SaveResult { Saved, DiskFull, NotWritable, Failed };
+/// How a write of the store ended. `Saved` also when there was nothing to write. `Unconfirmed`: the new file took the
+/// old one's place, but the system would not say that it is on the disk to stay, as through a power cut; the change is
+/// held, and each later write tries again.
+enum class SaveResult { Saved, DiskFull, NotWritable, Failed, Unconfirmed };
 
 /// Writes the file now, if anything has changed. The file that it replaces stays beside it as the backup copy, so that
 /// a kill or a damaged write at any moment leaves a whole store. `Saved` means the change is on the disk.
 SaveResult save();
 /// Makes `change` and writes the store at once. When the write fails the change is taken back, so that the store holds
-/// what it held before: a purchase that cannot be saved is neither paid nor delivered. `change` itself must not save.
+/// what it held before: a purchase that cannot be saved is neither paid nor delivered. Only when the file may hold the
+/// change (`Unconfirmed`) is it kept, as the next start may find it there. `change` itself must not save.
 SaveResult saveChange(const std::function<void()>& change);
 /// Called every frame: writes a change that has waited half a second, unattended.
 void saveIfDue();

@@ -3,7 +3,9 @@
 #include "runtime/world.h"
 
 void SaveFailureNotice::tell(Preferences::SaveResult result, bool takenBack) {
-    show(result, takenBack, false);
+    // A change that the file may hold is never taken back, and is saved again until the disk says that it is there.
+    const bool held = result == Preferences::SaveResult::Unconfirmed;
+    show(result, takenBack && !held, held);
 }
 
 void SaveFailureNotice::listen() {

@@ -494,6 +494,35 @@ TEST_F(Store, WhatThePlayerWasToldComesNotBackWithTheBackup) {
     EXPECT_EQ(Recovery::findings()[0].keptAs, "preferences.json.unreadable-2");
 }
 
+/// When the new file has taken the old one's place but the system will not say that the folder's new names are on the
+/// disk, the change is held, not taken back: the next start may find it in the file, and a store that had forgotten it
+/// would write over it with the next save. Each later save tries again.
+TEST_F(Store, AChangeThatTheFileMayHoldIsNotTakenBack) {
+    Preferences::open(folder);
+    Preferences::setInt("DiamondSave", 30);
+    Preferences::save();
+    Preferences::close();
+    enum Outcome { AsItShould, CannotArrange, OtherResult, TakenBack, NotTriedAgain };
+    int status = 0;
+    waitpid(inOtherProcess([&] {
+                namespace fs = std::filesystem;
+                if (!SystemFaults::becomeOrdinaryUser(folder)) return CannotArrange;
+                // Files can be made and renamed in a folder that may not be read, which cannot be opened to be synced.
+                fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+                Preferences::open(folder);
+                const auto result = Preferences::saveChange([] { Preferences::setInt("DiamondSave", 5); });
+                if (result != Preferences::SaveResult::Unconfirmed) return OtherResult;
+                if (Preferences::getInt("DiamondSave") != 5 || stored("preferences.json").value()["DiamondSave"] != 5) {
+                    return TakenBack;
+                }
+                fs::permissions(folder, fs::perms::owner_all);
+                return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotTriedAgain;
+            }),
+            &status, 0);
+    if (WEXITSTATUS(status) == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    EXPECT_EQ(WEXITSTATUS(status), AsItShould);
+}
+
 /// A write that the disk refuses says why, and a change made with it is taken back.
 TEST_F(Store, ASaveOnAFullDiskSaysSoAndAChangeMadeWithItIsTakenBack) {
     Preferences::open(folder);
