@@ -453,8 +453,9 @@ std::vector<Recovery::Finding> namedFindings(const std::string& mainKeptAs, cons
     std::vector<Recovery::Finding> findings = repair->findings;
     for (Recovery::Finding& finding : findings) {
         finding.keptAs = finding.kind == Recovery::Finding::Kind::Backup ? backupKeptAs : mainKeptAs;
-        if (finding.kind == Recovery::Finding::Kind::BackupUsed && finding.keptAs.empty())
+        if (finding.kind == Recovery::Finding::Kind::BackupUsed && finding.keptAs.empty()) {
             finding.keptAs = backupKeptAs;
+        }
     }
     return findings;
 }

@@ -21,6 +21,7 @@ void SaveFailureNotice::show(Preferences::SaveResult result, bool takenBack, boo
     }
     instance->reason = result == DiskFull      ? "saveFailedDiskFull"
                        : result == NotWritable ? "saveFailedNotWritable"
+                       : result == Unconfirmed ? "saveFailedUnconfirmed"
                                                : "saveFailedOther";
     instance->takenBack = takenBack;
     instance->keptUntilSaved = keptUntilSaved;
