@@ -186,17 +186,17 @@ void startLocalServer(std::optional<LocalServer>& server, LocalServer::Options o
     // Whatever left the id behind (a new database, one put back from an older copy, a start killed before it had
     // forgotten the id), a database that does not know it would refuse every login of the player for good.
     const std::string id = Utility::GenerateId();
-    if (damaged || (!id.empty() && !server->knowsUser(id))) {
-        if (!damaged) {
-            SystemLog::write(file.string() + " does not know the stored user id; the player registers again",
-                             SystemLog::Level::Warning);
-            // Nothing was set aside. A new database starts afresh, as the data was not there to keep; one that was
-            // there is kept as it is, and only the registration is made again.
-            findings.push_back({.kind = Recovery::Finding::Kind::ServerData, .startsAfresh = server->madeDatabase()});
-        }
-        forgetRegistration();
+    const bool registersAgain = damaged || (!id.empty() && !server->knowsUser(id));
+    if (registersAgain && !damaged) {
+        SystemLog::write(file.string() + " does not know the stored user id; the player registers again",
+                         SystemLog::Level::Warning);
+        // Nothing was set aside. A new database starts afresh, as the data was not there to keep; one that was there
+        // is kept as it is, and only the registration is made again.
+        findings.push_back({.kind = Recovery::Finding::Kind::ServerData, .startsAfresh = server->madeDatabase()});
     }
+    // Reported first, they reach the disk in the same write as the forgotten id, and are told even after a kill.
     for (Recovery::Finding& finding : findings) Recovery::report(std::move(finding));
+    if (registersAgain) forgetRegistration();
 }
 
 /// What has to be done before the first scene.

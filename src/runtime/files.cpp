@@ -152,6 +152,10 @@ std::optional<fs::path> keepAside(const fs::path& unreadable) {
     return aside;
 }
 
+fs::path keptAsideAs(const fs::path& unreadable) {
+    return asideName(unreadable);
+}
+
 bool append(const fs::path& file, std::string_view contents) {
     return !writeTo(file, O_APPEND, contents);
 }

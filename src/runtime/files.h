@@ -43,6 +43,8 @@ std::optional<std::filesystem::path> setAside(const std::filesystem::path& unrea
 /// keeps it, so that a repair that is cut short and made again keeps one copy. What is not a file, such as a folder,
 /// holds nothing to read and is moved. Gives the new path; nothing when it fails.
 std::optional<std::filesystem::path> keepAside(const std::filesystem::path& unreadable);
+/// The second name that `keepAside` gives the file while nothing else changes in its folder.
+std::filesystem::path keptAsideAs(const std::filesystem::path& unreadable);
 
 /// Adds to the end of the file. Makes the file and missing folders.
 [[nodiscard]] bool append(const std::filesystem::path& file, std::string_view contents);

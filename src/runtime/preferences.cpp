@@ -36,11 +36,16 @@ const std::string digestKey = "#crc32";
 /// The member that holds the digest of the values kept together alone, by which they can be trusted in a copy that is
 /// not whole. It is one of the members that `digestKey` covers.
 const std::string unitDigestKey = "#crc32-unit";
+/// The member that holds, as a text, what start-up found and the player has not been told yet: a start that is cut
+/// short before the player has closed the notice leaves it to the next start, which tells it again.
+const std::string untoldKey = "#untold";
 
 json values = json::object();
 fs::path file;
 /// What `file` holds, as last read or written.
 std::string written;
+/// The findings that `file` holds, untold.
+std::vector<Recovery::Finding> untoldWritten;
 /// The backup copy must not keep what the store held before `removeAll`.
 bool backupOutdated = false;
 int lockDescriptor = -1;
@@ -134,11 +139,44 @@ json unitOf(const json& members) {
     return together;
 }
 
-/// The file's text: the members and, as its first member, their digest.
-std::string fileText() {
+/// Whether the store keeps the finding until the player is told. One of the player's own settings file is not kept:
+/// the game never writes that file, so every start finds it again.
+bool keptUntilTold(const Recovery::Finding& finding) {
+    return finding.kind != Recovery::Finding::Kind::Settings;
+}
+
+/// The findings to keep: those reported and not yet told, then `also`, each once.
+std::vector<Recovery::Finding> untold(const std::vector<Recovery::Finding>& also = {}) {
+    std::vector<Recovery::Finding> findings;
+    for (const auto& group : {std::cref(Recovery::findings()), std::cref(also)}) {
+        for (const Recovery::Finding& finding : group.get()) {
+            if (keptUntilTold(finding) && std::ranges::find(findings, finding) == findings.end()) {
+                findings.push_back(finding);
+            }
+        }
+    }
+    return findings;
+}
+
+/// The findings to keep are not those that the file holds: some were reported since, or told.
+bool untoldChanged() {
+    if (file.empty()) return false;
+    auto kept = untoldWritten.begin();
+    for (const Recovery::Finding& finding : Recovery::findings()) {
+        if (!keptUntilTold(finding)) continue;
+        if (kept == untoldWritten.end() || *kept != finding) return true;
+        ++kept;
+    }
+    return kept != untoldWritten.end();
+}
+
+/// The file's text: the members, the findings that are still to be told, and, as its first member, their digest.
+std::string fileText(const std::vector<Recovery::Finding>& findings) {
     if (keptTogether()) values[unitDigestKey] = digestOf(serialised(unitOf(values)));
+    if (!findings.empty()) values[untoldKey] = Recovery::toText(findings);
     std::string text = serialised(values);
     values.erase(unitDigestKey);
+    values.erase(untoldKey);
     const std::string member = "\"" + digestKey + "\": \"" + digestOf(text) + '"';
     if (text == "{}") return "{\n\t" + member + "\n}";
     return text.insert(1, "\n\t" + member + ',');
@@ -158,6 +196,8 @@ struct Copy {
     Salvage::Object read;
     Digest digest = Digest::None;
     std::optional<std::string> unitDigest;
+    /// What the start that wrote it found and had not told yet.
+    std::vector<Recovery::Finding> untold;
     /// Its text names the digest, even where it cannot be read: it was written by a game that writes one.
     bool namesDigest = false;
     /// Its text is whole but has no digest, and has what can only be one under a damaged name.
@@ -230,8 +270,13 @@ Copy readCopy(const fs::path& stored) {
         if (digest->is_string()) copy.unitDigest = digest->get<std::string>();
         read.members.erase(digest);
     }
+    if (const auto findings = read.members.find(untoldKey); findings != read.members.end()) {
+        if (findings->is_string()) copy.untold = Recovery::fromText(findings->get_ref<const std::string&>());
+        read.members.erase(findings);
+    }
     std::erase(read.dropped, digestKey);
     std::erase(read.dropped, unitDigestKey);
+    std::erase(read.dropped, untoldKey);
     return copy;
 }
 
@@ -272,6 +317,11 @@ void pieceTogether(const Copy& main, const Copy& backup, Recovery::Finding& find
     finding.startsAfresh = values.empty();
 }
 
+/// The findings that an earlier start kept untold are told before those of this one.
+void tellAgain(const std::vector<Recovery::Finding>& findings) {
+    for (const Recovery::Finding& finding : findings) Recovery::report(finding);
+}
+
 /// Chooses what the store holds from the file and its backup, and what is to be repaired. False, with `refusal` said,
 /// when the choice needs a copy that the system will not let it read: a whole file needs no backup, but one without a
 /// digest may be `{}` beside a sound backup.
@@ -289,6 +339,8 @@ bool recover(const fs::path& stored) {
     if (main.whole(backup)) {
         values = std::move(main.read.members);
         written = std::move(main.text);
+        untoldWritten = main.untold;
+        tellAgain(main.untold);
         if (backup.damaged()) {
             repair = Repair{.backupAside = true, .newBackup = true};
             repair->findings.push_back({.kind = Recovery::Finding::Kind::Backup});
@@ -303,8 +355,11 @@ bool recover(const fs::path& stored) {
                                                    : Recovery::Finding::Kind::BackupUsed};
     if (backup.whole(main)) {
         values = std::move(backup.read.members);
+        tellAgain(backup.untold);
         finding.wentBack = true;
     } else {
+        tellAgain(main.untold);
+        tellAgain(backup.untold);
         pieceTogether(main, backup, finding);
         repair->backupAside = backup.damaged();
         repair->newBackup = true;
@@ -345,8 +400,15 @@ void keepBackup(const std::string& text) {
     }
 }
 
+/// How a write of the file ended. `inPlace` once the new text has taken the old one's place, even when the system
+/// then would not say that the new name is on the disk to stay.
+struct Written {
+    std::error_code error;
+    bool inPlace = false;
+};
+
 /// The new text goes beside the file, and replaces it only once it reads back whole.
-std::error_code write(const std::string& text) {
+Written write(const std::string& text) {
     const fs::path draft = file.string() + ".new";
     std::error_code error = Files::writeThrough(draft, text);
     if (!error) error = readBack(draft, text);
@@ -357,11 +419,24 @@ std::error_code write(const std::string& text) {
     if (error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        return error;
+        return {error};
     }
     written = text;
     backupOutdated = false;
-    return Files::syncFolder(file.parent_path());
+    return {Files::syncFolder(file.parent_path()), true};
+}
+
+/// Writes the store with the findings that are still to be told. Those told since the file was written are kept in
+/// its backup no longer, where a start that took the backup would tell them again.
+Written writeStore() {
+    std::vector<Recovery::Finding> findings = untold();
+    const auto told = [&](const Recovery::Finding& finding) {
+        return std::ranges::find(findings, finding) == findings.end();
+    };
+    if (std::ranges::any_of(untoldWritten, told)) backupOutdated = true;
+    const Written outcome = write(fileText(findings));
+    if (outcome.inPlace) untoldWritten = std::move(findings);
+    return outcome;
 }
 
 /// Keeps a damaged copy under another name, and says where it went.
@@ -373,10 +448,23 @@ std::error_code keepAside(const fs::path& damaged, std::string& keptAs) {
     return {};
 }
 
+/// The repair's findings, each with the name under which its damaged copy is kept.
+std::vector<Recovery::Finding> namedFindings(const std::string& mainKeptAs, const std::string& backupKeptAs) {
+    std::vector<Recovery::Finding> findings = repair->findings;
+    for (Recovery::Finding& finding : findings) {
+        finding.keptAs = finding.kind == Recovery::Finding::Kind::Backup ? backupKeptAs : mainKeptAs;
+        if (finding.kind == Recovery::Finding::Kind::BackupUsed && finding.keptAs.empty()) {
+            finding.keptAs = backupKeptAs;
+        }
+    }
+    return findings;
+}
+
 /// Writes the repaired store in an order that a kill at any step leaves a store from which the next start recovers
 /// all that this one did: the repaired text is whole on the disk before a damaged copy is set aside, and each
-/// damaged copy is given its second name before the repaired one takes its place.
-std::error_code writeRepair(const std::string& text) {
+/// damaged copy is given its second name before the repaired one takes its place. The repaired text holds what the
+/// repair found, so that the player is told of it even when this start is cut short before they are.
+Written writeRepair() {
     const fs::path backup = backupOf(file), draft = file.string() + ".new";
     const auto isFile = [](const fs::path& path) {
         std::error_code ignored;
@@ -386,7 +474,16 @@ std::error_code writeRepair(const std::string& text) {
     // What is not a file, as a folder, holds nothing to lose, and no file can be renamed over it.
     if (repair->mainAside && !isFile(file)) error = keepAside(file, repair->mainKeptAs);
     if (!error && repair->backupAside && !isFile(backup)) error = keepAside(backup, repair->backupKeptAs);
-    if (!error) error = Files::writeThrough(draft, text);
+    if (error) return {error};
+    // A damaged file takes its second name only once the repaired text is on the disk, which already tells it.
+    const auto futureName = [](bool aside, const std::string& keptAs, const fs::path& damaged) {
+        return aside && keptAs.empty() ? Files::keptAsideAs(damaged).filename().string() : keptAs;
+    };
+    std::vector<Recovery::Finding> findings =
+        untold(namedFindings(futureName(repair->mainAside, repair->mainKeptAs, file),
+                             futureName(repair->backupAside, repair->backupKeptAs, backup)));
+    const std::string text = fileText(findings);
+    error = Files::writeThrough(draft, text);
     if (!error) error = readBack(draft, text);
     if (!error && repair->mainAside && repair->mainKeptAs.empty()) error = keepAside(file, repair->mainKeptAs);
     if (!error && repair->backupAside && repair->backupKeptAs.empty()) error = keepAside(backup, repair->backupKeptAs);
@@ -394,9 +491,10 @@ std::error_code writeRepair(const std::string& text) {
     if (error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        return error;
+        return {error};
     }
     written = text;
+    untoldWritten = std::move(findings);
     repair->written = true;
     // The store is on the disk, whatever becomes of its backup: a damaged one is kept aside, and the next start
     // finds it again.
@@ -405,16 +503,12 @@ std::error_code writeRepair(const std::string& text) {
     } else {
         backupOutdated = false;
     }
-    return Files::syncFolder(file.parent_path());
+    return {Files::syncFolder(file.parent_path()), true};
 }
 
 /// Tells `Recovery` what the repair found, once it is known where the damaged copies went.
 void reportRepair() {
-    for (Recovery::Finding& finding : repair->findings) {
-        finding.keptAs = finding.kind == Recovery::Finding::Kind::Backup ? repair->backupKeptAs : repair->mainKeptAs;
-        if (finding.kind == Recovery::Finding::Kind::BackupUsed && finding.keptAs.empty()) {
-            finding.keptAs = repair->backupKeptAs;
-        }
+    for (Recovery::Finding& finding : namedFindings(repair->mainKeptAs, repair->backupKeptAs)) {
         Recovery::report(std::move(finding));
     }
     repair->findings.clear();
@@ -481,6 +575,7 @@ void close() {
     values = json::object();
     file.clear();
     written.clear();
+    untoldWritten.clear();
     backupOutdated = false;
     changedAtFrame.reset();
     repair.reset();
@@ -539,23 +634,23 @@ std::string toJson(const std::string& key) {
 }
 
 SaveResult save() {
-    if (!changedAtFrame) return SaveResult::Saved;
+    if (!changedAtFrame && !untoldChanged()) return SaveResult::Saved;
     changedAtFrame.reset();
     if (file.empty()) return SaveResult::Saved;
-    const std::string text = fileText();
-    const std::error_code error = repair && !repair->written ? writeRepair(text) : write(text);
-    if (!error) {
+    const Written outcome = repair && !repair->written ? writeRepair() : writeStore();
+    if (!outcome.error) {
         // Open reports what it repaired once the repair has been tried.
         if (repair && repair->findings.empty()) repair.reset();
         lastFailure.clear();
         return SaveResult::Saved;
     }
-    if (error != lastFailure) {
-        SystemLog::write("Could not write " + file.string() + ": " + error.message(), SystemLog::Level::Error);
+    if (outcome.error != lastFailure) {
+        SystemLog::write("Could not write " + file.string() + ": " + outcome.error.message(), SystemLog::Level::Error);
     }
-    lastFailure = error;
+    lastFailure = outcome.error;
+    // Each later save tries again; one whose text took the file's place waits for its folder again.
     markChanged();
-    return resultOf(error);
+    return outcome.inPlace ? SaveResult::Unconfirmed : resultOf(outcome.error);
 }
 
 SaveResult saveChange(const std::function<void()>& change) {
@@ -563,7 +658,8 @@ SaveResult saveChange(const std::function<void()>& change) {
     const auto changedBefore = changedAtFrame;
     change();
     const SaveResult result = save();
-    if (result != SaveResult::Saved) {
+    // A change that the file may hold stays: taken back, it could come back at the next start all the same.
+    if (result != SaveResult::Saved && result != SaveResult::Unconfirmed) {
         values = std::move(before);
         changedAtFrame = changedBefore;
     }
@@ -571,6 +667,7 @@ SaveResult saveChange(const std::function<void()>& change) {
 }
 
 void saveIfDue() {
+    if (!changedAtFrame && untoldChanged()) markChanged();
     if (changedAtFrame && Time::frame() - *changedAtFrame >= saveDelayFrames) saveUnattended();
 }
 

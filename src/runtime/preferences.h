@@ -48,6 +48,8 @@ const ReadRefusal& readRefusal();
 /// text beyond `longestText`, counts as damage, and so does a file without a digest beside a backup with one. A
 /// damaged file is set aside only once the repaired store is whole on the disk, and `Recovery` hears of it. When the
 /// repair cannot be written yet, the damaged file stays where it is, and the first save that can be written makes it.
+/// What `Recovery` hears, but of the player's own settings, is written with the store until the player has been told,
+/// which `Recovery::forget` says: a start cut short before then leaves it to the next, which `Recovery` hears it from.
 /// A copy that the system will not let it read is no damage: unless the file is whole without it, nothing is chosen,
 /// changed or set aside, and the store stays empty and unsaved.
 OpenResult open(const std::filesystem::path& folder);
@@ -69,14 +71,17 @@ void removeAll();
 /// The value as JSON text; `null` when absent.
 std::string toJson(const std::string& key);
 
-/// How a write of the store ended. `Saved` also when there was nothing to write.
-enum class SaveResult { Saved, DiskFull, NotWritable, Failed };
+/// How a write of the store ended. `Saved` also when there was nothing to write. `Unconfirmed`: the new file took the
+/// old one's place, but the system would not say that it is on the disk to stay, as through a power cut; the change is
+/// held, and each later write tries again.
+enum class SaveResult { Saved, DiskFull, NotWritable, Failed, Unconfirmed };
 
 /// Writes the file now, if anything has changed. The file that it replaces stays beside it as the backup copy, so that
 /// a kill or a damaged write at any moment leaves a whole store. `Saved` means the change is on the disk.
 SaveResult save();
 /// Makes `change` and writes the store at once. When the write fails the change is taken back, so that the store holds
-/// what it held before: a purchase that cannot be saved is neither paid nor delivered. `change` itself must not save.
+/// what it held before: a purchase that cannot be saved is neither paid nor delivered. Only when the file may hold the
+/// change (`Unconfirmed`) is it kept, as the next start may find it there. `change` itself must not save.
 SaveResult saveChange(const std::function<void()>& change);
 /// Called every frame: writes a change that has waited half a second, unattended.
 void saveIfDue();

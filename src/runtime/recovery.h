@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// What start-up found damaged among the player's files and how it set them right, kept for the player to be told.
@@ -36,12 +37,20 @@ struct Finding {
     int line = 0;
     /// The name in the data folder under which the damaged file was kept; empty when it stayed where it was.
     std::string keptAs;
+
+    bool operator==(const Finding&) const = default;
 };
 
+/// Adds a finding, unless the same one is there already: a start that was cut short before the player was told keeps
+/// its findings for the next start, which may find the same damage again.
 void report(Finding finding);
 /// In the order they were reported.
 const std::vector<Finding>& findings();
 /// Once the player has been told.
 void forget();
+
+/// Findings as a text to keep, and back. A text that is not one, or a finding in it that is not one, is left out.
+std::string toText(const std::vector<Finding>& findings);
+std::vector<Finding> fromText(std::string_view text);
 
 }  // namespace Recovery

@@ -3,7 +3,9 @@
 #include "runtime/world.h"
 
 void SaveFailureNotice::tell(Preferences::SaveResult result, bool takenBack) {
-    show(result, takenBack, false);
+    // A change that the file may hold is never taken back, and is saved again until the disk says that it is there.
+    const bool held = result == Preferences::SaveResult::Unconfirmed;
+    show(result, takenBack && !held, held);
 }
 
 void SaveFailureNotice::listen() {
@@ -19,6 +21,7 @@ void SaveFailureNotice::show(Preferences::SaveResult result, bool takenBack, boo
     }
     instance->reason = result == DiskFull      ? "saveFailedDiskFull"
                        : result == NotWritable ? "saveFailedNotWritable"
+                       : result == Unconfirmed ? "saveFailedUnconfirmed"
                                                : "saveFailedOther";
     instance->takenBack = takenBack;
     instance->keptUntilSaved = keptUntilSaved;

@@ -351,6 +351,39 @@ TEST_P(DamagedFile, StartsTheGameWithAllThatCanBeReadAndSaysWhatWasReset) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(cases), [](const auto& test) { return test.param.name; });
 
+const Case& caseNamed(std::string_view name) {
+    return *std::ranges::find(cases, name, &Case::name);
+}
+
+using UntoldDamage = DamagedFile;
+
+/// The game is killed while the notice waits for the player, after all that start-up repaired is on the disk: the
+/// next start tells the same again, and once the player has closed it, it is told no more.
+TEST_P(UntoldDamage, IsToldAgainUntilThePlayerHasClosedTheNotice) {
+    const Case& test = GetParam();
+    prepare();
+    damage(test);
+    reachTitleAfterAnyAd();
+    awaitShown("recoveryDialog");
+    const std::string notice = text("recoveryDialog");
+    wait(1);
+    kill();
+
+    reachTitleAfterAnyAd();
+    awaitShown("recoveryDialog");
+    EXPECT_EQ(text("recoveryDialog"), notice);
+    expectWhatWasKept(test);
+    tap("recoveryDialog.Close");
+    kill();
+    reachTitleAfterAnyAd();
+    EXPECT_FALSE(shows("recoveryDialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UntoldDamage,
+                         testing::Values(caseNamed("StoreTruncated"), caseNamed("StoreTruncatedWithoutBackup"),
+                                         caseNamed("BackupTruncated"), caseNamed("DatabaseTruncated")),
+                         [](const auto& test) { return test.param.name; });
+
 /// The value of the first member whose key begins with `prefix` becomes one that cannot be read.
 Damage unreadableValueOf(const std::string& prefix) {
     return [prefix](std::string text) {

@@ -50,6 +50,18 @@ protected:
         return text;
     }
 
+    /// The player closes the notice of what start-up found.
+    static void tellThePlayer() {
+        Recovery::forget();
+        Preferences::save();
+    }
+
+    /// Ends the game as a kill does: nothing more is written, and all that was held only in memory is gone.
+    static void killTheGame() {
+        Preferences::close();
+        Recovery::forget();
+    }
+
     /// Saves each of `stages` as the progress in turn, and closes the store.
     static void saveStages(std::initializer_list<int> stages) {
         for (const int stage : stages) {
@@ -172,9 +184,15 @@ TEST_F(Store, TakesOneWholeCopy) {
             EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), damaged);
         }
 
-        // What was taken is whole on the disk, with its digest, and reads as sound.
-        Preferences::close();
-        Recovery::forget();
+        // What was taken is whole on the disk, with its digest, and with what was found, which a start that is cut
+        // short before the player has closed the notice leaves to the next; once closed, it reads as sound.
+        const std::vector<Recovery::Finding> found = Recovery::findings();
+        killTheGame();
+        Preferences::open(folder);
+        EXPECT_EQ(Preferences::getInt("StageClear"), 5);
+        EXPECT_EQ(Recovery::findings(), found);
+        tellThePlayer();
+        killTheGame();
         Preferences::open(folder);
         EXPECT_EQ(Preferences::getInt("StageClear"), 5);
         EXPECT_TRUE(Recovery::findings().empty());
@@ -428,11 +446,81 @@ TEST_F(Store, AKillDuringTheRepairLosesNothingThatCouldBeRead) {
         EXPECT_EQ(Preferences::getInt("StageClear"), 6) << round;
         EXPECT_EQ(Preferences::getString("GenerateIdKeySave"), "abc") << round;
         EXPECT_TRUE(Preferences::getString("Padding") == padding) << round;
-        EXPECT_FALSE(Recovery::findings().empty() && Files::read(folder / "preferences.json.unreadable-1") != damaged)
-            << "The damage went untold, round " << round;
+        // The repair that was cut short told no one, so the next start tells it, whether it finds the damage again
+        // or the repaired store that says what was found.
+        ASSERT_THAT(Recovery::findings(), testing::SizeIs(1)) << "The damage went untold, round " << round;
+        EXPECT_EQ(Recovery::findings()[0].keptAs, "preferences.json.unreadable-1") << round;
+        EXPECT_EQ(Files::read(folder / "preferences.json.unreadable-1"), damaged) << round;
         Preferences::close();
     }
     EXPECT_GT(cutShort, 10) << "Too few kills came during the repair.";
+}
+
+/// A start that is cut short once the repaired store has taken the file's place, and before the damaged backup is
+/// made again, leaves that backup for the next start to find once more: each finding is told once all the same.
+TEST_F(Store, AFindingIsToldOnceAfterAStartThatWasCutShort) {
+    Preferences::open(folder);
+    saveTwice();
+    replaced("\"StageClear\": 6", "\"StageClear\": x")(main);
+    replaced("\"StageClear\": 5", "\"StageClear\": x")(backup);
+    // The backup cannot be made again, as a kill at that moment leaves it.
+    std::filesystem::create_directories(folder / "preferences.json.backup.new" / "inside");
+    ASSERT_EQ(Preferences::open(folder), OpenResult::Opened);
+    const std::vector<Recovery::Finding> found = Recovery::findings();
+    ASSERT_THAT(found, testing::SizeIs(2));
+    EXPECT_EQ(found[1].kind, Kind::Backup);
+    killTheGame();
+    std::filesystem::remove_all(folder / "preferences.json.backup.new");
+
+    Preferences::open(folder);
+    EXPECT_EQ(Recovery::findings(), found);
+}
+
+/// Once the player has been told, what was found is gone from the backup too: a later start that takes the backup
+/// tells only what it finds itself.
+TEST_F(Store, WhatThePlayerWasToldComesNotBackWithTheBackup) {
+    Preferences::open(folder);
+    saveTwice();
+    replaced("\"StageClear\": 6", "\"StageClear\": 7")(main);
+    Preferences::open(folder);
+    ASSERT_THAT(Recovery::findings(), testing::SizeIs(1));
+    tellThePlayer();
+    killTheGame();
+    replaced("\"StageClear\": 5", "\"StageClear\": 4")(main);
+
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 5);
+    ASSERT_THAT(Recovery::findings(), testing::SizeIs(1));
+    EXPECT_EQ(Recovery::findings()[0].keptAs, "preferences.json.unreadable-2");
+}
+
+/// When the new file has taken the old one's place but the system will not say that the folder's new names are on the
+/// disk, the change is held, not taken back: the next start may find it in the file, and a store that had forgotten it
+/// would write over it with the next save. Each later save tries again.
+TEST_F(Store, AChangeThatTheFileMayHoldIsNotTakenBack) {
+    Preferences::open(folder);
+    Preferences::setInt("DiamondSave", 30);
+    Preferences::save();
+    Preferences::close();
+    enum Outcome { AsItShould, CannotArrange, OtherResult, TakenBack, NotTriedAgain };
+    int status = 0;
+    waitpid(inOtherProcess([&] {
+                namespace fs = std::filesystem;
+                if (!SystemFaults::becomeOrdinaryUser(folder)) return CannotArrange;
+                // Files can be made and renamed in a folder that may not be read, which cannot be opened to be synced.
+                fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+                Preferences::open(folder);
+                const auto result = Preferences::saveChange([] { Preferences::setInt("DiamondSave", 5); });
+                if (result != Preferences::SaveResult::Unconfirmed) return OtherResult;
+                if (Preferences::getInt("DiamondSave") != 5 || stored("preferences.json").value()["DiamondSave"] != 5) {
+                    return TakenBack;
+                }
+                fs::permissions(folder, fs::perms::owner_all);
+                return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotTriedAgain;
+            }),
+            &status, 0);
+    if (WEXITSTATUS(status) == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    EXPECT_EQ(WEXITSTATUS(status), AsItShould);
 }
 
 /// A write that the disk refuses says why, and a change made with it is taken back.
@@ -662,8 +750,8 @@ TEST_F(Store, AKillAtAnyMomentLeavesAWholeCopy) {
         EXPECT_GE(Preferences::getInt("count"), saved - 1) << round;
         EXPECT_EQ(Preferences::getString("padding"), padding) << round;
         EXPECT_THAT(Recovery::findings(), testing::SizeIs(1)) << round;
+        tellThePlayer();
         Preferences::close();
-        Recovery::forget();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/start_up/recovery_notice.h"
 
+#include "runtime/preferences.h"
 #include "runtime/recovery.h"
 #include "runtime/utf8.h"
 
@@ -83,6 +84,8 @@ void RecoveryNotice::onStart() {
 }
 
 void RecoveryNotice::Close() {
+    // The store kept the findings until now, for a start that comes before the player has read them.
     Recovery::forget();
+    Preferences::saveUnattended();
     recoveryDialog.hide();
 }

@@ -3,6 +3,7 @@
 #include "prompts/account/account_deletion.h"
 #include "runtime/world.h"
 #include "shell/loading.h"
+#include "shell/save_failure_notice.h"
 
 void AccountDeletionManagerBase::setIsRequested(bool requested) {
     Preferences::setInt(IsRequestedKey, requested ? 1 : 0);
@@ -23,7 +24,16 @@ void AccountDeletionManagerBase::wipe() {
 }
 
 void AccountDeletionManager::RequestAccountDeletion() {
-    setIsRequested(true);
+    // The pending deletion is on the disk before the request leaves: a device that did not know of it would keep a
+    // player whom the server has deleted. When the disk refuses it, nothing is sent, and the player is told why.
+    const Preferences::SaveResult result = Preferences::saveChange([] { Preferences::setInt(IsRequestedKey, 1); });
+    if (result != Preferences::SaveResult::Saved) {
+        // Even where the file may have taken it in, no deletion is pending that the next start would complete.
+        setIsRequested(false);
+        using enum Preferences::SaveResult;
+        SaveFailureNotice::tell(result == Unconfirmed ? Failed : result, true);
+        return;
+    }
     Loading::Open();
     cancel.enabled = false;
     // The outcome must reach the store even if the screen has gone by then.
