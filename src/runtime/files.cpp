@@ -112,6 +112,8 @@ std::error_code syncFolder(const fs::path& folder) {
     if (descriptor < 0) return lastError();
     std::error_code error = fsync(descriptor) == 0 ? std::error_code() : lastError();
     ::close(descriptor);
+    // A file system that cannot sync a folder says so with EINVAL; its renames are as durable as it makes them.
+    if (error == std::errc::invalid_argument) return {};
     return error;
 }
 
