@@ -90,36 +90,25 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     const int count = static_cast<int>(moves.size());
     int best = -INFINITE;
     for (int i = 0; i < count; ++i) {
-        best = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
+        if (repetitionVerdict(k, moves[i]) == Repetition::Verdict::draw) {
+            best = co_await drawingRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
+        } else {
+            best = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
+        }
         if (best >= beta || abandoned || budgetSpent()) break;
         SetProgressRate(i, count);
         nodesSinceLook = 0;
         co_await frameShare.pauseWhenSpent();
     }
-    // The search values each move as if the game went on after it, a draw by repetition too. A player ahead does
-    // not take one while another move keeps its advantage.
-    if (best > drawValue && repetitionVerdict(k, bestTe) == Repetition::Verdict::draw) {
-        co_return co_await advantageKept(moves, best, sengo, depthMax, beta, k);
-    }
     co_return best;
 }
 
-RoutineOf<int> AI2::advantageKept(std::span<const Te> moves, int drawn, int sengo, int depthMax, int beta,
-                                  Kyokumen& k) {
-    // A search of its own, with a budget of its own, for the best of the moves that score above a draw.
-    nodesThisMove = 0;
-    nodesSinceLook = 0;
-    abandoned = false;
-    int best = drawValue;
-    for (const Te& te : moves) {
-        if (repetitionVerdict(k, te) == Repetition::Verdict::draw) continue;
-        best = co_await steppedRootMove(te, best, sengo, depthMax, drawValue, beta, k);
-        if (best >= beta || abandoned || budgetSpent()) break;
-        nodesSinceLook = 0;
-        co_await frameShare.pauseWhenSpent();
-    }
-    // `bestTe` is still the draw where no move scored above it.
-    co_return best > drawValue ? best : drawn;
+RoutineOf<int> AI2::drawingRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
+    // The game ends there, so the move is worth a draw at most, whatever the game going on from it would be worth:
+    // only a value below a draw needs the search, and none where a move searched before is worth a draw or more.
+    if (std::max(best, alpha) >= drawValue) co_return best;
+    const int value = co_await steppedRootMove(te, best, sengo, depthMax, alpha, std::min(beta, drawValue + 1), k);
+    co_return std::min(value, drawValue);
 }
 
 RoutineOf<std::optional<Te>> AI2::mateToPlay(int sengo, Kyokumen& k) {

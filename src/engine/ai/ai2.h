@@ -67,10 +67,10 @@ private:
     /// plies, so that each move brings the mate nearer; none where there is none, or where that move loses by the
     /// repetition rule.
     RoutineOf<std::optional<Te>> mateToPlay(int sengo, Kyokumen& k);
-    /// Where the best root move, of value `drawn`, draws by the repetition rule while the player is ahead: searches
-    /// `moves` that do not draw again, and makes the best that scores above a draw `bestTe`. Answers its value, or
-    /// `drawn` where none does.
-    RoutineOf<int> advantageKept(std::span<const Te> moves, int drawn, int sengo, int depthMax, int beta, Kyokumen& k);
+    /// `steppedRootMove` for a move that draws by the repetition rule, whose value is at most a draw's: so a player
+    /// ahead keeps to a move that keeps its advantage, and one behind still takes the draw where nothing does better.
+    /// Within the move's one budget, it searches only what tells a value below a draw.
+    RoutineOf<int> drawingRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
     /// The length of the mate that `attacker`, to move, is proven to have within `plies`, as `ComputeCheckmate` gives
     /// it, with its first move in the solver's `firstTe`; 0 for none, or once the search has made `mateNodeBudget`
     /// nodes. The search pauses for the next frame where the frame's work is done.
