@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <ctime>
 
 #include "app/drive/commands.h"
-#include "app/drive/driver.h"
+#include "bench/screens/offscreen_game.h"
 #include "prompts/sharing/screenshot.h"
 #include "runtime/host.h"
 
@@ -24,13 +22,8 @@ double processorMs() {
 /// picture that goes with a shared problem, taken as each check begins, costs its frame. `frame_ms` is the longest
 /// frame of a check, drawing included, from the tap until the verdict has opened.
 void EditorCheckFrames(benchmark::State& state) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    const QTemporaryDir scratch;
-    qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
-    int argumentCount = 0;
-    const QGuiApplication application(argumentCount, nullptr);
-    Driver game({.dataFolder = scratch.filePath("data").toStdString(), .scene = "Edit"}, "ja_JP");
+    OffscreenGame offscreen("Edit");
+    Driver& game = offscreen.driver();
     const auto run = [&](const std::string& command) {
         const nlohmann::json answer = runCommand(game, command);
         if (answer.contains("error"))

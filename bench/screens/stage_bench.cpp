@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <chrono>
 #include <ctime>
 
-#include "app/drive/driver.h"
+#include "bench/screens/offscreen_game.h"
 #include "runtime/world.h"
 #include "shell/handover.h"
 #include "shell/scene_changer.h"
@@ -44,13 +42,8 @@ double peakMegabytes() {
 
 /// From the stage list into a stage, in the whole game drawn offscreen. `first_ms` is the first stage of the run.
 void OpenStage(benchmark::State& state) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    const QTemporaryDir scratch;
-    qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
-    int argumentCount = 0;
-    const QGuiApplication application(argumentCount, nullptr);
-    Driver game({.dataFolder = scratch.filePath("data").toStdString()}, "ja_JP");
+    OffscreenGame offscreen;
+    Driver& game = offscreen.driver();
     game.await("Title");
     game.present();
 
