@@ -5,7 +5,7 @@
 void SaveFailureNotice::tell(Preferences::SaveResult result, bool takenBack) {
     // A change that the file may hold is never taken back, and is saved again until the disk says that it is there.
     const bool held = result == Preferences::SaveResult::Unconfirmed;
-    show(result, takenBack && !held, held);
+    show(result, takenBack && !held, false);
 }
 
 void SaveFailureNotice::listen() {
@@ -24,6 +24,7 @@ void SaveFailureNotice::show(Preferences::SaveResult result, bool takenBack, boo
                        : result == Unconfirmed ? "saveFailedUnconfirmed"
                                                : "saveFailedOther";
     instance->takenBack = takenBack;
-    instance->keptUntilSaved = keptUntilSaved;
+    // The file holds what was done, so closing the game does not lose it; the reason's own text says what is held.
+    instance->keptUntilSaved = keptUntilSaved && result != Unconfirmed;
     instance->dialog.show();
 }

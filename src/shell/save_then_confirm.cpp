@@ -6,12 +6,20 @@
 namespace {
 
 bool confirmed(Preferences::SaveResult result, bool takenBack, const Action& confirm) {
-    if (result != Preferences::SaveResult::Saved) {
+    using enum Preferences::SaveResult;
+    if (result != Saved && result != Unconfirmed) {
         SystemLog::write("A change could not be saved, so it was not confirmed", SystemLog::Level::Error);
         SaveFailureNotice::tell(result, takenBack);
         return false;
     }
+    // A change that the file took in stands, in the game as in the file: the screen goes on with it, or a purchase
+    // left on the screen could be paid again. The player is told, over what the screen shows, that the disk has not
+    // said it is kept.
     if (confirm) confirm();
+    if (result == Unconfirmed) {
+        SystemLog::write("A change was written, but the disk did not confirm it", SystemLog::Level::Error);
+        SaveFailureNotice::tell(result, takenBack);
+    }
     return true;
 }
 

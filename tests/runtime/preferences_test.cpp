@@ -25,13 +25,6 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    /// Runs `body` as a second process, which never returns to the test.
-    static pid_t inOtherProcess(const std::function<int()>& body) {
-        const pid_t child = fork();
-        if (child == 0) _exit(body());
-        return child;
-    }
-
     std::optional<json> stored(const std::string& name) const {
         const json read = json::parse(Files::read(folder / name).value_or(""), nullptr, false);
         if (!read.is_object()) return std::nullopt;
@@ -234,7 +227,7 @@ TEST_F(Store, ACopyThatMayNotBeReadIsNoDamage) {
         const auto before = SystemFaults::filesIn(folder);
 
         int status = 0;
-        waitpid(inOtherProcess([&] {
+        waitpid(SystemFaults::inOtherProcess([&] {
                     if (!SystemFaults::becomeOrdinaryUser(folder)) return CannotArrange;
                     const OpenResult result = Preferences::open(folder);
                     if (result != (test.opens ? OpenResult::Opened : OpenResult::Unreadable)) return OtherResult;
@@ -425,7 +418,7 @@ TEST_F(Store, AKillDuringTheRepairLosesNothingThatCouldBeRead) {
     const auto repairInOtherProcess = [&] {
         std::filesystem::remove_all(folder);
         if (!Files::write(main, damaged)) throw std::runtime_error("Cannot write " + main.string());
-        return inOtherProcess([&] { return static_cast<int>(Preferences::open(folder)); });
+        return SystemFaults::inOtherProcess([&] { return static_cast<int>(Preferences::open(folder)); });
     };
     // The kills are spread over the time that a whole repair takes here.
     const auto started = std::chrono::steady_clock::now();
@@ -504,7 +497,7 @@ TEST_F(Store, AChangeThatTheFileMayHoldIsNotTakenBack) {
     Preferences::close();
     enum Outcome { AsItShould, CannotArrange, OtherResult, TakenBack, NotTriedAgain };
     int status = 0;
-    waitpid(inOtherProcess([&] {
+    waitpid(SystemFaults::inOtherProcess([&] {
                 namespace fs = std::filesystem;
                 if (!SystemFaults::becomeOrdinaryUser(folder)) return CannotArrange;
                 // Files can be made and renamed in a folder that may not be read, which cannot be opened to be synced.
@@ -708,7 +701,8 @@ TEST_F(Store, ForgottenValuesNeverComeBackFromTheBackup) {
 TEST_F(Store, RefusesASecondGame) {
     Preferences::open(folder);
     int status = 0;
-    waitpid(inOtherProcess([this] { return Preferences::open(folder) == OpenResult::InUse; }), &status, 0);
+    waitpid(SystemFaults::inOtherProcess([this] { return Preferences::open(folder) == OpenResult::InUse; }), &status,
+            0);
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
@@ -720,7 +714,7 @@ TEST_F(Store, AKillAtAnyMomentLeavesAWholeCopy) {
     for (int round = 0; round < 40; ++round) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
-        const pid_t writer = inOtherProcess([&] {
+        const pid_t writer = SystemFaults::inOtherProcess([&] {
             Preferences::open(folder);
             Preferences::setString("padding", padding);
             for (int count = Preferences::getInt("count") + 1;; ++count) {

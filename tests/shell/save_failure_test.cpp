@@ -1,6 +1,7 @@
 #include "shell/save_failure_notice.h"
 #include "shell/save_then_confirm.h"
 #include "tests/support/store_on_disk.h"
+#include "tests/support/system_faults.h"
 #include "tests/support/widget_path.h"
 #include "tests/support/world_test.h"
 
@@ -47,6 +48,51 @@ TEST_F(SaveFailure, ThePlayerIsToldWhenTheStoresOwnWritesBeginToFail) {
     EXPECT_FALSE(told());
     EXPECT_EQ(disk.onDisk("StageClear"), 3);
     EXPECT_EQ(disk.onDisk("DiamondSave"), nullptr);
+}
+
+/// Where the new file takes the old one's place but the folder cannot be synced, a purchase stands: it is confirmed
+/// once, paid and delivered together in the game as in the file, and the player is told that the disk has not said
+/// that it is kept. Left unconfirmed on the screen, it could be bought and paid for again.
+TEST_F(SaveFailure, APurchaseThatTheFileTookInStandsAndIsTold) {
+    const std::filesystem::path folder = testing::TempDir() + "marrowgate-unsynced-" + std::to_string(getpid());
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(Preferences::open(folder), Preferences::OpenResult::Opened);
+    Preferences::setInt("DiamondSave", 30);
+    ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+    Preferences::close();
+    enum Outcome { AsItShould, CannotArrange, NotUnconfirmed, NotConfirmedOnce, NotKept, NotTold };
+    int status = 0;
+    waitpid(SystemFaults::inOtherProcess([&] {
+                namespace fs = std::filesystem;
+                if (!SystemFaults::becomeOrdinaryUser(folder)) return CannotArrange;
+                // Files can be made and renamed in a folder that may not be read, which cannot be opened to be synced.
+                fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+                Preferences::open(folder);
+                int confirmations = 0;
+                const auto buy = [] {
+                    Preferences::setInt("DiamondSave", Preferences::getInt("DiamondSave") - 10);
+                    Preferences::setInt("KifuExtentionSave", 10);
+                };
+                if (!changeThenConfirm(buy, [&] { ++confirmations; })) return NotConfirmedOnce;
+                if (confirmations != 1) return NotConfirmedOnce;
+                if (Preferences::getInt("DiamondSave") != 20 || Preferences::getInt("KifuExtentionSave") != 10) {
+                    return NotKept;
+                }
+                if (!told() || said("reason") != "saveFailedUnconfirmed" || said("takenBack") != false ||
+                    said("keptUntilSaved") != false) {
+                    return NotTold;
+                }
+                fs::permissions(folder, fs::perms::owner_all);
+                const nlohmann::json file =
+                    nlohmann::json::parse(Files::read(folder / "preferences.json").value_or(""), nullptr, false);
+                if (!file.is_object() || file.value("DiamondSave", 0) != 20) return NotKept;
+                return AsItShould;
+            }),
+            &status, 0);
+    Preferences::close();
+    std::filesystem::remove_all(folder);
+    if (WEXITSTATUS(status) == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    EXPECT_EQ(WEXITSTATUS(status), AsItShould);
 }
 
 }  // namespace

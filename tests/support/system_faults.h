@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,13 @@ namespace SystemFaults {
 
 /// The user that owns nothing.
 inline constexpr uid_t Nobody = 65534;
+
+/// Runs `body` as a second process, which never returns to the test, and whose exit status is what `body` gives.
+inline pid_t inOtherProcess(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    return child;
+}
 
 /// Gives `folder` and all in it to an ordinary user and becomes that user, when this process runs as root.
 inline bool becomeOrdinaryUser(const std::filesystem::path& folder) {
