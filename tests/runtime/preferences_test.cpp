@@ -495,25 +495,20 @@ TEST_F(Store, AChangeThatTheFileMayHoldIsNotTakenBack) {
     Preferences::setInt("DiamondSave", 30);
     Preferences::save();
     Preferences::close();
-    enum Outcome { AsItShould, CannotArrange, OtherResult, TakenBack, NotTriedAgain };
-    int status = 0;
-    waitpid(SystemFaults::inOtherProcess([&] {
-                namespace fs = std::filesystem;
-                if (!SystemFaults::becomeOrdinaryUser(folder)) return CannotArrange;
-                // Files can be made and renamed in a folder that may not be read, which cannot be opened to be synced.
-                fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
-                Preferences::open(folder);
-                const auto result = Preferences::saveChange([] { Preferences::setInt("DiamondSave", 5); });
-                if (result != Preferences::SaveResult::Unconfirmed) return OtherResult;
-                if (Preferences::getInt("DiamondSave") != 5 || stored("preferences.json").value()["DiamondSave"] != 5) {
-                    return TakenBack;
-                }
-                fs::permissions(folder, fs::perms::owner_all);
-                return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotTriedAgain;
-            }),
-            &status, 0);
-    if (WEXITSTATUS(status) == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
-    EXPECT_EQ(WEXITSTATUS(status), AsItShould);
+    enum Outcome { AsItShould, OtherResult, TakenBack, NotTriedAgain };
+    const int outcome = SystemFaults::withUnsyncableFolder(folder, [&] {
+        namespace fs = std::filesystem;
+        Preferences::open(folder);
+        const auto result = Preferences::saveChange([] { Preferences::setInt("DiamondSave", 5); });
+        if (result != Preferences::SaveResult::Unconfirmed) return OtherResult;
+        if (Preferences::getInt("DiamondSave") != 5 || stored("preferences.json").value()["DiamondSave"] != 5) {
+            return TakenBack;
+        }
+        fs::permissions(folder, fs::perms::owner_all);
+        return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotTriedAgain;
+    });
+    if (outcome == SystemFaults::cannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    EXPECT_EQ(outcome, AsItShould);
 }
 
 /// A write that the disk refuses says why, and a change made with it is taken back.

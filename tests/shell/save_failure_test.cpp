@@ -60,39 +60,34 @@ TEST_F(SaveFailure, APurchaseThatTheFileTookInStandsAndIsTold) {
     Preferences::setInt("DiamondSave", 30);
     ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
     Preferences::close();
-    enum Outcome { AsItShould, CannotArrange, NotUnconfirmed, NotConfirmedOnce, NotKept, NotTold };
-    int status = 0;
-    waitpid(SystemFaults::inOtherProcess([&] {
-                namespace fs = std::filesystem;
-                if (!SystemFaults::becomeOrdinaryUser(folder)) return CannotArrange;
-                // Files can be made and renamed in a folder that may not be read, which cannot be opened to be synced.
-                fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
-                Preferences::open(folder);
-                int confirmations = 0;
-                const auto buy = [] {
-                    Preferences::setInt("DiamondSave", Preferences::getInt("DiamondSave") - 10);
-                    Preferences::setInt("KifuExtentionSave", 10);
-                };
-                if (!changeThenConfirm(buy, [&] { ++confirmations; })) return NotConfirmedOnce;
-                if (confirmations != 1) return NotConfirmedOnce;
-                if (Preferences::getInt("DiamondSave") != 20 || Preferences::getInt("KifuExtentionSave") != 10) {
-                    return NotKept;
-                }
-                if (!told() || said("reason") != "saveFailedUnconfirmed" || said("takenBack") != false ||
-                    said("keptUntilSaved") != false) {
-                    return NotTold;
-                }
-                fs::permissions(folder, fs::perms::owner_all);
-                const nlohmann::json file =
-                    nlohmann::json::parse(Files::read(folder / "preferences.json").value_or(""), nullptr, false);
-                if (!file.is_object() || file.value("DiamondSave", 0) != 20) return NotKept;
-                return AsItShould;
-            }),
-            &status, 0);
+    enum Outcome { AsItShould, NotConfirmedOnce, NotKept, NotTold };
+    const int outcome = SystemFaults::withUnsyncableFolder(folder, [&] {
+        namespace fs = std::filesystem;
+        Preferences::open(folder);
+        int confirmations = 0;
+        const auto buy = [] {
+            Preferences::setInt("DiamondSave", Preferences::getInt("DiamondSave") - 10);
+            Preferences::setInt("KifuExtentionSave", 10);
+        };
+        if (!changeThenConfirm(buy, [&] { ++confirmations; })) return NotConfirmedOnce;
+        if (confirmations != 1) return NotConfirmedOnce;
+        if (Preferences::getInt("DiamondSave") != 20 || Preferences::getInt("KifuExtentionSave") != 10) {
+            return NotKept;
+        }
+        if (!told() || said("reason") != "saveFailedUnconfirmed" || said("takenBack") != false ||
+            said("keptUntilSaved") != false) {
+            return NotTold;
+        }
+        fs::permissions(folder, fs::perms::owner_all);
+        const nlohmann::json file =
+            nlohmann::json::parse(Files::read(folder / "preferences.json").value_or(""), nullptr, false);
+        if (!file.is_object() || file.value("DiamondSave", 0) != 20) return NotKept;
+        return AsItShould;
+    });
     Preferences::close();
     std::filesystem::remove_all(folder);
-    if (WEXITSTATUS(status) == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
-    EXPECT_EQ(WEXITSTATUS(status), AsItShould);
+    if (outcome == SystemFaults::cannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    EXPECT_EQ(outcome, AsItShould);
 }
 
 }  // namespace

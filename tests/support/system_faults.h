@@ -40,6 +40,23 @@ inline bool becomeOrdinaryUser(const std::filesystem::path& folder) {
            setuid(Nobody) == 0;
 }
 
+/// The exit status of a second process that could not arrange its fault.
+inline constexpr int cannotArrange = 99;
+
+/// Runs `body` in a second process, as an ordinary user, where `folder` lets files be made and renamed in it but may
+/// not be read, and so cannot be opened to be synced. Answers what `body` gives, or `cannotArrange`.
+inline int withUnsyncableFolder(const std::filesystem::path& folder, const std::function<int()>& body) {
+    int status = 0;
+    waitpid(inOtherProcess([&] {
+                if (!becomeOrdinaryUser(folder)) return cannotArrange;
+                std::filesystem::permissions(folder,
+                                             std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+                return body();
+            }),
+            &status, 0);
+    return WEXITSTATUS(status);
+}
+
 /// From here on, this process and those it starts have mounts of their own, which end with them.
 inline bool ownMounts() {
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
