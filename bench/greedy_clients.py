@@ -96,25 +96,23 @@ class Greed:
             except OSError:
                 await asyncio.sleep(0.01)
 
-    async def lingering(self, index, clients):
-        await asyncio.sleep(index * LINGER / clients)
+    async def connections(self):
+        """A new connection each time round until the run ends, a moment after one that the server refused."""
         while time.monotonic() < self.until:
             try:
-                reader, writer = await self.connect()
+                yield await self.connect()
             except OSError:
                 await asyncio.sleep(0.05)
-                continue
+
+    async def lingering(self, index, clients):
+        await asyncio.sleep(index * LINGER / clients)
+        async for reader, writer in self.connections():
             writer.write(ORDINARY)
             await asyncio.sleep(LINGER)
             writer.transport.abort()
 
     async def large(self):
-        while time.monotonic() < self.until:
-            try:
-                reader, writer = await self.connect()
-            except OSError:
-                await asyncio.sleep(0.05)
-                continue
+        async for reader, writer in self.connections():
             try:
                 writer.write(LARGE)
                 # The server closes the connection, or resets it when it has left bytes unread.

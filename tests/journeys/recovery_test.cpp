@@ -296,6 +296,15 @@ protected:
         ASSERT_EQ(copy["StageClear"], 12);
     }
 
+    /// The player of `prepare` starts the game on `test`'s damage: the notice that the title menu shows.
+    std::string noticeOfAStartOn(const Case& test) {
+        prepare();
+        damage(test);
+        reachTitleAfterAnyAd();
+        awaitShown("recoveryDialog");
+        return text("recoveryDialog");
+    }
+
     void damage(const Case& test) {
         const fs::path file = dataFolder() / test.file;
         if (test.withoutBackup) fs::remove(dataFolder() / backup);
@@ -330,12 +339,7 @@ protected:
 
 TEST_P(DamagedFile, StartsTheGameWithAllThatCanBeReadAndSaysWhatWasReset) {
     const Case& test = GetParam();
-    prepare();
-    damage(test);
-
-    reachTitleAfterAnyAd();
-    awaitShown("recoveryDialog");
-    const std::string notice = text("recoveryDialog");
+    const std::string notice = noticeOfAStartOn(test);
     for (const std::string& part : test.notice) EXPECT_THAT(notice, testing::HasSubstr(part));
     expectWhatWasKept(test);
     EXPECT_THAT(requests("user/register"), testing::SizeIs(std::string(test.file) == database ? 1 : 0));
@@ -361,11 +365,7 @@ using UntoldDamage = DamagedFile;
 /// next start tells the same again, and once the player has closed it, it is told no more.
 TEST_P(UntoldDamage, IsToldAgainUntilThePlayerHasClosedTheNotice) {
     const Case& test = GetParam();
-    prepare();
-    damage(test);
-    reachTitleAfterAnyAd();
-    awaitShown("recoveryDialog");
-    const std::string notice = text("recoveryDialog");
+    const std::string notice = noticeOfAStartOn(test);
     wait(1);
     kill();
 

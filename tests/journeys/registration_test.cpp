@@ -15,8 +15,40 @@ using testing::SizeIs;
 
 const std::string issued = "0123456789abcdef0123456789abcdef";
 
+/// A server of the test's own on a port of this machine, which answers as its routes say from when `listen` is called
+/// until `stop`, or until it goes.
+class TestServer {
+public:
+    TestServer() = default;
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+    ~TestServer() { stop(); }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+protected:
+    /// Called once the routes are set.
+    void listen() {
+        port = http.bind_to_any_port("127.0.0.1");
+        // The socket listens once bound, so a request that comes before the thread runs waits for it.
+        listening = std::thread([this] { http.listen_after_bind(); });
+    }
+
+    /// Lets no route run any longer; one that uses what a derived server holds must stop before that goes.
+    void stop() {
+        http.stop();
+        if (listening.joinable()) listening.join();
+    }
+
+    httplib::Server http;
+
+private:
+    int port = 0;
+    std::thread listening;
+};
+
 /// Answers operations of the older layer as told, each with its reply, and nothing else.
-class CannedAnswer {
+class CannedAnswer : public TestServer {
 public:
     CannedAnswer(const std::string& operation, std::string reply) : CannedAnswer({{operation, std::move(reply)}}) {}
     explicit CannedAnswer(const std::vector<std::pair<std::string, std::string>>& replies) {
@@ -25,26 +57,13 @@ public:
                 response.set_content(reply, "application/json");
             });
         }
-        port = http.bind_to_any_port("127.0.0.1");
-        // The socket listens once bound, so a request that comes before the thread runs waits for it.
-        listening = std::thread([this] { http.listen_after_bind(); });
+        listen();
     }
-    ~CannedAnswer() {
-        http.stop();
-        listening.join();
-    }
-
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-private:
-    httplib::Server http;
-    int port = 0;
-    std::thread listening;
 };
 
 /// Passes every request to `server` and its answer back, but with one digit of the secret that a registration is
 /// given changed, as damage on the way can change it: the reply is whole and of the server's form.
-class SecretDamagingWay {
+class SecretDamagingWay : public TestServer {
 public:
     explicit SecretDamagingWay(const std::string& server) : to(server) {
         http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -61,21 +80,12 @@ public:
             }
             response.set_content(body, answer->get_header_value("Content-Type"));
         });
-        port = http.bind_to_any_port("127.0.0.1");
-        listening = std::thread([this] { http.listen_after_bind(); });
+        listen();
     }
-    ~SecretDamagingWay() {
-        http.stop();
-        listening.join();
-    }
-
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    ~SecretDamagingWay() { stop(); }
 
 private:
     httplib::Client to;
-    httplib::Server http;
-    int port = 0;
-    std::thread listening;
 };
 
 struct Case {
