@@ -33,11 +33,9 @@ constexpr int saveDelayFrames = Time::framesPerSecond / 2;
 /// The member of the file that holds the digest of all its other members. A file without it was written before files
 /// had one, and is read as it stands, unless it lies beside a backup that has one.
 const std::string digestKey = "#crc32";
-/// The member that holds the digest of the values kept together alone, by which they can be trusted in a copy that is
-/// not whole. It is one of the members that `digestKey` covers.
-const std::string unitDigestKey = "#crc32-unit";
 /// The member that holds, as a text, what start-up found and the player has not been told yet: a start that is cut
-/// short before the player has closed the notice leaves it to the next start, which tells it again.
+/// short before the player has closed the notice leaves it to the next start, which tells it again. Each unit's digest
+/// is a member too, and `digestKey` covers them all.
 const std::string untoldKey = "#untold";
 
 json values = json::object();
@@ -50,7 +48,7 @@ std::vector<Recovery::Finding> untoldWritten;
 bool backupOutdated = false;
 int lockDescriptor = -1;
 std::optional<std::int64_t> changedAtFrame;
-KeyNames unit;
+std::vector<Unit> units;
 /// The last save's failure, so that one that goes on is logged once.
 std::error_code lastFailure;
 ReadRefusal refusal;
@@ -127,16 +125,18 @@ std::string digestOf(std::string_view text) {
     return hex.data();
 }
 
-bool keptTogether() {
-    return !unit.names.empty() || !unit.prefixes.empty();
-}
-
-json unitOf(const json& members) {
+json unitOf(const Unit& unit, const json& members) {
     json together = json::object();
     for (const auto& [key, value] : members.items()) {
-        if (unit.contains(key)) together[key] = value;
+        if (unit.keys.contains(key)) together[key] = value;
     }
     return together;
+}
+
+/// The unit that holds `key`, if any: the first that names it.
+const Unit* unitHolding(std::string_view key) {
+    const auto found = std::ranges::find_if(units, [key](const Unit& unit) { return unit.keys.contains(key); });
+    return found == units.end() ? nullptr : &*found;
 }
 
 /// Whether the store keeps the finding until the player is told. One of the player's own settings file is not kept:
@@ -145,7 +145,7 @@ bool keptUntilTold(const Recovery::Finding& finding) {
     return finding.kind != Recovery::Finding::Kind::Settings;
 }
 
-/// The findings to keep: those reported and not yet told, then `also`, each once.
+/// The findings to keep: those reported and not yet told, then `also`, each once, as many as are kept.
 std::vector<Recovery::Finding> untold(const std::vector<Recovery::Finding>& also = {}) {
     std::vector<Recovery::Finding> findings;
     for (const auto& group : {std::cref(Recovery::findings()), std::cref(also)}) {
@@ -155,27 +155,22 @@ std::vector<Recovery::Finding> untold(const std::vector<Recovery::Finding>& also
             }
         }
     }
-    return findings;
+    return Recovery::keepable(std::move(findings));
 }
 
 /// The findings to keep are not those that the file holds: some were reported since, or told.
 bool untoldChanged() {
-    if (file.empty()) return false;
-    auto kept = untoldWritten.begin();
-    for (const Recovery::Finding& finding : Recovery::findings()) {
-        if (!keptUntilTold(finding)) continue;
-        if (kept == untoldWritten.end() || *kept != finding) return true;
-        ++kept;
-    }
-    return kept != untoldWritten.end();
+    return !file.empty() && untold() != untoldWritten;
 }
 
 /// The file's text: the members, the findings that are still to be told, and, as its first member, their digest.
 std::string fileText(const std::vector<Recovery::Finding>& findings) {
-    if (keptTogether()) values[unitDigestKey] = digestOf(serialised(unitOf(values)));
+    json digests = json::object();
+    for (const Unit& unit : units) digests[unit.digestKey] = digestOf(serialised(unitOf(unit, values)));
+    for (const auto& [key, digest] : digests.items()) values[key] = digest;
     if (!findings.empty()) values[untoldKey] = Recovery::toText(findings);
     std::string text = serialised(values);
-    values.erase(unitDigestKey);
+    for (const auto& [key, digest] : digests.items()) values.erase(key);
     values.erase(untoldKey);
     const std::string member = "\"" + digestKey + "\": \"" + digestOf(text) + '"';
     if (text == "{}") return "{\n\t" + member + "\n}";
@@ -195,9 +190,10 @@ struct Copy {
     std::string text;
     Salvage::Object read;
     Digest digest = Digest::None;
-    std::optional<std::string> unitDigest;
-    /// What the start that wrote it found and had not told yet.
-    std::vector<Recovery::Finding> untold;
+    /// The digest of each unit, in the order of `units`, as it reads.
+    std::vector<std::optional<std::string>> unitDigests;
+    /// What the start that wrote it found and had not told yet, as written; to be read only when the copy is whole.
+    std::string untold;
     /// Its text names the digest, even where it cannot be read: it was written by a game that writes one.
     bool namesDigest = false;
     /// Its text is whole but has no digest, and has what can only be one under a damaged name.
@@ -212,9 +208,14 @@ struct Copy {
     /// Damaged beyond doubt. A copy without a digest beside one with it is not, by itself: the first save that
     /// writes a digest keeps the file before it as the backup.
     bool damaged() const { return present && !refused && (!read.whole || digest == Digest::Differs || digestMisnamed); }
-    /// The values kept together are as they were written, all of them.
-    bool unitReads() const {
-        return present && unitDigest && *unitDigest == digestOf(serialised(unitOf(read.members)));
+    /// The unit's values are as they were written, all of them.
+    bool unitReads(std::size_t index) const {
+        if (!present || index >= unitDigests.size() || !unitDigests[index]) return false;
+        return *unitDigests[index] == digestOf(serialised(unitOf(units[index], read.members)));
+    }
+    /// All of the unit's values that it names read.
+    bool unitIntact(const Unit& unit) const {
+        return present && std::ranges::none_of(read.dropped, [&](const auto& key) { return unit.keys.contains(key); });
     }
     bool dropped(const std::string& key) const { return std::ranges::find(read.dropped, key) != read.dropped.end(); }
 };
@@ -266,66 +267,91 @@ Copy readCopy(const fs::path& stored) {
         copy.digestMisnamed = true;
         read.members.erase(*misnamed);
     }
-    if (const auto digest = read.members.find(unitDigestKey); digest != read.members.end()) {
-        if (digest->is_string()) copy.unitDigest = digest->get<std::string>();
-        read.members.erase(digest);
+    for (const Unit& unit : units) {
+        std::optional<std::string>& kept = copy.unitDigests.emplace_back();
+        if (const auto digest = read.members.find(unit.digestKey); digest != read.members.end()) {
+            if (digest->is_string()) kept = digest->get<std::string>();
+            read.members.erase(digest);
+        }
+        std::erase(read.dropped, unit.digestKey);
     }
     if (const auto findings = read.members.find(untoldKey); findings != read.members.end()) {
-        if (findings->is_string()) copy.untold = Recovery::fromText(findings->get_ref<const std::string&>());
+        if (findings->is_string()) copy.untold = findings->get<std::string>();
         read.members.erase(findings);
     }
     std::erase(read.dropped, digestKey);
-    std::erase(read.dropped, unitDigestKey);
     std::erase(read.dropped, untoldKey);
     return copy;
 }
 
-/// Neither copy is whole: the newest one's values, with what it lost from the one before, but the values kept
-/// together all from one copy, the newest in which all of them read.
-void pieceTogether(const Copy& main, const Copy& backup, Recovery::Finding& finding) {
+/// Where a unit's values come from when neither copy is whole, and whether a digest vouches for them there.
+struct UnitSource {
+    const Copy* copy;
+    bool vouched;
+};
+
+UnitSource sourceOf(std::size_t index, const Copy& main, const Copy& backup) {
+    if (main.unitReads(index)) return {&main, true};
+    if (backup.unitReads(index)) return {&backup, true};
+    const Unit& unit = units[index];
+    const Copy& newest = main.present ? main : backup;
+    const Copy& older = main.present ? backup : main;
+    const auto plausible = [&](const Copy& copy) {
+        return copy.unitIntact(unit) && (!unit.plausible || unit.plausible(unitOf(unit, copy.read.members)));
+    };
+    if (plausible(newest)) return {&newest, false};
+    if (plausible(older)) return {&older, false};
+    return {!newest.unitIntact(unit) && older.unitIntact(unit) ? &older : &newest, false};
+}
+
+/// Neither copy is whole: the newest one's values, with what it lost from the one before, but each unit's values all
+/// from one copy. Gives the units whose values no digest vouches for.
+std::vector<const Unit*> pieceTogether(const Copy& main, const Copy& backup, Recovery::Finding& finding) {
     const Copy& newest = main.present ? main : backup;
     values = json::object();
     for (const auto& [key, value] : newest.read.members.items()) {
-        if (!unit.contains(key)) values[key] = value;
+        if (!unitHolding(key)) values[key] = value;
     }
     if (main.present) {
         for (const auto& [key, value] : backup.read.members.items()) {
-            if (unit.contains(key) || values.contains(key)) continue;
+            if (unitHolding(key) || values.contains(key)) continue;
             values[key] = value;
             finding.fromBackup = true;
         }
     }
-    const auto intact = [](const Copy& copy) {
-        return copy.present &&
-               std::ranges::none_of(copy.read.dropped, [](const auto& key) { return unit.contains(key); });
-    };
-    const Copy* together = &newest;
-    if (main.unitReads()) {
-        together = &main;
-    } else if (backup.unitReads()) {
-        together = &backup;
-    } else if (!intact(newest) && intact(backup)) {
-        together = &backup;
+    std::vector<const Unit*> unvouched;
+    std::vector<const Copy*> sources;
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        const Unit& unit = units[index];
+        const UnitSource source = sourceOf(index, main, backup);
+        sources.push_back(source.copy);
+        const json taken = unitOf(unit, source.copy->read.members);
+        for (const auto& [key, value] : taken.items()) values[key] = value;
+        if (!source.vouched) unvouched.push_back(&unit);
+        if (!unit.told) continue;
+        finding.togetherFromBackup |=
+            main.present && source.copy == &backup && !unitOf(unit, main.read.members).empty();
+        finding.togetherDoubtful |= !source.vouched && !taken.empty();
     }
-    const json taken = unitOf(together->read.members);
-    for (const auto& [key, value] : taken.items()) values[key] = value;
-    finding.togetherFromBackup = main.present && together == &backup && !unitOf(main.read.members).empty();
     for (const std::string& key : newest.read.dropped) {
-        // Those kept together are as in the copy that they came from, and told of as one.
-        if (!values.contains(key) && (together == &newest || !unit.contains(key))) finding.lost.push_back(key);
+        // A unit's values are as in the copy that they came from, and told of as one.
+        const Unit* unit = unitHolding(key);
+        const bool fromNewest = !unit || sources[static_cast<std::size_t>(unit - units.data())] == &newest;
+        if (!values.contains(key) && fromNewest) finding.lost.push_back(key);
     }
     finding.startsAfresh = values.empty();
+    return unvouched;
 }
 
 /// The findings that an earlier start kept untold are told before those of this one.
-void tellAgain(const std::vector<Recovery::Finding>& findings) {
-    for (const Recovery::Finding& finding : findings) Recovery::report(finding);
+void tellAgain(const std::string& untold) {
+    for (const Recovery::Finding& finding : Recovery::fromText(untold)) Recovery::report(finding);
 }
 
 /// Chooses what the store holds from the file and its backup, and what is to be repaired. False, with `refusal` said,
 /// when the choice needs a copy that the system will not let it read: a whole file needs no backup, but one without a
 /// digest may be `{}` beside a sound backup.
-bool recover(const fs::path& stored) {
+bool recover(const fs::path& stored, std::vector<const Unit*>& unvouched) {
     Copy main = readCopy(stored);
     Copy backup = readCopy(backupOf(stored));
     if (main.refused) {
@@ -339,7 +365,7 @@ bool recover(const fs::path& stored) {
     if (main.whole(backup)) {
         values = std::move(main.read.members);
         written = std::move(main.text);
-        untoldWritten = main.untold;
+        untoldWritten = Recovery::fromText(main.untold);
         tellAgain(main.untold);
         if (backup.damaged()) {
             repair = Repair{.backupAside = true, .newBackup = true};
@@ -358,9 +384,8 @@ bool recover(const fs::path& stored) {
         tellAgain(backup.untold);
         finding.wentBack = true;
     } else {
-        tellAgain(main.untold);
-        tellAgain(backup.untold);
-        pieceTogether(main, backup, finding);
+        // Findings that a damaged copy says are untold may be damaged too: the damage that this start finds is told.
+        unvouched = pieceTogether(main, backup, finding);
         repair->backupAside = backup.damaged();
         repair->newBackup = true;
     }
@@ -536,8 +561,8 @@ bool KeyNames::contains(std::string_view key) const {
            std::ranges::any_of(prefixes, [key](const std::string& prefix) { return key.starts_with(prefix); });
 }
 
-void keepTogether(KeyNames keys) {
-    unit = std::move(keys);
+void keepTogether(std::vector<Unit> kept) {
+    units = std::move(kept);
 }
 
 const ReadRefusal& readRefusal() {
@@ -553,13 +578,17 @@ OpenResult open(const fs::path& folder) {
     if (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) return OpenResult::InUse;
 
     file = folder / "preferences.json";
-    if (!recover(file)) {
+    std::vector<const Unit*> unvouched;
+    if (!recover(file, unvouched)) {
         SystemLog::write("Could not read " + refusal.file.string() + ": " + refusal.error.message(),
                          SystemLog::Level::Error);
         // Nothing of it is known, so nothing is written over it.
         values = json::object();
         file.clear();
         return OpenResult::Unreadable;
+    }
+    for (const Unit* unit : unvouched) {
+        if (unit->unvouched) unit->unvouched();
     }
     if (repair) {
         // What was recovered is written at once, so that the next start finds a whole file again.

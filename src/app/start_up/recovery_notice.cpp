@@ -38,6 +38,7 @@ void RecoveryNotice::tellOfSavedValues(const Recovery::Finding& finding) {
     sentences.add(finding.startsAfresh ? "recoveryNothingRead" : "recoveryPartlyRead");
     if (finding.fromBackup) sentences.add("recoveryFromBackup");
     if (finding.togetherFromBackup) sentences.add("recoveryEconomyFromBackup");
+    if (finding.togetherDoubtful) sentences.add("recoveryEconomyDoubtful");
     if (!finding.lost.empty()) sentences.add("recoveryLost", listed(finding.lost));
 }
 
