@@ -269,14 +269,25 @@ TEST_F(Store, ABackupWithoutADigestBesideAFileWithOneIsNoDamage) {
 
 /// Without a backup, a digest whose name damage has changed is still found, and is no saved value.
 TEST_F(Store, AMisnamedDigestIsDamageWithoutABackupToo) {
-    for (const char* name : {"\"#crc33\"", "\"xcrc32\"", "\"#CRC32\""}) {
+    // With a unit, whose digest names its members, the file has a member of its own even when the digest is lost.
+    Preferences::keepTogether({{.keys = {.names = {"DiamondSave"}}, .digestKey = "#crc32-unit"}});
+    const auto digestLine = [](const std::filesystem::path& file) {
+        std::string text = Files::read(file).value();
+        const std::size_t begin = text.find("\n\t\"#crc32\"");
+        ASSERT_TRUE(Files::write(file, text.erase(begin, text.find('\n', begin + 1) - begin)));
+    };
+    for (const auto& [name, damage] : {std::pair<const char*, std::function<void(const std::filesystem::path&)>>{
+                                           "#crc33", replaced("\"#crc32\"", "\"#crc33\"")},
+                                       {"xcrc32", replaced("\"#crc32\"", "\"xcrc32\"")},
+                                       {"#CRC32", replaced("\"#crc32\"", "\"#CRC32\"")},
+                                       {"LineLost", digestLine}}) {
         SCOPED_TRACE(name);
         std::filesystem::remove_all(folder);
         Recovery::forget();
         Preferences::open(folder);
         saveTwice();
         std::filesystem::remove(backup);
-        replaced("\"#crc32\"", name)(main);
+        damage(main);
 
         Preferences::open(folder);
         EXPECT_EQ(Preferences::getInt("StageClear"), 6);
@@ -623,6 +634,43 @@ TEST_F(Store, AChangeThatTheFileMayHoldIsNotTakenBack) {
     });
     if (outcome == SystemFaults::cannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
     EXPECT_EQ(outcome, AsItShould);
+}
+
+/// A file system that cannot sync a folder says so with EINVAL: its renames are as lasting as it makes them, so every
+/// write that syncs the folder, the store's, its backup's, the repair's and a plain file's, counts as done. Any other
+/// failure of the sync leaves the change unconfirmed.
+TEST_F(Store, AFolderThatItsFileSystemCannotSyncStillSaves) {
+    struct Case {
+        int error;
+        Preferences::SaveResult result;
+    };
+    for (const auto& [error, result] :
+         {Case{EINVAL, Preferences::SaveResult::Saved}, Case{EIO, Preferences::SaveResult::Unconfirmed}}) {
+        SCOPED_TRACE(error);
+        std::filesystem::remove_all(folder);
+        Preferences::open(folder);
+        saveTwice();
+        replaced("\"StageClear\": 6", "\"StageClear\": x")(main);
+        replaced("\"StageClear\": 5", "\"StageClear\": x")(backup);
+        int status = 0;
+        waitpid(SystemFaults::inOtherProcess([&, error = error] {
+                    if (!SystemFaults::failFolderSyncs(error)) return SystemFaults::cannotArrange;
+                    // The repair writes the store and makes its backup again.
+                    Preferences::open(folder);
+                    const bool repaired = Preferences::save() == Preferences::SaveResult::Saved;
+                    Preferences::setInt("DiamondSave", 5);
+                    const auto saved = static_cast<int>(Preferences::save());
+                    const bool written = Files::write(folder / "other.json", "{}");
+                    return saved + (repaired ? 10 : 0) + (written ? 20 : 0);
+                }),
+                &status, 0);
+        if (WEXITSTATUS(status) == SystemFaults::cannotArrange)
+            GTEST_SKIP() << "The system cannot fail a folder's sync.";
+        const bool done = error == EINVAL;
+        EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(result) + (done ? 30 : 0));
+        EXPECT_EQ(stored("preferences.json").value()["DiamondSave"], 5);
+        EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], json());
+    }
 }
 
 /// A write that the disk refuses says why, and a change made with it is taken back.
