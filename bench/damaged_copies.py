@@ -8,7 +8,7 @@ and the backup is cut, and the game is started on them and opens its presents: a
 
 Registration: the same player's secret or id is changed in the last save, one value of the backup is damaged so that
 the backup is not whole but its registration reads, and the game is started twice: a round is right when, at the second
-start, a new present can be claimed.
+start, the player is still the same account and a new present can be claimed.
 
     bench/damaged_copies.py
     bench/damaged_copies.py --random 24 --seed 1 --program /path/to/marrowgate-drive
@@ -146,7 +146,8 @@ def economy_rounds(program, template, work, stored, chance, randoms):
 def registration_rounds(program, template, work, stored):
     text = (template / STORE).read_text()
     backup = (template / BACKUP).read_text()
-    damaged_backup = replaced(backup, "StageClear", "0", "x") if '"StageClear"' in backup else cut(backup, 0.9)
+    # A value before the registration cannot be read, so that the backup is not whole but its registration reads.
+    damaged_backup = replaced(backup, "AppOpenAdPercetage", "1", "x")
     rounds = []
     for key in ("SecretKeySave", "GenerateIdKeySave"):
         begin, end = value_span(text, key)
