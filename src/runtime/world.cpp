@@ -137,7 +137,7 @@ void World::setAway(bool& reason, bool away) {
     const bool wasAway = state.paused || state.covered;
     reason = away;
     if (wasAway != (state.paused || state.covered)) notify(away ? &Component::onPause : &Component::onResume);
-    if (away) Preferences::saveUnattended();
+    if (away) Preferences::save();
 }
 
 bool World::paused() {
