@@ -94,9 +94,12 @@ void holdAfterFailure() {
 
 /// Tells the listener of a change that failing writes hold, once until a write succeeds, and then that it is saved.
 SaveResult toldOf(SaveResult result) {
-    const bool tell = result == SaveResult::Saved ? std::exchange(heldToldOf, false) : changedAtFrame && !heldToldOf;
-    if (result != SaveResult::Saved && tell) heldToldOf = true;
-    if (tell && heldChangeListener) heldChangeListener(result);
+    // A failure that no one heard of, as that of a repair which `open` could not write, is told with the next one.
+    if (!heldChangeListener) return result;
+    if (result == SaveResult::Saved ? std::exchange(heldToldOf, false) : changedAtFrame && !heldToldOf) {
+        heldToldOf = result != SaveResult::Saved;
+        heldChangeListener(result);
+    }
     return result;
 }
 

@@ -32,3 +32,8 @@ void SaveFailureNotice::show(Preferences::SaveResult result, bool takenBack) {
     instance->keptUntilSaved = result != Saved && result != Unconfirmed && Preferences::unsaved();
     instance->dialog.show();
 }
+
+void SaveFailureNotice::dismiss() {
+    dialog.hide();
+    if (Preferences::unsaved()) Preferences::save();
+}

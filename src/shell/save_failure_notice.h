@@ -29,5 +29,8 @@ private:
     Property<std::string> reason{dialog, "reason"};
     Property<bool> takenBack{dialog, "takenBack"};
     Property<bool> keptUntilSaved{dialog, "keptUntilSaved"};
-    DismissButton close{dialog};
+    /// Closing the notice, as after making room on the disk, tries a held change again at once.
+    DismissButton close{dialog, "Close", [this] { dismiss(); }};
+
+    void dismiss();
 };

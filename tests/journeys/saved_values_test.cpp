@@ -156,7 +156,8 @@ TEST_F(SavedValuesJourney, ValuesBeyondWhatTheGameWritesAreReadWithinIt) {
 }
 
 /// While the disk refuses every write of the store, nothing that the player asks for is confirmed or made, and they
-/// are told why on each screen; once it takes writes again, the same taps save and confirm.
+/// are told why on each screen; once it takes writes again, the same taps save and confirm, and what was held is
+/// told of as saved.
 TEST_F(SavedValuesJourney, WhatTheDiskRefusesIsNeitherConfirmedNorMade) {
     const std::string record = Json{{"id", 1}, {"kifu", "7776FU3334FU"}, {"string01", "first"}}.dump();
     save("DiamondSave", 100);
@@ -185,6 +186,11 @@ TEST_F(SavedValuesJourney, WhatTheDiskRefusesIsNeitherConfirmedNorMade) {
 
     tap("KifuPlay");
     await("KifuplaySetUp");
+    // The title noted the day of this login, a change of the game's own, which the disk refused: it is held, and told
+    // of once.
+    awaitShown("saveFailedDialog");
+    EXPECT_THAT(text("saveFailedDialog"), HasSubstr("keeps what you have done"));
+    tap("saveFailedDialog.Close");
     tap("Edit", 0);
     type("inputField", "renamed");
     tap("kifuCommentSetButton");
@@ -202,7 +208,7 @@ TEST_F(SavedValuesJourney, WhatTheDiskRefusesIsNeitherConfirmedNorMade) {
     std::filesystem::remove_all(blocker);
     tap("DiamondExchange");
     EXPECT_TRUE(shows("kifuExtensionResultDialog"));
-    EXPECT_FALSE(shows("saveFailedDialog"));
+    EXPECT_THAT(text("saveFailedDialog"), HasSubstr("now saved on the disk"));
     kill();
     EXPECT_EQ(saved("KifuExtentionSave"), 10);
     EXPECT_EQ(saved("DiamondSave"), 75);

@@ -595,6 +595,18 @@ TEST_F(RefusedStore, AHeldChangeIsHeardOfOnceWhoeverAskedAndAgainWhenItIsSaved) 
     }
 }
 
+/// What fails before anyone listens, as a repair that the start could not write, is heard of with the next failure.
+TEST_F(RefusedStore, AFailureBeforeAnyoneListensIsHeardOfWithTheNext) {
+    Preferences::open(folder);
+    refuse();
+    Preferences::setInt("StageClear", 1);
+    EXPECT_EQ(Preferences::save(), Preferences::SaveResult::Failed);
+    std::vector<Preferences::SaveResult> heard;
+    Preferences::onHeldChange([&](Preferences::SaveResult result) { heard.push_back(result); });
+    wait(1);
+    EXPECT_THAT(heard, ElementsAre(Preferences::SaveResult::Failed));
+}
+
 /// A disk that refuses every write is not written over and over: the wait between the store's own writes doubles
 /// from half a second up to half a minute. A change made meanwhile is written after the usual half second, and once a
 /// write has succeeded the waits start again from half a second.
