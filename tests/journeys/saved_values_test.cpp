@@ -1,3 +1,5 @@
+#include <sys/mount.h>
+
 #include <functional>
 #include <limits>
 #include <utility>
@@ -5,6 +7,7 @@
 
 #include "catalogue/stage_manager.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/system_faults.h"
 
 namespace {
 
@@ -214,6 +217,34 @@ TEST_F(SavedValuesJourney, WhatTheDiskRefusesIsNeitherConfirmedNorMade) {
     EXPECT_EQ(saved("DiamondSave"), 75);
     EXPECT_EQ(saved("SakinSave"), sakin);
     EXPECT_EQ(Json::parse(saved("UserKifuSave1").get<std::string>())["string01"], "first");
+}
+
+/// A stage solved on a disk that has just filled up: the player is told at once, and that what they did is kept until
+/// it can be saved. Once there is room again and they close the notice, it is saved, and they are told so; a kill
+/// then loses nothing.
+TEST_F(SavedValuesJourney, AStageSolvedOnAFullDiskIsToldOfAndSavedOnceThereIsRoom) {
+    if (!SystemFaults::ownMounts() || mount("tmpfs", dataFolder().c_str(), "tmpfs", 0, "size=2m") != 0) {
+        GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    }
+    openFirstStage();
+    const std::filesystem::path filler = dataFolder() / "filler";
+    const std::string block(4096, 'x');
+    while (Files::append(filler, block)) {
+    }
+    hand(0, "KA");
+    square(71);
+    wait(1);
+    EXPECT_THAT(text("endDialog"), HasSubstr("Checkmate!"));
+    EXPECT_THAT(text("saveFailedDialog"), HasSubstr("the disk is full"));
+    EXPECT_THAT(text("saveFailedDialog"), HasSubstr("keeps what you have done"));
+
+    std::filesystem::remove(filler);
+    tap("saveFailedDialog.Close");
+    EXPECT_THAT(text("saveFailedDialog"), HasSubstr("now saved on the disk"));
+    kill();
+    EXPECT_EQ(saved("StageClear"), 1);
+    quit();
+    umount2(dataFolder().c_str(), MNT_DETACH);
 }
 
 }  // namespace

@@ -635,10 +635,18 @@ TEST_F(RefusedStore, WritesThatFailAreTriedAgainLessAndLessOften) {
 
     refuse();
     Preferences::setInt("StageClear", 3);
+    wait(60);
+    World::pause();
+    allow();
+    World::resume();
+    EXPECT_EQ(onDisk("StageClear"), 3) << "coming back to the game, as from making room, tries again at once";
+
+    refuse();
+    Preferences::setInt("StageClear", 4);
     wait(600);
     allow();
     wait(30.1);
-    EXPECT_EQ(onDisk("StageClear"), 3) << "no wait is longer than half a minute";
+    EXPECT_EQ(onDisk("StageClear"), 4) << "no wait is longer than half a minute";
 }
 
 /// A store without a file cannot say that anything is saved: not after an open that failed, nor after `close`. Only
