@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -226,6 +227,9 @@ TEST_F(SavedValuesJourney, AStageSolvedOnAFullDiskIsToldOfAndSavedOnceThereIsRoo
     if (!SystemFaults::ownMounts() || mount("tmpfs", dataFolder().c_str(), "tmpfs", 0, "size=2m") != 0) {
         GTEST_SKIP() << "This fault needs the rights of root to be made.";
     }
+    // Lifted however the test ends, so that the folder can be removed; the files that the game holds open keep it.
+    const auto unmount = [](const std::filesystem::path* folder) { umount2(folder->c_str(), MNT_DETACH); };
+    const std::unique_ptr<const std::filesystem::path, decltype(unmount)> disk(&dataFolder(), unmount);
     openFirstStage();
     const std::filesystem::path filler = dataFolder() / "filler";
     const std::string block(4096, 'x');
@@ -243,8 +247,6 @@ TEST_F(SavedValuesJourney, AStageSolvedOnAFullDiskIsToldOfAndSavedOnceThereIsRoo
     EXPECT_THAT(text("saveFailedDialog"), HasSubstr("now saved on the disk"));
     kill();
     EXPECT_EQ(saved("StageClear"), 1);
-    quit();
-    umount2(dataFolder().c_str(), MNT_DETACH);
 }
 
 }  // namespace
