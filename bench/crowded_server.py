@@ -7,7 +7,8 @@ about 2.3 MB). Then, with --kind crowd (the default), for --seconds:
   drippers     DRIPPERS connections from as many addresses (127.0.1.x) send a byte of a request every 2 s, half of
                them in the header and half in the body, each replaced as soon as it is cut.
   flooders     FLOODERS connections from 127.0.0.20 declare a body of 10^15 bytes and send as fast as they can, each
-               replaced as soon as it is cut; the bytes that the server took from them are counted.
+               replaced as soon as it is cut; the bytes that each connection took before it failed are counted (what
+               the system took, not only what the server read).
   non-readers  UNREAD connections from 127.0.0.2 to 127.0.0.9 ask for the comment list and never read, each closed
                after 12 s and replaced.
   the player   from 127.0.0.1, an ordinary request every 0.3 s, timed from its connection to the end of its answer
@@ -19,6 +20,9 @@ server's peak memory:
 
   ranges N     the comment list with a `Range` header of N overlapping ranges (bytes=0-,0-,...)
   oversized    a header that declares Content-Length 262145, and nothing after it
+
+and "slow-reader" asks for the comment list and takes 16 KB of it a second: it prints how much it was sent, and how
+long after it asked the last of it came.
 
     bench/crowded_server.py
     bench/crowded_server.py --kind ranges --ranges 400
@@ -101,29 +105,31 @@ def play(port, seconds, results):
 def flood(port, connections, seconds, results):
     """Connections that declare an endless body and send it as fast as the server takes it."""
     until = time.monotonic() + seconds
-    pushed = [0] * connections
+    pushed = [[] for _ in range(connections)]
     chunk = b"x" * 65536
 
     def flooder(index):
         while time.monotonic() < until:
+            sent = 0
             try:
                 with socket.create_connection(("127.0.0.1", port), source_address=(FLOODER, 0)) as connection:
                     connection.settimeout(1.0)
                     connection.sendall(request(b"/Marrowgate/main/loadServerTime", b"", 10**15))
                     while time.monotonic() < until:
                         try:
-                            pushed[index] += connection.send(chunk)
+                            sent += connection.send(chunk)
                         except socket.timeout:
                             pass
             except OSError:
                 time.sleep(0.01)
+            pushed[index].append(sent)
 
     threads = [threading.Thread(target=flooder, args=(index,)) for index in range(connections)]
     for thread in threads:
         thread.start()
     for thread in threads:
         thread.join()
-    results.put(pushed)
+    results.put([sent for each in pushed for sent in each])
 
 
 class Crowd:
@@ -196,7 +202,7 @@ async def crowd(port, options):
     run = Crowd(port, time.monotonic() + options.seconds)
     tasks = [run.drip(index) for index in range(options.drippers)]
     tasks += [run.unread(index, options.unread) for index in range(options.unread)]
-    await asyncio.gather(*tasks)
+    await asyncio.gather(asyncio.sleep(options.seconds), *tasks)
     return run
 
 
@@ -237,12 +243,39 @@ def run_crowd(options, server, port):
               f"{max(waits) * 1000:.1f} ms, {slow} over 0.5 s, {failures} not answered")
     else:
         print(f"  player: none answered, {failures} not answered")
-    print(f"  flooders pushed {sum(pushed) / 1e9:.2f} GB in all, {max(pushed) / 1e9:.2f} GB at most on one connection")
+    print(f"  flooders: {len(pushed)} connections took {sum(pushed) / 1e9:.2f} GB in all, "
+          f"{max(pushed) / 1e6:.1f} MB at most on one connection")
     print(f"  drippers cut: {run.drippers_cut}; non-reading connections opened: {run.unread_opened}")
     print(f"  server's peak resident memory: {memory:.0f} MB")
 
 
+def run_slow_reader(port):
+    """Asks for the comment list and takes 16 KB of it a second, until the connection ends."""
+    started = time.monotonic()
+    received, last, ending = 0, 0.0, "closed"
+    with socket.create_connection(("127.0.0.1", port), source_address=(PLAYER, 0)) as connection:
+        connection.sendall(COMMENTS)
+        connection.settimeout(5.0)
+        while time.monotonic() - started < 300:
+            try:
+                chunk = connection.recv(16 * 1024)
+            except ConnectionResetError:
+                ending = "reset"
+                break
+            except socket.timeout:
+                continue
+            if not chunk:
+                break
+            received += len(chunk)
+            last = time.monotonic() - started
+            time.sleep(1.0)
+    print("a reader of the comment list that takes 16 KB a second")
+    print(f"  received {received} bytes, the last {last:.1f} s after it asked; the connection was {ending}")
+
+
 def run_one(options, server, port):
+    if options.kind == "slow-reader":
+        return run_slow_reader(port)
     if options.kind == "ranges":
         ranges = b",".join([b"0-"] * options.ranges)
         data = COMMENTS.replace(b"\r\n\r\n", b"\r\nRange: bytes=" + ranges + b"\r\n\r\n", 1)
@@ -268,7 +301,7 @@ def run_one(options, server, port):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--kind", choices=["crowd", "ranges", "oversized"], default="crowd")
+    parser.add_argument("--kind", choices=["crowd", "ranges", "oversized", "slow-reader"], default="crowd")
     parser.add_argument("--drippers", type=int, default=200)
     parser.add_argument("--flooders", type=int, default=12)
     parser.add_argument("--unread", type=int, default=1000)

@@ -51,7 +51,8 @@ TEST(ConnectionShares, OpenConnectionsLeaveFilesToSpareOfThoseThatTheProcessMayO
         std::size_t wanted;
         std::size_t open;
     };
-    for (const Case& test : std::vector<Case>{{1024, 10'000, 960}, {1024, 500, 500}, {100, 10'000, 36}, {50, 10'000, 1}}) {
+    for (const Case& test :
+         std::vector<Case>{{1024, 10'000, 960}, {1024, 500, 500}, {100, 10'000, 36}, {50, 10'000, 1}}) {
         const rlimit lowered{.rlim_cur = test.mayOpen, .rlim_max = files.rlim_max};
         ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
         EXPECT_EQ(openConnectionsWithin(test.wanted), test.open) << test.mayOpen << " files, " << test.wanted;

@@ -291,6 +291,20 @@ TEST_F(Listener, AnswersNotTakenBeyondWhatAllMayHoldCutTheOneThatWaitedLongestOf
     EXPECT_FALSE(fourth.front()->reset(0ms));
 }
 
+TEST_F(Listener, OnceAnswersNotTakenHoldNearlyAllTheyMayOnlyAPeerWithoutAnyIsGivenAnother) {
+    // Four of them hold more than three quarters, and one more is still within it all.
+    listen({.workingOfPeer = 1, .mostUnsentOfPeer = 100 * LargeAnswer, .mostUnsent = 21 * LargeAnswer / 4});
+    const auto greedy = unread(listener->port(), 5, "127.0.0.2", "/large-greedy");
+    gate.awaitAnswered("/large-greedy", 4);
+    const auto other = unread(listener->port(), 1, "127.0.0.3", "/large-other");
+    gate.awaitAnswered("/large-other", 1);
+
+    RawConnection player(listener->port());
+    EXPECT_TRUE(player.send(request("/large-player") + "a=a"));
+    EXPECT_GT(player.answer().size(), LargeAnswer);
+    EXPECT_EQ(gate.answered("/large-greedy"), 4) << "though the peer is within its own share";
+}
+
 TEST_F(Listener, AnAnswerNotTakenInTimeIsNotSentOnOnceItsConnectionIsCut) {
     listen({.deadline = 1s});
     RawConnection slow(listener->port());

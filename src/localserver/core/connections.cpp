@@ -186,7 +186,7 @@ void Connections::serve(int socket, std::uint32_t events) {
 
 /// Takes what has come, up to `most`, and hands the request on once it is whole.
 void Connections::receive(int socket, Connection& connection, std::size_t most) {
-    const bool open = receiveSome(socket, most, [&](std::string_view piece) {
+    const bool stillOpen = receiveSome(socket, most, [&](std::string_view piece) {
         connection.request.add(piece);
         Arriving& ofPeer = arrivingOfPeer.at(connection.peer);
         const std::size_t reserved = connection.request.reservedBytes();
@@ -199,7 +199,7 @@ void Connections::receive(int socket, Connection& connection, std::size_t most) 
         return !connection.request.doneReading() && !connection.paused;
     });
     // The sender gave up before the request was whole; there is no one to answer.
-    if (!open && !connection.request.doneReading()) return drop(socket);
+    if (!stillOpen && !connection.request.doneReading()) return drop(socket);
     if (connection.request.takeContinueWish()) sendAtOnce(socket, "HTTP/1.1 100 Continue\r\n\r\n");
     if (!connection.request.doneReading()) return;
 
@@ -221,9 +221,12 @@ void Connections::receive(int socket, Connection& connection, std::size_t most) 
 
 /// Gives workers the requests whose turn it is, of peers whose answers not taken hold less than they may.
 void Connections::handOut() {
+    // A peer whose answers are all taken is never held up. Another waits while its answers hold its share, and while
+    // all answers hold near what they may: else each answer that it is given would only cut one of its others.
     const auto mayTake = [this](const std::string& peer) {
         const auto found = unsentOfPeer.find(peer);
-        return found == unsentOfPeer.end() || found->second < limits.mostUnsentOfPeer;
+        return found == unsentOfPeer.end() ||
+               (found->second < limits.mostUnsentOfPeer && unsent < limits.mostUnsent / 4 * 3);
     };
     while (const std::optional<int> socket = lines.next(mayTake)) {
         Connection& connection = open.at(*socket);
@@ -300,12 +303,14 @@ void Connections::cutOverdue() {
     const Clock::time_point now = Clock::now();
     while (!deadlines.empty() && deadlines.begin()->first <= now) {
         const int socket = deadlines.begin()->second;
-        if (open.at(socket).stage == Stage::Arriving) {
-            sendAtOnce(socket,
-                       refusalText(HttpStatus::RequestTimeout, "the request did not arrive whole within " +
-                                                                   std::to_string(limits.deadline.count()) + " ms"));
+        if (open.at(socket).stage != Stage::Arriving) {
+            cut(socket);
+            continue;
         }
-        cut(socket);
+        sendAtOnce(socket,
+                   refusalText(HttpStatus::RequestTimeout, "the request did not arrive whole within " +
+                                                               std::to_string(limits.deadline.count()) + " ms"));
+        drop(socket);
     }
     if (acceptPaused && now >= acceptAgain) resumeAccepting();
 }

@@ -56,7 +56,8 @@ public:
         /// however many requests it sends, and its own requests wait, no one else's.
         std::size_t mostUnsentOfPeer = 16 * 1024 * 1024;
         /// What the answers that have not been taken may hold together. One more beyond it cuts the answer that has
-        /// waited longest among those of the peer whose answers hold most.
+        /// waited longest among those of the peer whose answers hold most. Once they hold three quarters of it, only a
+        /// peer whose answers have all been taken is given another.
         std::size_t mostUnsent = 128 * 1024 * 1024;
     };
 
@@ -76,7 +77,8 @@ public:
 private:
     /// A request that has arrived whole is answered in its turn. Once the answer is out, the connection waits for its
     /// sender to close it, reading whatever else comes: closing it first, with bytes unread, would reset it, and the
-    /// sender might lose the answer.
+    /// sender might lose the answer. A request refused before it was whole is not read further: its connection is
+    /// closed once the answer is out.
     enum class Stage { Arriving, Answering, Writing, Closing };
 
     struct Connection {
