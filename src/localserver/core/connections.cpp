@@ -222,10 +222,11 @@ void Connections::receive(int socket, Connection& connection, std::size_t most) 
 /// Gives workers the requests whose turn it is, of peers whose answers not taken hold less than they may.
 void Connections::handOut() {
     // A peer whose answers are all taken is never held up. Another waits while its answers hold its share, and while
-    // all answers hold near what they may: else each answer that it is given would only cut one of its others.
+    // all answers hold near what they may: else each answer that it is given would only cut one of its others. Once
+    // stopping, none waits, so that every request that has arrived is answered within one deadline.
     const auto mayTake = [this](const std::string& peer) {
         const auto found = unsentOfPeer.find(peer);
-        return found == unsentOfPeer.end() ||
+        return stopping || found == unsentOfPeer.end() ||
                (found->second < limits.mostUnsentOfPeer && unsent < limits.mostUnsent / 4 * 3);
     };
     while (const std::optional<int> socket = lines.next(mayTake)) {

@@ -19,12 +19,14 @@ std::string wireText(const HttpReply& reply) {
         {HttpStatus::ServerError, "Internal Server Error"},
         {HttpStatus::Busy, "Service Unavailable"},
     };
-    const std::string head =
-        "HTTP/1.1 " + std::to_string(static_cast<int>(reply.status)) + " " + phrases.at(reply.status) +
-        (reply.status == HttpStatus::Ok ? "\r\nContent-Type: application/json; charset=utf-8"
-                                        : "\r\nContent-Type: text/plain; charset=utf-8") +
-        (reply.status == HttpStatus::MethodNotAllowed ? "\r\nAllow: GET, POST" : "") +
-        "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    const auto phrase = phrases.find(reply.status);
+    const std::string head = "HTTP/1.1 " + std::to_string(static_cast<int>(reply.status)) + " " +
+                             (phrase == phrases.end() ? "Refused" : phrase->second) +
+                             (reply.status == HttpStatus::Ok ? "\r\nContent-Type: application/json; charset=utf-8"
+                                                             : "\r\nContent-Type: text/plain; charset=utf-8") +
+                             (reply.status == HttpStatus::MethodNotAllowed ? "\r\nAllow: GET, POST" : "") +
+                             "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                             "\r\nConnection: close\r\n\r\n";
     std::string text;
     text.reserve(head.size() + reply.body.size());
     text += head;
