@@ -29,7 +29,7 @@ namespace {
 /// on its way.
 constexpr std::size_t LargeAnswer = 2 * 1024 * 1024;
 
-/// A request to "/held" is answered only once the test opens the gate; any other at once, one to "/large..." with
+/// A request to "/held..." is answered only once the test opens the gate; any other at once, one to "/large..." with
 /// `LargeAnswer` bytes.
 class Gate {
 public:
@@ -38,7 +38,7 @@ public:
         ++answeredOf[request.path];
         changed.notify_all();
         if (request.path.starts_with("/large")) return {HttpStatus::Ok, "{" + std::string(LargeAnswer - 2, ' ') + "}"};
-        if (request.path == "/held") {
+        if (request.path.starts_with("/held")) {
             ++heldCount;
             mostHeldAtOnce = std::max(mostHeldAtOnce, ++heldNow);
             changed.notify_all();
@@ -271,10 +271,11 @@ TEST_F(Listener, APeerWhoseAnswersAreNotTakenHasItsNextRequestsWaitAndNoOtherPee
 
 TEST_F(Listener, AnswersNotTakenBeyondWhatAllMayHoldCutTheOneThatWaitedLongestOfThePeerWithMost) {
     listen({.mostUnsent = 5 * LargeAnswer / 2});
+    // Each answer is on its way, a little of it read, before the next is asked for.
     const auto first = unread(listener->port(), 1, "127.0.0.2", "/large-first");
-    gate.awaitAnswered("/large-first", 1);
+    EXPECT_THAT(first.front()->next(), StartsWith("HTTP/1.1 200"));
     const auto second = unread(listener->port(), 1, "127.0.0.3", "/large-second");
-    gate.awaitAnswered("/large-second", 1);
+    EXPECT_THAT(second.front()->next(), StartsWith("HTTP/1.1 200"));
     const auto third = unread(listener->port(), 1, "127.0.0.4", "/large-third");
 
     EXPECT_TRUE(first.front()->reset(60s));
@@ -303,6 +304,22 @@ TEST_F(Listener, OnceAnswersNotTakenHoldNearlyAllTheyMayOnlyAPeerWithoutAnyIsGiv
     EXPECT_TRUE(player.send(request("/large-player") + "a=a"));
     EXPECT_GT(player.answer().size(), LargeAnswer);
     EXPECT_EQ(gate.answered("/large-greedy"), 4) << "though the peer is within its own share";
+}
+
+TEST_F(Listener, PeersWithAnswersNotTakenLeaveHalfTheWorkersToOthers) {
+    listen({.workingOfPeer = 16});
+    const auto unreadAnswer = unread(listener->port(), 1, "127.0.0.2", "/large");
+    EXPECT_THAT(unreadAnswer.front()->next(), StartsWith("HTTP/1.1 200")) << "and the rest is not taken";
+    const auto greedy = held(20, "127.0.0.2");
+    gate.awaitHeld(8);
+
+    RawConnection player(listener->port());
+    EXPECT_TRUE(player.send(request("/held-player") + "a=a"));
+    gate.awaitAnswered("/held-player", 1);
+    EXPECT_EQ(gate.mostAtOnce(), 9);
+    gate.open();
+    EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
+    for (const auto& connection : greedy) EXPECT_THAT(connection->answer(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(Listener, AnAnswerNotTakenInTimeIsNotSentOnOnceItsConnectionIsCut) {

@@ -221,16 +221,20 @@ void Connections::receive(int socket, Connection& connection, std::size_t most) 
 
 /// Gives workers the requests whose turn it is, of peers whose answers not taken hold less than they may.
 void Connections::handOut() {
-    // A peer whose answers are all taken is never held up. Another waits while its answers hold its share, and while
-    // all answers hold near what they may: else each answer that it is given would only cut one of its others. Once
-    // stopping, none waits, so that every request that has arrived is answered within one deadline.
+    // A peer whose answers are all taken is never held up, and finds a worker free: the peers that have answers not
+    // taken have only half of them. Such a peer waits while its answers hold its share, and while all answers hold
+    // near what they may: else each answer that it is given would only cut one of its others. Once stopping, none
+    // waits, so that every request that has arrived is answered within one deadline.
     const auto mayTake = [this](const std::string& peer) {
         const auto found = unsentOfPeer.find(peer);
         return stopping || found == unsentOfPeer.end() ||
-               (found->second < limits.mostUnsentOfPeer && unsent < limits.mostUnsent / 4 * 3);
+               (found->second < limits.mostUnsentOfPeer && unsent < limits.mostUnsent / 4 * 3 &&
+                workingForPeersWithUnsent < WorkerCount / 2);
     };
     while (const std::optional<int> socket = lines.next(mayTake)) {
         Connection& connection = open.at(*socket);
+        connection.forPeerWithUnsent = unsentOfPeer.contains(connection.peer);
+        if (connection.forPeerWithUnsent) ++workingForPeersWithUnsent;
         workers->enqueue(
             [this, socket = *socket, peer = connection.peer, request = connection.request.take()]() mutable {
                 std::string text = answer(std::move(request), peer);
@@ -254,6 +258,7 @@ void Connections::takeAnswers() {
     for (Answered& done : ready) {
         Connection& connection = open.at(done.socket);
         lines.finished(connection.peer);
+        if (std::exchange(connection.forPeerWithUnsent, false)) --workingForPeersWithUnsent;
         if (done.answer.empty()) {
             drop(done.socket);
         } else {

@@ -99,6 +99,8 @@ private:
         bool paused = false;
         /// Counted among its peer's requests in hand.
         bool inHand = false;
+        /// At a worker, for a peer that had answers not taken when it was handed out.
+        bool forPeerWithUnsent = false;
     };
 
     /// A peer's requests that are still arriving, and what they hold.
@@ -157,6 +159,8 @@ private:
     std::map<std::string, Arriving> arrivingOfPeer;
     std::map<std::string, std::size_t> unsentOfPeer;
     std::size_t unsent = 0;
+    /// Of the workers, those at requests of peers that had answers not taken.
+    std::size_t workingForPeersWithUnsent = 0;
     RequestLines lines;
     bool stopping = false;
     bool acceptPaused = false;
