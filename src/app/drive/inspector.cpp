@@ -1,5 +1,7 @@
 #include "app/drive/inspector.h"
 
+#include <QQuickWindow>
+
 #include <set>
 
 #include "runtime/qt/mirror.h"
