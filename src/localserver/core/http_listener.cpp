@@ -121,7 +121,7 @@ public:
         return static_cast<ssize_t>(size);
     }
 
-    // No handler asks where a request came from.
+    // `Server::answer` gives the handlers the peer that the listener names.
     void get_remote_ip_and_port(std::string&, int&) const override {}
     void get_local_ip_and_port(std::string&, int&) const override {}
     socket_t socket() const override { return INVALID_SOCKET; }
@@ -145,12 +145,12 @@ public:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
         Get(".*", [answer](const httplib::Request& request, httplib::Response& response) {
-            send(answer({Method::Get, request.path, request.params}), response);
+            send(answer({Method::Get, request.path, request.params, request.remote_addr}), response);
         });
         Post(".*", [answer](const httplib::Request& request, httplib::Response& response,
                             const httplib::ContentReader& read) {
             try {
-                send(answer({Method::Post, request.path, readForm(request, read)}), response);
+                send(answer({Method::Post, request.path, readForm(request, read), request.remote_addr}), response);
             } catch (const Refusal& refusal) {
                 send({refusal.status, refusal.what()}, response);
             }
@@ -168,11 +168,12 @@ public:
     /// The listening socket, which is the caller's from now on.
     socket_t takeListening() { return svr_sock_.exchange(INVALID_SOCKET); }
 
-    /// Empty when the request is not even one that the library can answer with an error.
-    std::string answer(std::string request) {
+    /// Empty when the request is not even one that the library can answer with an error. The handlers see `peer` as
+    /// the request's remote address.
+    std::string answer(std::string request, const std::string& peer) {
         HeldRequest stream(std::move(request));
         bool closed = false;
-        process_request(stream, true, closed, nullptr);
+        process_request(stream, true, closed, [&peer](httplib::Request& arrived) { arrived.remote_addr = peer; });
         return std::move(stream.answer);
     }
 };
@@ -346,14 +347,16 @@ private:
     /// Gives workers the requests whose turn it is.
     void handOut() {
         while (const std::optional<int> socket = lines.next()) {
-            workers.enqueue([this, socket = *socket, request = open.at(*socket).request.take()]() mutable {
-                std::string answer = server.answer(std::move(request));
-                {
-                    const std::scoped_lock lock(answeredMutex);
-                    answered.push_back({socket, std::move(answer)});
-                }
-                wake();
-            });
+            Connection& connection = open.at(*socket);
+            workers.enqueue(
+                [this, socket = *socket, peer = connection.peer, request = connection.request.take()]() mutable {
+                    std::string answer = server.answer(std::move(request), peer);
+                    {
+                        const std::scoped_lock lock(answeredMutex);
+                        answered.push_back({socket, std::move(answer)});
+                    }
+                    wake();
+                });
         }
     }
 

@@ -32,6 +32,8 @@ struct HttpRequest {
     std::string path;
     /// The decoded query of a get, or form of a post.
     Fields fields;
+    /// Whom the request comes from: the same for every connection from one address, and otherwise opaque.
+    std::string peer;
 };
 
 struct HttpReply {
