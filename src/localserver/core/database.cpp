@@ -167,6 +167,10 @@ void Database::runScript(const std::string& script) {
     connection->exec(script);
 }
 
+std::int64_t Database::rowsChangedSoFar() const {
+    return sqlite3_total_changes64(connection->getHandle());
+}
+
 int Database::run(const std::string& sql, Values values) {
     return prepare(*connection, sql, values).exec();
 }

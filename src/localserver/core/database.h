@@ -50,6 +50,9 @@ public:
 
     void runScript(const std::string& script);
 
+    /// The rows that every statement, and every trigger, has inserted, changed or deleted since the file was opened.
+    std::int64_t rowsChangedSoFar() const;
+
     /// Gives the number of rows changed.
     int run(const std::string& sql, Values values = {});
 
