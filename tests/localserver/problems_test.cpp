@@ -224,6 +224,23 @@ TEST_F(ServerProblems, AReportIsNotedAndABanStopsPosting) {
             {{"generate_id", bob}, {"problem_id", id}, {"comment", "x"}});
 }
 
+TEST_F(ServerProblems, ACommentListHoldsTheNewest102OldestFirst) {
+    const std::string problem = post(bob);
+    server->execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO comments (generate_id, problem_id, comment) SELECT 'a', " +
+        problem + ", 'comment ' || i FROM n");
+    const std::string hidden = server->query("SELECT max(id) AS id FROM comments")[0]["id"].dump();
+    for (const std::string& operation :
+         {"GetUserProblemCommentListMatchProblemID", "GetUserProblemListRemoveNGComment"}) {
+        const Json list = newer("UserProblemComment/" + operation,
+                                {{"problem_id", problem}, {"ng_ids", hidden}})["userProblemCommentList"];
+        ASSERT_EQ(list.size(), 102) << operation;
+        EXPECT_EQ(list.front()["comment"], "comment 2898") << operation;
+        EXPECT_EQ(list.back()["comment"], "comment 2999") << operation;
+    }
+}
+
 TEST_F(ServerProblems, AReportNamesOnlyWhatItsSenderCanSee) {
     const std::string published = post(bob);
     const auto commentOn = [&](const std::string& problem) {

@@ -14,10 +14,15 @@ Json listOf(const Call& call, const std::string& member, const std::string& tabl
     return {{member, call.db.rows(sql, values)}};
 }
 
+/// The game shows the newest 101 of a problem's comments, and says that there are more when it is sent one more.
+constexpr int CommentListLength = 102;
+
+/// The newest of a problem's comments, oldest first, without those that the player has hidden.
 Json comments(const Call& call) {
     return listOf(call, "userProblemCommentList", "comments",
-                  "problem_id = ? AND active = 1 AND id NOT IN (SELECT CAST(value AS INTEGER) FROM json_each(?))",
-                  {call.form.number("problem_id"), call.form.list("ng_ids", ',')});
+                  "id IN (SELECT id FROM comments WHERE problem_id = ? AND active = 1 AND id NOT IN "
+                  "(SELECT CAST(value AS INTEGER) FROM json_each(?)) ORDER BY id DESC LIMIT ?)",
+                  {call.form.number("problem_id"), call.form.list("ng_ids", ','), CommentListLength});
 }
 
 Json addComment(const Call& call) {
