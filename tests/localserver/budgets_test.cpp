@@ -69,14 +69,17 @@ TEST_F(ServerBudgets, AnAddressPastItsWritesStoresNothingMoreWhileOthersStillDo)
               200);
 }
 
-TEST_F(ServerBudgets, OnlyARequestThatChangesRowsSpendsAWrite) {
+TEST_F(ServerBudgets, OnlyARequestThatAddsRowsSpendsAWrite) {
     const std::string player = registerUser();
     const std::string problem = post(player);
     const Pairs good{{"id", problem}, {"generate_id", player}, {"good_count", "1"}};
     EXPECT_EQ(send("/api/UserProblem/UpDateUserProblemAddGood", good).status, 200);
-    // A second good counts nothing, and a refused write undoes what it did: neither spends.
+    // A second good counts nothing, a rename or a login changes a row that is there, and a refused write undoes what it
+    // did: none spends.
     for (int again = 0; again < 5; ++again) {
         EXPECT_EQ(send("/api/UserProblem/UpDateUserProblemAddGood", good).status, 200);
+        EXPECT_EQ(send("/Marrowgate/user/updateUserName", {{"generateId", player}, {"userName", "again"}}).status, 200);
+        EXPECT_EQ(send("/Marrowgate/user/login", {{"generateId", player}, {"appVer", "2"}}).status, 200);
         EXPECT_EQ(send("/Marrowgate/kifu/insertKifu", with(Record, {{"count", "5000"}})).status, 400);
     }
     EXPECT_EQ(send("/Marrowgate/kifu/insertKifu", Record).status, 200);

@@ -49,9 +49,10 @@ private:
     std::size_t nextSweep;
 };
 
-/// What one peer may store. For the router: a request whose transaction changes any row spends one of its writes, or
-/// one of its registrations if it makes an account. Past either, a request is refused (429) and changes nothing. The
-/// game itself, however fast it is played, stays well within both.
+/// What one peer may store. For the router: a request whose transaction adds any row spends one of its writes, or one
+/// of its registrations if it makes an account; a change to rows that are there spends nothing, since each row is
+/// bounded. Past either, a request is refused (429) and changes nothing. The game itself, however fast it is played,
+/// stays well within both.
 struct Budgets {
     std::vector<Allowance> writes = {{600, std::chrono::minutes(10)}, {10'000, std::chrono::days(1)}};
     std::vector<Allowance> registrations = {{20, std::chrono::hours(1)}, {100, std::chrono::days(1)}};

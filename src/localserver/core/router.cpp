@@ -86,10 +86,10 @@ HttpReply Router::answer(const HttpRequest& request) const {
     try {
         Json reply;
         database.transact([&] {
-            const std::int64_t changedBefore = database.rowsChangedSoFar();
+            const std::int64_t addedBefore = database.rowsAddedSoFar();
             reply = route.handler(call);
             call.form.requireWithinBounds();
-            if (database.rowsChangedSoFar() != changedBefore) spend(route, request.peer);
+            if (database.rowsAddedSoFar() != addedBefore) spend(route, request.peer);
         });
         return route.layer == Layer::Older ? olderReply(std::move(reply)) : newerReply(std::move(reply), call.now, "");
     } catch (const OverBudget& refusal) {
