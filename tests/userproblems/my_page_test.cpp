@@ -4,6 +4,7 @@
 #include "tests/support/widget_path.h"
 #include "tests/userproblems/positions.h"
 #include "userproblems/lists/my_page_manager.h"
+#include "userproblems/lists/rows/user_problem_item.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ TEST_F(MyPage, SendingACommentLeavesThePanelAsItWas) {
     EXPECT_EQ(server->query("SELECT comment FROM comments ORDER BY id"),
               R"([{"comment": "first"}, {"comment": "good"}])"_json);
     EXPECT_EQ(textAt(*page, "postItemList.0.comment_count"), "2");
+}
+
+TEST_F(MyPage, ACommentBubblePicksOnlyAmongTheCommentsThatAListShows) {
+    for (const int count : {0, 3, 101, 3000}) {
+        QB::UserProblemDto problem;
+        problem.comment_count = count;
+        const UserProblemItem row(*page, problem, {}, std::make_shared<std::set<int>>());
+        EXPECT_EQ(row.GetCommentLooked().size(), std::min(count, 101)) << count;
+    }
 }
 
 TEST_F(MyPage, TheCommentPanelListsTheNewestAndSaysWhenThereAreOlderOnes) {
