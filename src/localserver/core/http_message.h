@@ -42,6 +42,9 @@ struct HttpReply {
     std::string body;
 };
 
+/// The reply as it goes on the wire: the whole body, and the connection closed after it.
+std::string wireText(const HttpReply& reply);
+
 /// Thrown to turn a request down. Whatever the request has written is undone.
 class Refusal : public std::runtime_error {
 public:
