@@ -8,6 +8,9 @@
 #include "engine/core/repetition.h"
 #include "engine/core/te.h"
 
+/// A game that has not ended after this many moves is drawn.
+inline constexpr int gameMoveLimit = 1000;
+
 /// The game that a board screen plays.
 struct GameProgram : KomaRules {
     using Pos = ::Pos;

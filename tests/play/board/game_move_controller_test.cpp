@@ -187,7 +187,7 @@ TEST_F(Game, UndoTakesBackTheReplyAndTheOwnMove) {
     screen->Matta();
     wait(2);
     EXPECT_EQ(sfen(), before);
-    for (const auto& [key, count] : screen->gameProgram.sennichiteCheckLog) EXPECT_EQ(count, 0);
+    EXPECT_EQ(screen->gameProgram.sennichiteCheckLog, Repetition::Log());
     EXPECT_TRUE(screen->awaitingPerson());
 }
 
