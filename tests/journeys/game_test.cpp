@@ -160,6 +160,11 @@ TEST_F(GameJourney, ARepetitionIsLostByTheSideThatCheckedWithEveryMoveOfItAndDra
     };
     startTwoPersons();
     for (const auto& game : games) {
+        if (&game != games) {
+            wait(0.5);
+            tap("RetryButton");
+            wait(1);
+        }
         play({game.opening[0], game.opening[1], game.opening[2]});
         tap("promateYesButton");
         wait(0.2);
@@ -174,8 +179,6 @@ TEST_F(GameJourney, ARepetitionIsLostByTheSideThatCheckedWithEveryMoveOfItAndDra
         }
         EXPECT_THAT(text("endText"), HasSubstr(game.end)) << "at move " << played;
         EXPECT_EQ(text("turnText"), "Turn:" + std::to_string(played));
-        tap("RetryButton");
-        wait(1);
     }
 }
 
