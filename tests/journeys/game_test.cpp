@@ -170,7 +170,8 @@ TEST_F(GameJourney, ARepetitionIsLostByTheSideThatCheckedWithEveryMoveOfItAndDra
         wait(0.2);
         play({game.opening[3]});
         std::vector<int> moves;
-        for (int round = 0; round < game.rounds; ++round) moves.insert(moves.end(), game.cycle.begin(), game.cycle.end());
+        for (int round = 0; round < game.rounds; ++round)
+            moves.insert(moves.end(), game.cycle.begin(), game.cycle.end());
         moves.insert(moves.end(), game.last.begin(), game.last.end());
         const int played = std::ssize(game.opening) + std::ssize(moves);
         for (const int move : moves) {

@@ -228,8 +228,10 @@ TEST(Commands, ThinkAndTheMatchGamesEndARepetitionAsTheGameDoes) {
     } games[] = {
         {"7g7f 5a5b 8h3c+ 4c4d" + times(3, "3c4c 5b5a 4c3c 5a5b"), "sente loses for giving perpetual check",
          GameEnding::perpetualCheck, 1},
-        {"7g7f 5c5d 8h3c+ 5a5b" + times(2, "3c3d 5b5a 3d3c 5a5b") + " 3c3d 5b5a 3d3c", "drawn by repetition",
-         GameEnding::repetition, {}},
+        {"7g7f 5c5d 8h3c+ 5a5b" + times(2, "3c3d 5b5a 3d3c 5a5b") + " 3c3d 5b5a 3d3c",
+         "drawn by repetition",
+         GameEnding::repetition,
+         {}},
         {times(3, "2h3h 8b7b 3h2h 7b8b").substr(1), "drawn by repetition", GameEnding::repetition, {}},
     };
     const std::string start = "lnsgkgsnl/1r5b1/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL b - 1 moves ";
@@ -241,8 +243,8 @@ TEST(Commands, ThinkAndTheMatchGamesEndARepetitionAsTheGameDoes) {
 
         const Outcome ended = run({{"think", "Cpu1"}, start + game.moves});
         EXPECT_NE(ended.status, 0) << game.moves;
-        EXPECT_THAT(ended.errors, testing::HasSubstr("ended at \"" + last + "\", move " +
-                                                     std::to_string(moves.size()) + ", " + game.verdict))
+        EXPECT_THAT(ended.errors, testing::HasSubstr("ended at \"" + last + "\", move " + std::to_string(moves.size()) +
+                                                     ", " + game.verdict))
             << game.moves;
         EXPECT_EQ(run({{"think", "Cpu1"}, start + before}).status, 0) << before;
 

@@ -25,7 +25,7 @@ void GameMoveController::SennchiteCheck(const Te& te) {
     const Repetition::Verdict verdict =
         gameProgram.sennichiteCheckLog.count(positionKey(mover), mover, gameProgram.kyokumen.inCheck(1 - mover));
     if (verdict == Repetition::Verdict::goesOn) return;
-    const int loser = verdict == Repetition::Verdict::moverLoses ? mover
+    const int loser = verdict == Repetition::Verdict::moverLoses  ? mover
                       : verdict == Repetition::Verdict::moverWins ? 1 - mover
                                                                   : nobody;
     GameEnd(loser, false, true);

@@ -230,8 +230,8 @@ TEST_F(Players, NoLevelPlaysABookMoveThatLosesByRepetition) {
 TEST_F(Players, NoLevelPlaysAMateWhoseFirstMoveEndsTheGameByRepetition) {
     // The dragon's check from 2c begins the shortest mate, of three moves; the game has been there three times, and
     // its moves from 2c gave no check.
-    const CountedGame repeated = gameAfter("4k4/9/1+R7/4P4/9/9/9/9/4K4 b G",
-                                           "8c5c " + times(2, "5a4a 5c2c 4a5a 2c5c") + "5a4a 5c2c 4a5a");
+    const CountedGame repeated =
+        gameAfter("4k4/9/1+R7/4P4/9/9/9/9/4K4 b G", "8c5c " + times(2, "5a4a 5c2c 4a5a 2c5c") + "5a4a 5c2c 4a5a");
     const CountedGame fresh = freshAt(repeated);
     const Te mating = moveOf(repeated.position, repeated.sengo, "2c5c");
     ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, mating),
@@ -246,7 +246,8 @@ TEST_F(Players, NoLevelPlaysAMateWhoseFirstMoveEndsTheGameByRepetition) {
 
 TEST_F(Players, APlayerTakesAWinByRepetition) {
     // White checks with every move; Black's quiet reply brings the first position about a fourth time.
-    const CountedGame repeated = gameAfter("4k4/9/9/9/9/9/9/7+r1/4K4 w 2G2S", times(2, "2h2i 5i5h 2i2h 5h5i") + "2h2i 5i5h 2i2h");
+    const CountedGame repeated =
+        gameAfter("4k4/9/9/9/9/9/9/7+r1/4K4 w 2G2S", times(2, "2h2i 5i5h 2i2h 5h5i") + "2h2i 5i5h 2i2h");
     const Te winning = moveOf(repeated.position, repeated.sengo, "5h5i");
     ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, winning),
               Repetition::Verdict::moverWins);
@@ -279,7 +280,8 @@ TEST_F(Players, APlayerAheadTakesNoDrawByRepetitionWhileAnotherMoveKeepsItsAdvan
         bool ahead;
     } cases[] = {
         // No move of the cycle checks.
-        {{"4k4/9/7+R1/9/9/9/9/9/4K4 b 2G2S", "2c2b " + times(2, "5a4a 2b2h 4a5a 2h2b") + "5a4a 2b2h 4a5a", "2h2b"}, true},
+        {{"4k4/9/7+R1/9/9/9/9/9/4K4 b 2G2S", "2c2b " + times(2, "5a4a 2b2h 4a5a 2h2b") + "5a4a 2b2h 4a5a", "2h2b"},
+         true},
         // Behind, a player that would draw goes on doing so, by a check that is no perpetual one too.
         {{"4k4/9/9/9/9/9/9/7+R1/5K3 b 2g2s", "4i4h " + times(2, "5a4a 4h5i 4a5a 5i4h") + "5a4a 4h5i 4a5a", "5i4h"},
          false},

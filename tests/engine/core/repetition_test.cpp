@@ -59,11 +59,13 @@ TEST(Repetition, TheFourthOccurrenceIsLostByTheSideThatGaveCheckWithEveryMoveSin
         for (std::size_t index = 0; index < moves.size(); ++index) {
             Te te = moveOf(counted.position, counted.sengo, moves[index]);
             const Repetition::Log before = counted.occurrences;
-            const Verdict foreseen = Repetition::verdictOfMove(counted.occurrences, counted.position, counted.sengo, te);
+            const Verdict foreseen =
+                Repetition::verdictOfMove(counted.occurrences, counted.position, counted.sengo, te);
             EXPECT_EQ(counted.occurrences, before);
             const Verdict verdict = counted.play(te);
             EXPECT_EQ(foreseen, verdict);
-            EXPECT_EQ(verdict, index + 1 == moves.size() ? game.end : Verdict::goesOn) << game.sfen << " move " << index + 1;
+            EXPECT_EQ(verdict, index + 1 == moves.size() ? game.end : Verdict::goesOn)
+                << game.sfen << " move " << index + 1;
         }
     }
 }

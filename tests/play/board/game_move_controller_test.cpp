@@ -294,7 +294,8 @@ TEST_F(Game, ItsComputerPlaysNoBookMoveThatEndsTheGameByRepetition) {
     Kyokumen position = SfenUtil::Sfen2Kyokumen(perpetualFrom, side).value();
     OpeningBookManager::bookDbDictionary.clear();
     for (const std::string_view text : {"3e3a", "5a5b", "3a2b", "5b5a", "2b3a"}) {
-        if (side == 0) OpeningBookManager::bookDbDictionary[SfenUtil::Kyokumen2Sfen(position, 0)] = {std::string(text) + " none"};
+        if (side == 0)
+            OpeningBookManager::bookDbDictionary[SfenUtil::Kyokumen2Sfen(position, 0)] = {std::string(text) + " none"};
         position.Move(side, moveOf(position, side, text));
         side = 1 - side;
     }
@@ -302,8 +303,8 @@ TEST_F(Game, ItsComputerPlaysNoBookMoveThatEndsTheGameByRepetition) {
     start(perpetualFrom, PlayerType::Cpu4, person);
     screen->computer.openingBookManager = &book;
     const auto awaitMove = [this](int number) {
-        for (int frame = 0; frame < 600 && !screen->gameEnd && (screen->gameTurn() < number || !screen->awaitingPerson());
-             ++frame) {
+        for (int frame = 0;
+             frame < 600 && !screen->gameEnd && (screen->gameTurn() < number || !screen->awaitingPerson()); ++frame) {
             wait(0.05);
         }
     };
