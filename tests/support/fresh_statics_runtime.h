@@ -16,5 +16,6 @@ inline const FreshStatics::Layer freshRuntime{[] {
                         Input::pointerPressed, Input::pointerReleased, Input::backPressed, SteadyClock::replacement);
     Recovery::forget();
     Preferences::keepTogether({});
-    Preferences::onUnattendedFailure({});
+    Preferences::onHeldChange({});
+    Preferences::keepInMemory();
 }};
