@@ -26,6 +26,8 @@ struct Transfer {
     bool done = false;
     /// Empty unless the network failed or the status is not a success.
     std::string error;
+    /// No connection to a server was made, so the request reached none.
+    bool unsent = false;
     std::string text;
 };
 

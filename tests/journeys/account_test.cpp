@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -61,6 +63,28 @@ TEST_F(AccountJourney, ADeletionThatWasCutShortIsCompletedAtTheNextStart) {
     save("AccountDeletionManager.IsRequested", 1);
     quit();
     expectAFreshPlayer();
+}
+
+/// The game's own server deleted the account, and its answer was lost: the next start is a first one, with no notice
+/// that the server's data held no registration of the player's.
+TEST_F(AccountJourney, ADeletionThatTheGamesOwnServerCarriedOutEndsInAFirstStart) {
+    // The player registered with another server, so their own tells them that it registers them anew.
+    address.clear();
+    startScene.clear();
+    reachTitle();
+    tap("recoveryDialog.Close");
+    save("StageClear", 12);
+    firstId = saved("GenerateIdKeySave");
+    save("AccountDeletionManager.IsRequested", 1);
+    quit();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((dataFolder() / "server.sqlite").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "DELETE FROM users", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    expectAFreshPlayer();
+    wait(1);
+    EXPECT_FALSE(shows("recoveryDialog"));
 }
 
 }  // namespace

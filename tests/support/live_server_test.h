@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@ public:
         const auto batch = std::exchange(waiting, {});
         for (const auto& transfer : batch) {
             carryOut(*transfer);
+            if (alter) alter(*transfer);
             finished.push_back(*transfer);
         }
         return !batch.empty();
@@ -32,6 +34,8 @@ public:
 
     std::vector<std::shared_ptr<Http::Transfer>> waiting;
     std::vector<Http::Transfer> finished;
+    /// Changes each reply as it arrives, as a bad network would.
+    std::function<void(Http::Transfer&)> alter;
 
 private:
     static void carryOut(Http::Transfer& transfer) {
@@ -44,6 +48,7 @@ private:
                           : client.Get(path);
         if (reply) transfer.text = reply->body;
         if (!reply) transfer.error = httplib::to_string(reply.error());
+        transfer.unsent = !reply && reply.error() == httplib::Error::Connection;
         if (reply && reply->status != 200) transfer.error = std::to_string(reply->status) + " " + reply->body;
         transfer.done = true;
     }

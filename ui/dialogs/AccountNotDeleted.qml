@@ -3,8 +3,8 @@ import "../controls"
 
 ModalDialog {
     model: ui
-    title: texts.accountNotDeleted
-    message: texts.accountNotDeletedNote
+    title: ui.refused ? texts.accountRefused : texts.accountNotDeleted
+    message: ui.refused ? texts.accountRefusedNote : texts.accountNotDeletedNote
 
     PrimaryButton { model: ui.Close; caption: texts.close }
 }

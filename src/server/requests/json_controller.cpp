@@ -38,11 +38,12 @@ Status judge(const Http::Transfer& www, const Wire::Slot& slot, const JsonBase& 
 struct JsonRequest::State {
     std::shared_ptr<const Http::Transfer> www;
     Status status = Status::Connecting;
-    std::string log;
+    std::string log, replyError;
     bool complete = false;
 
     void OnWWWIsDone(const Receiver& receiver) {
         status = judge(*www, receiver.slot, *receiver.reply);
+        if (status == Status::Failure) replyError = receiver.reply->error;
         const bool succeeded = status == Status::Success;
         if (const Action& callback = succeeded ? receiver.success : receiver.failure) callback();
         log = ToLog(status, *www);
@@ -88,6 +89,14 @@ JsonConnectionStatus JsonRequest::CurrentStatus() const {
 
 const std::string& JsonRequest::Log() const {
     return state_->log;
+}
+
+const std::string& JsonRequest::ReplyError() const {
+    return state_->replyError;
+}
+
+bool JsonRequest::NeverSent() const {
+    return state_->www && state_->www->done && state_->www->unsent;
 }
 
 }  // namespace QB::Json
