@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "shell/save_failure_notice.h"
 #include "tests/ads/rewards/rewards_fixture.h"
 #include "tests/support/store_on_disk.h"
 
@@ -316,6 +317,11 @@ TEST_F(KeptStore, AClaimThatCannotBeSavedIsMadeOrCreditedAtALaterStart) {
         EXPECT_EQ(!posted("requestPresentItem").empty(), sent);
         EXPECT_EQ(SaveData::Diamond, 5);
         EXPECT_EQ(widgetAt<List<GiftIndex>>(box, "giftWindow.indexList").size(), sent ? 0 : 1);
+        // A claim that the server took has changed something: the present has left the list, and comes later.
+        EXPECT_EQ(shown(box, "giftWindow.uncredited"), sent);
+        const auto* notice = World::find<SaveFailureNotice>();
+        ASSERT_TRUE(notice && widgetAt(*notice, "saveFailedDialog").visible());
+        EXPECT_EQ(propertyAt(*notice, "saveFailedDialog", "takenBack"), !sent);
         if (!sent) {
             EXPECT_TRUE(widgetAt<Button>(box, "giftWindow.indexList.0.getButton").enabled);
             EXPECT_FALSE(shown(box, "giftWindow.indexList.0.claimFailed")) << "the connection is not at fault";

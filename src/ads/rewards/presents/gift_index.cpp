@@ -44,6 +44,7 @@ void GiftIndex::claimAnswered(ClaimLedger::Answer answer) {
             return GetEnd();
         case ClaimLedger::Answer::Uncredited:
             // The server has the claim; the next list of claimed presents credits it.
+            giftWindow.tellUncredited();
             return GetEnd();
         case ClaimLedger::Answer::Unsent:
             // The player has been told why; the present still waits.
