@@ -241,6 +241,7 @@ Game::Game(const Options& options) : openingScene_(options.scene) {
         openingScene_.clear();
     }
     Http::serverAddress = server_ ? server_->url() : options.server;
+    Http::serverIsOwn = server_.has_value();
 }
 
 Game::~Game() {

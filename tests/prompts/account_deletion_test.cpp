@@ -1,6 +1,7 @@
 #include "prompts/account/account_deletion_manager.h"
 
 #include <functional>
+#include <optional>
 #include "shell/loading.h"
 #include "shell/save_data.h"
 #include "shell/save_failure_notice.h"
@@ -62,7 +63,7 @@ TEST_F(AccountDeletion, ARequestThatCannotBeSavedIsNotSent) {
 
 /// How the answer to a deletion reaches the game, and what the game must make of it.
 struct Answer {
-    enum class Before { Nothing, ForgetPlayer, OtherSecret, ServerDown };
+    enum class Before { Nothing, ForgetPlayer, OtherSecret, ServerDown, OwnStorageReadOnly };
 
     const char* name;
     /// Done to the game or the server before the request is sent.
@@ -71,13 +72,14 @@ struct Answer {
     std::function<void(Http::Transfer&)> alter;
     /// The reply comes only after the request's time limit.
     bool late = false;
-    /// Whether the server has the account afterwards.
-    bool serverKeeps;
+    /// Whether the server has the account afterwards; nothing where it cannot be asked.
+    std::optional<bool> serverKeeps;
     /// Whether the deletion is pending, to be completed at the next start.
     bool pending;
     /// The dialog that the player sees.
     std::string dialog;
-    bool refused = false;
+    /// The key of the error dialog's sentence.
+    std::string note = "accountNotDeletedNote";
 };
 
 void PrintTo(const Answer& answer, std::ostream* out) {
@@ -116,12 +118,14 @@ const Answer answers[]{
      .serverKeeps = true,
      .pending = false,
      .dialog = "communicationErrorDialog",
-     .refused = true},
-    {.name = "NeverSent",
-     .before = ServerDown,
-     .serverKeeps = true,
+     .note = "accountRefusedNote"},
+    {.name = "NeverSent", .before = ServerDown, .pending = false, .dialog = "communicationErrorDialog"},
+    // The game's own server could not write the deletion, so none was made; the device's storage is to blame.
+    {.name = "RefusedByTheOwnServersStorage",
+     .before = OwnStorageReadOnly,
      .pending = false,
-     .dialog = "communicationErrorDialog"},
+     .dialog = "communicationErrorDialog",
+     .note = "ownStorageNotWritableText"},
 };
 
 class AccountDeletionAnswer : public AccountDeletion, public testing::WithParamInterface<Answer> {};
@@ -133,6 +137,10 @@ TEST_P(AccountDeletionAnswer, LeavesNoPlayerWhomTheServerHasDeleted) {
     if (answer.before == ForgetPlayer) Utility::setGenerateId(otherId);
     if (answer.before == OtherSecret) Utility::setSecret(otherId);
     if (answer.before == ServerDown) server.reset();
+    if (answer.before == OwnStorageReadOnly) {
+        Http::serverIsOwn = true;
+        server->execute("PRAGMA query_only = 1");
+    }
     network.alter = answer.alter;
     screen.OnClickDeleteButton();
     if (answer.late) {
@@ -141,14 +149,14 @@ TEST_P(AccountDeletionAnswer, LeavesNoPlayerWhomTheServerHasDeleted) {
     }
     settle();
 
-    if (server) {
-        EXPECT_EQ(server->knowsUser(id), answer.serverKeeps);
+    if (answer.serverKeeps) {
+        EXPECT_EQ(server->knowsUser(id), *answer.serverKeeps);
     }
     EXPECT_EQ(AccountDeletionManager::IsRequested(), answer.pending);
     for (const char* dialog : {"completeDialog", "unconfirmedDialog", "communicationErrorDialog"}) {
         EXPECT_EQ(widgetAt(screen, dialog).visible(), dialog == answer.dialog) << dialog;
     }
-    EXPECT_EQ(propertyAt(screen, "communicationErrorDialog", "refused"), answer.refused);
+    EXPECT_EQ(propertyAt(screen, "communicationErrorDialog", "note"), answer.note);
     EXPECT_FALSE(Loading::isOpen());
 
     // The next start completes what is pending; a deletion that did not happen keeps all.

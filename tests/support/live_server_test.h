@@ -47,6 +47,7 @@ private:
             transfer.form ? client.Post(path, Http::encode(*transfer.form), "application/x-www-form-urlencoded")
                           : client.Get(path);
         if (reply) transfer.text = reply->body;
+        if (reply) transfer.status = reply->status;
         if (!reply) transfer.error = httplib::to_string(reply.error());
         transfer.unsent = !reply && reply.error() == httplib::Error::Connection;
         if (reply && reply->status != 200) transfer.error = std::to_string(reply->status) + " " + reply->body;

@@ -3,8 +3,8 @@ import "../controls"
 
 ModalDialog {
     model: ui
-    title: ui.refused ? texts.accountRefused : texts.accountNotDeleted
-    message: ui.refused ? texts.accountRefusedNote : texts.accountNotDeletedNote
+    title: texts[ui.title]
+    message: texts[ui.note]
 
     PrimaryButton { model: ui.Close; caption: texts.close }
 }

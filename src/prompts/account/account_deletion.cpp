@@ -6,8 +6,12 @@
 #include "server/wire/url.h"
 
 namespace QB::AccountDeletion {
+namespace {
+constexpr int InsufficientStorage = 507;
+}  // namespace
 
-std::optional<Failure> failureOf(Json::JsonConnectionStatus status, bool neverSent, const std::string& replyError) {
+std::optional<Failure> failureOf(Json::JsonConnectionStatus status, bool neverSent, int httpStatus,
+                                 const std::string& replyError) {
     using Status = Json::JsonConnectionStatus;
     if (status == Status::Failure) {
         // The server's answers to this request; any other text is a damaged answer, which may hide a deletion.
@@ -15,6 +19,8 @@ std::optional<Failure> failureOf(Json::JsonConnectionStatus status, bool neverSe
         if (replyError.starts_with("secret is ") || replyError.starts_with("the user in ")) return Failure::Refused;
     }
     if (status == Status::WWWError && neverSent) return Failure::NotSent;
+    // The server's storage would not take the deletion, so nothing of it was written.
+    if (status == Status::WWWError && httpStatus == InsufficientStorage) return Failure::Refused;
     return Failure::Unknown;
 }
 
@@ -31,7 +37,7 @@ std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBa
     const auto judge = [sent, success, failure = std::move(failure)] {
         const Json::JsonRequest& request = **sent;
         const std::optional<Failure> found =
-            failureOf(request.CurrentStatus(), request.NeverSent(), request.ReplyError());
+            failureOf(request.CurrentStatus(), request.NeverSent(), request.HttpStatus(), request.ReplyError());
         if (!found) {
             if (success) success(Json::JsonBase{.eof = true});
         } else if (failure) {

@@ -2,6 +2,7 @@
 
 #include "prompts/account/account_deletion.h"
 #include "runtime/world.h"
+#include "server/wire/own_storage.h"
 #include "shell/loading.h"
 #include "shell/save_failure_notice.h"
 
@@ -60,7 +61,9 @@ void AccountDeletionManager::Failure(AccountDeletionManager* screen, QB::Account
     if (!screen) return;
     if (failure == Unknown) return screen->unconfirmedDialog.show();
     screen->cancel.enabled = true;
-    screen->refused = failure == Refused;
+    const bool refused = failure == Refused;
+    screen->title = Wire::failureKey(refused ? "accountRefused" : "accountNotDeleted", true);
+    screen->note = Wire::failureKey(refused ? "accountRefusedNote" : "accountNotDeletedNote");
     screen->communicationErrorDialog.show();
 }
 

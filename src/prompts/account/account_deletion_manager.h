@@ -53,8 +53,9 @@ private:
     Button quitButton{completeDialog, "OnClickQuitButton", OnClickQuitButton};
 
     Dialog communicationErrorDialog{*this, "communicationErrorDialog", "dialogs/AccountNotDeleted.qml"};
-    /// Whether the server answered, and would not delete the account.
-    Property<bool> refused{communicationErrorDialog, "refused"};
+    /// The keys of its texts: the network, the server's refusal, or the storage of the game's own server.
+    Property<std::string> title{communicationErrorDialog, "title", "accountNotDeleted"};
+    Property<std::string> note{communicationErrorDialog, "note", "accountNotDeletedNote"};
     DismissButton closeError{communicationErrorDialog};
 
     /// The account may be gone: the player may only try again or quit, and the next start completes the deletion.

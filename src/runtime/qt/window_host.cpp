@@ -56,6 +56,7 @@ void WindowHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
     QObject::connect(reply, &QNetworkReply::finished, network_.get(), [this, reply, transfer] {
         if (reply->error() != QNetworkReply::NoError) transfer->error = reply->errorString().toStdString();
         transfer->unsent = neverSent(reply->error());
+        transfer->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->isOpen()) transfer->text = reply->readAll().toStdString();
         transfer->done = true;
         open_.erase(transfer.get());

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/log.h"
+#include "server/wire/own_storage.h"
 #include "server/wire/secret.h"
 
 namespace QB::Json {
@@ -45,6 +46,7 @@ struct JsonRequest::State {
         status = judge(*www, receiver.slot, *receiver.reply);
         if (status == Status::Failure) replyError = receiver.reply->error;
         const bool succeeded = status == Status::Success;
+        const Wire::TellingFailure telling(succeeded ? nullptr : www.get());
         if (const Action& callback = succeeded ? receiver.success : receiver.failure) callback();
         log = ToLog(status, *www);
         succeeded ? Debug::Log(log) : Debug::LogError(log);
@@ -97,6 +99,10 @@ const std::string& JsonRequest::ReplyError() const {
 
 bool JsonRequest::NeverSent() const {
     return state_->www && state_->www->done && state_->www->unsent;
+}
+
+int JsonRequest::HttpStatus() const {
+    return state_->www && state_->www->done ? state_->www->status : 0;
 }
 
 }  // namespace QB::Json

@@ -51,6 +51,8 @@ public:
     const std::string& ReplyError() const;
     /// Whether the request failed without reaching any server.
     bool NeverSent() const;
+    /// The HTTP status of the reply; 0 until one came, and when none did.
+    int HttpStatus() const;
 
 protected:
     /// The part of a request that depends on its reply type.

@@ -83,6 +83,28 @@ TEST_F(Presents, AcceptedClaimsCreditOnlyDiamondsOnce) {
     EXPECT_EQ(rows("indexHistoryList"), 3);
 }
 
+/// The game's own server keeps its data on the device: a claim that its storage refuses says so, and not that the
+/// connection is at fault, while the claim of another server's stays a matter of the connection.
+TEST_F(Presents, AClaimThatTheServersStorageRefusesIsToldByWhereTheServerRuns) {
+    settle();
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "the game's own server" : "a shared server");
+        Http::serverIsOwn = own;
+        // From here the database takes no write, as on a folder that cannot be written.
+        server->execute("PRAGMA query_only = 1");
+        tap(box, "giftWindow.indexList.0.getButton");
+        settle();
+        EXPECT_EQ(SaveData::Diamond, 5);
+        ASSERT_EQ(rows("indexList"), 1);
+        EXPECT_TRUE(shown(box, "giftWindow.indexList.0.claimFailed"));
+        EXPECT_EQ(propertyAt(box, "giftWindow.indexList.0.claimFailed", "failure"),
+                  own ? "ownStorageNotWritableText" : "rewardsClaimFailed");
+        server = std::make_unique<LocalServer>(LocalServer::Options{.assetsFolder = Files::asset("")});
+        Http::serverAddress = server->url();
+        registerPlayer();
+    }
+}
+
 TEST_F(Presents, AClaimWhileTheServerIsDownCanBeMadeAgainAndPaysOnce) {
     settle();
     const std::string address = Http::serverAddress;

@@ -2,6 +2,7 @@
 
 #include "ads/rewards/currency/currency.h"
 #include "ads/rewards/presents/gift_winodw.h"
+#include "server/wire/own_storage.h"
 
 namespace {
 std::string timeText(const std::string& serverText) {
@@ -57,6 +58,7 @@ void GiftIndex::claimAnswered(ClaimLedger::Answer answer) {
 
 void GiftIndex::claimRefused() {
     getButton.enabled = true;
+    failure = Wire::failureKey("rewardsClaimFailed");
     claimFailed.show();
 }
 
