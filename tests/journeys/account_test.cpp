@@ -65,6 +65,20 @@ TEST_F(AccountJourney, ADeletionThatWasCutShortIsCompletedAtTheNextStart) {
     expectAFreshPlayer();
 }
 
+/// A server that no longer knows the player, as after a deletion whose answer a game before the pending deletion lost,
+/// refuses every login of that id: the player registers anew and keeps what they saved.
+TEST_F(AccountJourney, APlayerWhomTheServerNoLongerKnowsRegistersAnew) {
+    server.execute("DELETE FROM users");
+    startScene.clear();
+    reachTitle();
+    wait(1);
+    EXPECT_TRUE(saved("GenerateIdKeySave").is_string());
+    EXPECT_NE(saved("GenerateIdKeySave"), firstId);
+    EXPECT_EQ(saved("StageClear"), 12);
+    EXPECT_EQ(server.query("SELECT generate_id FROM users").size(), 1U);
+    EXPECT_THAT(requests("user/register"), testing::SizeIs(1));
+}
+
 /// The game's own server deleted the account, and its answer was lost: the next start is a first one, with no notice
 /// that the server's data held no registration of the player's.
 TEST_F(AccountJourney, ADeletionThatTheGamesOwnServerCarriedOutEndsInAFirstStart) {

@@ -6,8 +6,11 @@ namespace {
 /// As the game's own server answers a request that its disk refused.
 constexpr int InsufficientStorage = 507;
 constexpr std::string_view FullReply = "storage is full: ";
+/// As a server of the older layer refuses a request that names a player whom it does not know.
+constexpr int Forbidden = 403;
+constexpr std::string_view NotRegistered = " is not a registered user";
 
-OwnStorage failing = OwnStorage::Sound;
+const Http::Transfer* failing = nullptr;
 
 }  // namespace
 
@@ -20,11 +23,15 @@ OwnStorage ownStorageOf(const Http::Transfer& transfer) {
 }
 
 OwnStorage failingOwnStorage() {
-    return failing;
+    return failing ? ownStorageOf(*failing) : OwnStorage::Sound;
+}
+
+bool failureSaysNotRegistered() {
+    return failing && failing->done && failing->status == Forbidden && failing->text.ends_with(NotRegistered);
 }
 
 TellingFailure::TellingFailure(const Http::Transfer* transfer) : outer_(failing) {
-    failing = transfer ? ownStorageOf(*transfer) : OwnStorage::Sound;
+    failing = transfer;
 }
 
 TellingFailure::~TellingFailure() {
@@ -32,7 +39,7 @@ TellingFailure::~TellingFailure() {
 }
 
 std::string failureKey(std::string usual, bool titled) {
-    switch (failing) {
+    switch (failingOwnStorage()) {
         case OwnStorage::Full:
             return titled ? "ownStorageFull" : "ownStorageFullText";
         case OwnStorage::NotWritable:

@@ -23,6 +23,10 @@ OwnStorage ownStorageOf(const Http::Transfer& transfer);
 /// times. A screen that tells a failure reads it there.
 OwnStorage failingOwnStorage();
 
+/// While the failure callbacks of a request of the older layer run, whether the server refused it because it does not
+/// know the player that it named: it has deleted them, or never registered them.
+bool failureSaysNotRegistered();
+
 /// Marks the failure callbacks of `transfer` while it lives. Null for a request that has no reply.
 class TellingFailure {
 public:
@@ -32,7 +36,7 @@ public:
     TellingFailure& operator=(const TellingFailure&) = delete;
 
 private:
-    OwnStorage outer_;
+    const Http::Transfer* outer_;
 };
 
 /// The key of the text that tells the failure whose callbacks run now: `usual`, unless the own server's storage
