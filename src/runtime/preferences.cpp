@@ -30,6 +30,8 @@ namespace Preferences {
 namespace {
 
 constexpr int saveDelayFrames = Time::framesPerSecond / 2;
+/// The longest wait between writes while they fail.
+constexpr int longestRetryFrames = Time::framesPerSecond * 30;
 /// The member of the file that holds the digest of all its other members. A file without it was written before files
 /// had one, and is read as it stands, unless it lies beside a backup that has one.
 const std::string digestKey = "#crc32";
@@ -50,11 +52,18 @@ std::vector<Recovery::Finding> untoldWritten;
 bool backupOutdated = false;
 int lockDescriptor = -1;
 std::optional<std::int64_t> changedAtFrame;
+/// While writes fail: the wait after the last one, and the frame before which the store does not write by itself.
+int retryDelayFrames = 0;
+std::int64_t retryAtFrame = 0;
+/// Whether values live in memory only by choice, with no file to write; else a store without a file cannot save.
+bool inMemory = true;
 KeyNames unit;
 /// The last save's failure, so that one that goes on is logged once.
 std::error_code lastFailure;
 ReadRefusal refusal;
-std::function<void(SaveResult)> unattendedFailureListener;
+std::function<void(SaveResult)> heldChangeListener;
+/// The listener has heard of a change held by the failures since the last write that succeeded.
+bool heldToldOf = false;
 
 /// What is left to do of the repair that `open` found needed: damaged copies to keep aside once the repaired store
 /// is on the disk, and whether the backup is to be made again from it.
@@ -71,7 +80,31 @@ std::optional<Repair> repair;
 
 void markChanged() {
     if (!changedAtFrame) changedAtFrame = Time::frame();
+    // A change made while writes fail is tried after the usual wait, however long the failures have made it.
+    retryAtFrame = std::min(retryAtFrame, Time::frame() + saveDelayFrames);
 }
+
+/// Holds what a failed write did not take, and puts off the store's own next write: each failure in a row doubles
+/// the wait, up to `longestRetryFrames`.
+void holdAfterFailure() {
+    if (!changedAtFrame) changedAtFrame = Time::frame();
+    retryDelayFrames = retryDelayFrames == 0 ? saveDelayFrames : std::min(2 * retryDelayFrames, longestRetryFrames);
+    retryAtFrame = Time::frame() + retryDelayFrames;
+}
+
+/// Tells the listener of a change that failing writes hold, once until a write succeeds, and then that it is saved.
+SaveResult toldOf(SaveResult result) {
+    // A failure that no one heard of, as that of a repair which `open` could not write, is told with the next one.
+    if (!heldChangeListener) return result;
+    if (result == SaveResult::Saved ? std::exchange(heldToldOf, false) : changedAtFrame && !heldToldOf) {
+        heldToldOf = result != SaveResult::Saved;
+        heldChangeListener(result);
+    }
+    return result;
+}
+
+/// Writes what has changed; the listener is not told.
+SaveResult writeChanges();
 
 /// What the store's own writes can have made of a value.
 bool storable(const json& value) {
@@ -578,6 +611,10 @@ void close() {
     untoldWritten.clear();
     backupOutdated = false;
     changedAtFrame.reset();
+    retryDelayFrames = 0;
+    retryAtFrame = 0;
+    inMemory = false;
+    heldToldOf = false;
     repair.reset();
     lastFailure.clear();
     refusal = {};
@@ -634,14 +671,30 @@ std::string toJson(const std::string& key) {
 }
 
 SaveResult save() {
+    return toldOf(writeChanges());
+}
+
+namespace {
+
+SaveResult writeChanges() {
+    if (file.empty()) {
+        if (inMemory) {
+            changedAtFrame.reset();
+            return SaveResult::Saved;
+        }
+        // Nothing is on a disk, and what has changed is held in memory all the same.
+        if (changedAtFrame) holdAfterFailure();
+        return SaveResult::NotWritable;
+    }
     if (!changedAtFrame && !untoldChanged()) return SaveResult::Saved;
     changedAtFrame.reset();
-    if (file.empty()) return SaveResult::Saved;
     const Written outcome = repair && !repair->written ? writeRepair() : writeStore();
     if (!outcome.error) {
         // Open reports what it repaired once the repair has been tried.
         if (repair && repair->findings.empty()) repair.reset();
         lastFailure.clear();
+        retryDelayFrames = 0;
+        retryAtFrame = 0;
         return SaveResult::Saved;
     }
     if (outcome.error != lastFailure) {
@@ -649,36 +702,41 @@ SaveResult save() {
     }
     lastFailure = outcome.error;
     // Each later save tries again; one whose text took the file's place waits for its folder again.
-    markChanged();
+    holdAfterFailure();
     return outcome.inPlace ? SaveResult::Unconfirmed : resultOf(outcome.error);
 }
+
+}  // namespace
 
 SaveResult saveChange(const std::function<void()>& change) {
     json before = values;
     const auto changedBefore = changedAtFrame;
     change();
-    const SaveResult result = save();
+    const SaveResult result = writeChanges();
     // A change that the file may hold stays: taken back, it could come back at the next start all the same.
     if (result != SaveResult::Saved && result != SaveResult::Unconfirmed) {
         values = std::move(before);
         changedAtFrame = changedBefore;
     }
-    return result;
+    return toldOf(result);
 }
 
 void saveIfDue() {
     if (!changedAtFrame && untoldChanged()) markChanged();
-    if (changedAtFrame && Time::frame() - *changedAtFrame >= saveDelayFrames) saveUnattended();
+    if (changedAtFrame && Time::frame() - *changedAtFrame >= saveDelayFrames && Time::frame() >= retryAtFrame) save();
 }
 
-void saveUnattended() {
-    const bool failingBefore = static_cast<bool>(lastFailure);
-    const SaveResult result = save();
-    if (result != SaveResult::Saved && !failingBefore && unattendedFailureListener) unattendedFailureListener(result);
+bool unsaved() {
+    return changedAtFrame.has_value();
 }
 
-void onUnattendedFailure(std::function<void(SaveResult)> listener) {
-    unattendedFailureListener = std::move(listener);
+void onHeldChange(std::function<void(SaveResult)> listener) {
+    heldChangeListener = std::move(listener);
+}
+
+void keepInMemory() {
+    close();
+    inMemory = true;
 }
 
 }  // namespace Preferences

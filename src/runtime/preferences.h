@@ -53,7 +53,7 @@ const ReadRefusal& readRefusal();
 /// A copy that the system will not let it read is no damage: unless the file is whole without it, nothing is chosen,
 /// changed or set aside, and the store stays empty and unsaved.
 OpenResult open(const std::filesystem::path& folder);
-/// Forgets every value without saving, and releases the lock.
+/// Forgets every value without saving, and releases the lock. Until the next `open` nothing can be saved.
 void close();
 
 int getInt(const std::string& key, int fallback = 0);
@@ -73,24 +73,31 @@ std::string toJson(const std::string& key);
 
 /// How a write of the store ended. `Saved` also when there was nothing to write. `Unconfirmed`: the new file took the
 /// old one's place, but the system would not say that it is on the disk to stay, as through a power cut; the change is
-/// held, and each later write tries again.
+/// held, and each later write tries again. With no file open, as after an `open` that failed or `close`, nothing can be
+/// written, and a save answers `NotWritable`; a store that was never opened, or is `keepInMemory`, answers `Saved`.
 enum class SaveResult { Saved, DiskFull, NotWritable, Failed, Unconfirmed };
 
 /// Writes the file now, if anything has changed. The file that it replaces stays beside it as the backup copy, so that
-/// a kill or a damaged write at any moment leaves a whole store. `Saved` means the change is on the disk.
+/// a kill or a damaged write at any moment leaves a whole store. `Saved` means the change is on the disk. A write that
+/// fails holds the change, which later writes try again, and `onHeldChange` hears of it, whoever asked for the write.
 SaveResult save();
 /// Makes `change` and writes the store at once. When the write fails the change is taken back, so that the store holds
 /// what it held before: a purchase that cannot be saved is neither paid nor delivered. Only when the file may hold the
 /// change (`Unconfirmed`) is it kept, as the next start may find it there. `change` itself must not save.
 SaveResult saveChange(const std::function<void()>& change);
-/// Called every frame: writes a change that has waited half a second, unattended.
+/// Called every frame: writes a change that has waited half a second. After a write that failed, the next one waits
+/// longer, twice as long each time from half a second up to half a minute, so that a failing disk is not written over
+/// and over; a change made meanwhile is written after the usual half second, and a `save` writes at once.
 void saveIfDue();
-/// Writes the file now, for no caller who waits on the answer, as when the game is sent away.
-void saveUnattended();
-/// Hears that the store's writes have begun to fail at a write that no caller waits on: once, until one succeeds
-/// again, and not when a caller that waits on a write has already heard of the failure. The change is still held,
-/// and each later write tries again.
-void onUnattendedFailure(std::function<void(SaveResult)> listener);
+/// Whether a change waits to be written: one made since the last write that took, or one held by writes that failed.
+bool unsaved();
+/// Hears of the changes that failing writes hold, whoever asked for the writes: with the first failure's result, once
+/// until a write succeeds again, and then with `Saved` once the change held is on the disk. A change that `saveChange`
+/// took back is not held, and its caller, who waits on the answer, tells of it.
+void onHeldChange(std::function<void(SaveResult)> listener);
+/// Forgets every value and keeps the store in memory only, as before the first `open`: a save has nothing to write
+/// and answers `Saved`. For a game that is given no data folder, as a test's.
+void keepInMemory();
 
 }  // namespace Preferences
 

@@ -137,7 +137,8 @@ void World::setAway(bool& reason, bool away) {
     const bool wasAway = state.paused || state.covered;
     reason = away;
     if (wasAway != (state.paused || state.covered)) notify(away ? &Component::onPause : &Component::onResume);
-    if (away) Preferences::saveUnattended();
+    // Leaving, the game may be killed; coming back, as from making room on the disk, it tries a held change at once.
+    if (away || Preferences::unsaved()) Preferences::save();
 }
 
 bool World::paused() {

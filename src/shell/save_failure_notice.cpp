@@ -5,26 +5,35 @@
 void SaveFailureNotice::tell(Preferences::SaveResult result, bool takenBack) {
     // A change that the file may hold is never taken back, and is saved again until the disk says that it is there.
     const bool held = result == Preferences::SaveResult::Unconfirmed;
-    show(result, takenBack && !held, false);
+    if (result != Preferences::SaveResult::Saved) show(result, takenBack && !held);
 }
 
 void SaveFailureNotice::listen() {
-    Preferences::onUnattendedFailure([](Preferences::SaveResult result) { show(result, false, true); });
+    Preferences::onHeldChange([](Preferences::SaveResult result) { show(result, false); });
 }
 
-void SaveFailureNotice::show(Preferences::SaveResult result, bool takenBack, bool keptUntilSaved) {
+void SaveFailureNotice::show(Preferences::SaveResult result, bool takenBack) {
     using enum Preferences::SaveResult;
-    if (result == Saved) return;
     if (!instance) {
         instance = &World::add<SaveFailureNotice>();
         instance->entity().keepAcrossScenes();
     }
-    instance->reason = result == DiskFull      ? "saveFailedDiskFull"
+    instance->title = result == Saved         ? "saveHeldSavedTitle"
+                      : result == Unconfirmed ? "saveUnconfirmedTitle"
+                                              : "saveFailedTitle";
+    instance->reason = result == Saved         ? "saveHeldSaved"
+                       : result == DiskFull    ? "saveFailedDiskFull"
                        : result == NotWritable ? "saveFailedNotWritable"
                        : result == Unconfirmed ? "saveFailedUnconfirmed"
                                                : "saveFailedOther";
     instance->takenBack = takenBack;
-    // The file holds what was done, so closing the game does not lose it; the reason's own text says what is held.
-    instance->keptUntilSaved = keptUntilSaved && result != Unconfirmed;
+    // What waits to be written is lost with the game, unless the file already holds it, which the reason's own text
+    // then says.
+    instance->keptUntilSaved = result != Saved && result != Unconfirmed && Preferences::unsaved();
     instance->dialog.show();
+}
+
+void SaveFailureNotice::dismiss() {
+    dialog.hide();
+    if (Preferences::unsaved()) Preferences::save();
 }

@@ -11,21 +11,26 @@
 /// made when first needed and outlasts scene changes, and its dialog comes over whatever the screen shows.
 class SaveFailureNotice : public Component {
 public:
-    /// `takenBack`: the change was undone, so nothing was paid or changed.
+    /// For a caller that waits on the write. `takenBack`: the change was undone, so nothing was paid or changed.
     static void tell(Preferences::SaveResult result, bool takenBack);
-    /// From here on the player is also told when the store's own writes begin to fail: what they did is kept while
-    /// the game runs, and saved once the disk takes it.
+    /// From here on the player is also told of the changes that failing writes hold, whoever asked for the writes:
+    /// once until a write succeeds again, that what they did is kept while the game runs and saved once the disk takes
+    /// it, and then that it is saved.
     static void listen();
 
 private:
     static inline Weak<SaveFailureNotice> instance;
 
-    static void show(Preferences::SaveResult result, bool takenBack, bool keptUntilSaved);
+    static void show(Preferences::SaveResult result, bool takenBack);
 
     Dialog dialog{*this, "saveFailedDialog", "dialogs/SaveFailed.qml"};
-    /// The key of the text that says why.
+    /// The keys of the texts of its title and of why.
+    Property<std::string> title{dialog, "title"};
     Property<std::string> reason{dialog, "reason"};
     Property<bool> takenBack{dialog, "takenBack"};
     Property<bool> keptUntilSaved{dialog, "keptUntilSaved"};
-    DismissButton close{dialog};
+    /// Closing the notice, as after making room on the disk, tries a held change again at once.
+    DismissButton close{dialog, "Close", [this] { dismiss(); }};
+
+    void dismiss();
 };

@@ -1,10 +1,14 @@
+#include <sys/mount.h>
+
 #include <functional>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "catalogue/stage_manager.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/system_faults.h"
 
 namespace {
 
@@ -156,7 +160,8 @@ TEST_F(SavedValuesJourney, ValuesBeyondWhatTheGameWritesAreReadWithinIt) {
 }
 
 /// While the disk refuses every write of the store, nothing that the player asks for is confirmed or made, and they
-/// are told why on each screen; once it takes writes again, the same taps save and confirm.
+/// are told why on each screen; once it takes writes again, the same taps save and confirm, and what was held is
+/// told of as saved.
 TEST_F(SavedValuesJourney, WhatTheDiskRefusesIsNeitherConfirmedNorMade) {
     const std::string record = Json{{"id", 1}, {"kifu", "7776FU3334FU"}, {"string01", "first"}}.dump();
     save("DiamondSave", 100);
@@ -185,6 +190,11 @@ TEST_F(SavedValuesJourney, WhatTheDiskRefusesIsNeitherConfirmedNorMade) {
 
     tap("KifuPlay");
     await("KifuplaySetUp");
+    // The title noted the day of this login, a change of the game's own, which the disk refused: it is held, and told
+    // of once.
+    awaitShown("saveFailedDialog");
+    EXPECT_THAT(text("saveFailedDialog"), HasSubstr("keeps what you have done"));
+    tap("saveFailedDialog.Close");
     tap("Edit", 0);
     type("inputField", "renamed");
     tap("kifuCommentSetButton");
@@ -202,12 +212,41 @@ TEST_F(SavedValuesJourney, WhatTheDiskRefusesIsNeitherConfirmedNorMade) {
     std::filesystem::remove_all(blocker);
     tap("DiamondExchange");
     EXPECT_TRUE(shows("kifuExtensionResultDialog"));
-    EXPECT_FALSE(shows("saveFailedDialog"));
+    EXPECT_THAT(text("saveFailedDialog"), HasSubstr("now saved on the disk"));
     kill();
     EXPECT_EQ(saved("KifuExtentionSave"), 10);
     EXPECT_EQ(saved("DiamondSave"), 75);
     EXPECT_EQ(saved("SakinSave"), sakin);
     EXPECT_EQ(Json::parse(saved("UserKifuSave1").get<std::string>())["string01"], "first");
+}
+
+/// A stage solved on a disk that has just filled up: the player is told at once, and that what they did is kept until
+/// it can be saved. Once there is room again and they close the notice, it is saved, and they are told so; a kill
+/// then loses nothing.
+TEST_F(SavedValuesJourney, AStageSolvedOnAFullDiskIsToldOfAndSavedOnceThereIsRoom) {
+    if (!SystemFaults::ownMounts() || mount("tmpfs", dataFolder().c_str(), "tmpfs", 0, "size=2m") != 0) {
+        GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    }
+    // Lifted however the test ends, so that the folder can be removed; the files that the game holds open keep it.
+    const auto unmount = [](const std::filesystem::path* folder) { umount2(folder->c_str(), MNT_DETACH); };
+    const std::unique_ptr<const std::filesystem::path, decltype(unmount)> disk(&dataFolder(), unmount);
+    openFirstStage();
+    const std::filesystem::path filler = dataFolder() / "filler";
+    const std::string block(4096, 'x');
+    while (Files::append(filler, block)) {
+    }
+    hand(0, "KA");
+    square(71);
+    wait(1);
+    EXPECT_THAT(text("endDialog"), HasSubstr("Checkmate!"));
+    EXPECT_THAT(text("saveFailedDialog"), HasSubstr("the disk is full"));
+    EXPECT_THAT(text("saveFailedDialog"), HasSubstr("keeps what you have done"));
+
+    std::filesystem::remove(filler);
+    tap("saveFailedDialog.Close");
+    EXPECT_THAT(text("saveFailedDialog"), HasSubstr("now saved on the disk"));
+    kill();
+    EXPECT_EQ(saved("StageClear"), 1);
 }
 
 }  // namespace

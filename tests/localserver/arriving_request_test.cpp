@@ -19,9 +19,9 @@ TEST(ArrivingRequest, HoldsLittleMoreThanTheRequestHoweverItsBodyComesInPieces) 
             std::size_t mostHeld = 0;
             for (std::size_t start = 0; start < whole.size(); start += piece) {
                 request.add(std::string_view(whole).substr(start, piece));
-                mostHeld = std::max(mostHeld, request.held());
+                mostHeld = std::max(mostHeld, request.reservedBytes());
             }
-            EXPECT_TRUE(request.whole()) << length;
+            EXPECT_TRUE(request.doneReading()) << length;
             // Before its length is known, a request grows as a string does.
             EXPECT_LE(mostHeld, std::max(whole.size(), 2 * piece)) << length << " in pieces of " << piece;
             EXPECT_EQ(request.take(), whole);

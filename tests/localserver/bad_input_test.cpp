@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/localserver/raw_connection.h"
 #include "tests/localserver/server_fixture.h"
 
 using testing::HasSubstr;
@@ -42,7 +43,13 @@ TEST_F(ServerBadInput, AFaultyFieldIsNamedAndNothingChanges) {
     for (const auto& [path, field, value] : faults) {
         EXPECT_THAT(refusal(path, with(valid, {{field, value}})), testing::StartsWith(field + " ")) << path;
     }
-    EXPECT_THAT(refusal(edit, with(valid, {{"padding", std::string(1'000'000, 'x')}})), HasSubstr("too large"));
+
+    // A body longer than any request may be is refused as soon as its length is known, and never read.
+    const Json before = allRows();
+    RawConnection tooLarge(server->port());
+    EXPECT_TRUE(tooLarge.send("POST " + edit + " HTTP/1.1\r\nContent-Length: 1000000\r\nExpect: 100-continue\r\n\r\n"));
+    EXPECT_THAT(tooLarge.answer(), HasSubstr("\r\n\r\nthe request is too large"));
+    EXPECT_EQ(Json::diff(before, allRows()), Json::array());
 }
 
 TEST_F(ServerBadInput, AWriteThatNamesItsSenderNeedsARegisteredOne) {

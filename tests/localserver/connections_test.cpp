@@ -6,10 +6,12 @@
 #include <tuple>
 #include <vector>
 
+#include "localserver/core/arriving_request.h"
 #include "tests/localserver/raw_connection.h"
 #include "tests/localserver/server_fixture.h"
 
 using namespace std::chrono_literals;
+using Backend::ArrivingRequest;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -18,6 +20,13 @@ namespace {
 using ServerConnections = ServerFixture;
 
 const std::string Form = "a=a";
+
+/// Header lines of ten bytes.
+std::string manyLines(int count) {
+    std::string lines;
+    for (int index = 0; index < count; ++index) lines += "X-Line: a\r\n";
+    return lines;
+}
 
 std::string postHeader(std::size_t length, const std::string& more = "") {
     return "POST /Marrowgate/main/loadServerTime HTTP/1.1\r\nHost: test\r\n"
@@ -70,9 +79,15 @@ TEST_F(ServerConnections, ARequestWhoseEndCannotBeToldIsRefusedWithTheReason) {
         {postHeader(3, "Content-Length: 4\r\n") + "a=ab", "400", "the request gives two lengths"},
         {"POST /Marrowgate/main/loadServerTime HTTP/1.1\r\nContent-Length: three\r\n\r\na=a", "400",
          "Content-Length is not a number"},
-        {"GET /Marrowgate/main/loadServerTime HTTP/1.1\r\nCookie: " + std::string(20'000, 'x'), "431",
+        {"GET /Marrowgate/main/loadServerTime HTTP/1.1\r\n" + manyLines(2'000), "431",
          "the request's header is too large"},
-        {postHeader(300'000) + std::string(300'000, 'x'), "413", "the request is too large"},
+        {"GET /Marrowgate/main/loadServerTime HTTP/1.1\r\nCookie: " + std::string(10'000, 'x'), "431",
+         "a line of the request's header is longer than 8 KB"},
+        {"GET /Marrowgate/main/loadServerTime?a=" + std::string(10'000, 'x') + " HTTP/1.1\r\n\r\n", "431",
+         "a line of the request's header is longer than 8 KB"},
+        // Answered at once, with nothing of the body sent.
+        {postHeader(ArrivingRequest::MaxBodyBytes + 1), "413", "the request is too large"},
+        {postHeader(std::size_t(1e15)), "413", "the request is too large"},
     };
     for (const auto& [request, status, reason] : cases) {
         RawConnection connection(server->port());
@@ -80,6 +95,86 @@ TEST_F(ServerConnections, ARequestWhoseEndCannotBeToldIsRefusedWithTheReason) {
         const std::string answer = connection.answer();
         EXPECT_THAT(answer, StartsWith("HTTP/1.1 " + status)) << reason;
         EXPECT_THAT(answer, HasSubstr("\r\n\r\n" + reason)) << reason;
+    }
+}
+
+/// What an answer's header says of `name`, or empty.
+std::string fieldOf(const std::string& answer, const std::string& name) {
+    const std::size_t start = answer.find("\r\n" + name + ": ");
+    if (start == std::string::npos || start > answer.find("\r\n\r\n")) return "";
+    const std::size_t value = start + name.size() + 4;
+    return answer.substr(value, answer.find("\r\n", value) - value);
+}
+
+std::string bodyOf(const std::string& answer) {
+    return answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4));
+}
+
+TEST_F(ServerConnections, EveryAnswerIsTheWholeReplyOnceWhateverElseTheRequestAsksFor) {
+    RawConnection plain(server->port());
+    EXPECT_TRUE(plain.send(postHeader(Form.size()) + Form));
+    const std::string whole = bodyOf(plain.answer());
+    ASSERT_THAT(whole, HasSubstr("2026-01-07T09:00:00"));
+
+    std::string ranges = "bytes=0-5";
+    for (int index = 0; index < 2'000; ++index) ranges += ",0-";
+    for (const std::string& asked : std::vector<std::string>{
+             "Range: bytes=0-5\r\n",
+             "Range: " + ranges + "\r\n",
+             "Accept-Encoding: gzip, deflate, br\r\n",
+             "Connection: keep-alive\r\nKeep-Alive: timeout=60\r\n",
+             "TE: trailers\r\nUpgrade: h2c\r\nConnection: Upgrade\r\n",
+         }) {
+        RawConnection connection(server->port());
+        // The next request on the same connection is never read.
+        EXPECT_TRUE(connection.send(postHeader(Form.size(), asked) + Form + postHeader(Form.size()) + Form));
+        const std::string answer = connection.answer();
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 OK\r\n")) << asked;
+        EXPECT_EQ(bodyOf(answer), whole) << asked;
+        EXPECT_EQ(fieldOf(answer, "Content-Length"), std::to_string(whole.size())) << asked;
+        EXPECT_EQ(fieldOf(answer, "Connection"), "close") << asked;
+        EXPECT_EQ(fieldOf(answer, "Content-Encoding"), "") << asked;
+    }
+}
+
+TEST_F(ServerConnections, AnyMethodButGetAndPostIsRefusedAndSoIsAnythingButAFormOrAQuery) {
+    const std::string path = "/Marrowgate/main/loadServerTime";
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"HEAD " + path + " HTTP/1.1\r\n\r\n", "405", "only GET and POST are answered"},
+        {"OPTIONS " + path + " HTTP/1.1\r\n\r\n", "405", "only GET and POST are answered"},
+        {"OPTIONS * HTTP/1.1\r\n\r\n", "405", "only GET and POST are answered"},
+        {"PUT " + path + " HTTP/1.1\r\nContent-Length: 3\r\n\r\na=a", "405", "only GET and POST are answered"},
+        {"PATCH " + path + " HTTP/1.1\r\nContent-Length: 3\r\n\r\na=a", "405", "only GET and POST are answered"},
+        {"DELETE " + path + " HTTP/1.1\r\n\r\n", "405", "only GET and POST are answered"},
+        {"TRACE " + path + " HTTP/1.1\r\n\r\n", "405", "only GET and POST are answered"},
+        {"CONNECT 127.0.0.1:80 HTTP/1.1\r\n\r\n", "405", "only GET and POST are answered"},
+        {"GET http://test" + path + " HTTP/1.1\r\n\r\n", "400", "the request must name a path"},
+        {"GET " + path + " HTTP/2.0\r\n\r\n", "400", "the request line is not one of HTTP/1.1"},
+        {"GET " + path + "\r\n\r\n", "400", "the request line is not one of HTTP/1.1"},
+        {"POST " + path +
+             " HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=x\r\nContent-Length: 38\r\n\r\n"
+             "--x\r\nContent-Disposition: form-data\r\n\r\n",
+         "415", "the form must be URL-encoded"},
+    };
+    for (const auto& [request, status, reason] : cases) {
+        RawConnection connection(server->port());
+        EXPECT_TRUE(connection.send(request));
+        const std::string answer = connection.answer();
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 " + status)) << request;
+        EXPECT_EQ(bodyOf(answer), reason) << request;
+        if (status == "405") {
+            EXPECT_EQ(fieldOf(answer, "Allow"), "GET, POST") << request;
+        }
+    }
+}
+
+TEST_F(ServerConnections, ASenderThatAsksForAGoAheadForABodyAlreadyRefusedIsToldWhyInstead) {
+    for (const std::string& header :
+         std::vector<std::string>{postHeader(ArrivingRequest::MaxBodyBytes + 1, "Expect: 100-continue\r\n"),
+                                  postHeader(3, "Content-Length: 4\r\nExpect: 100-continue\r\n")}) {
+        RawConnection connection(server->port());
+        EXPECT_TRUE(connection.send(header));
+        EXPECT_THAT(connection.answer(), StartsWith("HTTP/1.1 4")) << header;
     }
 }
 

@@ -4,10 +4,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "tests/localserver/raw_connection.h"
 
@@ -21,12 +25,20 @@ using testing::StartsWith;
 
 namespace {
 
-/// A request to "/held" is answered only once the test opens the gate; any other at once.
+/// What a request to a path that begins with "/large" is answered: more than the system holds of a connection's bytes
+/// on its way.
+constexpr std::size_t LargeAnswer = 2 * 1024 * 1024;
+
+/// A request to "/held..." is answered only once the test opens the gate; any other at once, one to "/large..." with
+/// `LargeAnswer` bytes.
 class Gate {
 public:
     HttpReply answer(const HttpRequest& request) {
         std::unique_lock lock(mutex);
-        if (request.path == "/held") {
+        ++answeredOf[request.path];
+        changed.notify_all();
+        if (request.path.starts_with("/large")) return {HttpStatus::Ok, "{" + std::string(LargeAnswer - 2, ' ') + "}"};
+        if (request.path.starts_with("/held")) {
             ++heldCount;
             mostHeldAtOnce = std::max(mostHeldAtOnce, ++heldNow);
             changed.notify_all();
@@ -48,6 +60,18 @@ public:
         EXPECT_TRUE(changed.wait_for(lock, 60s, [&] { return heldCount >= count; })) << heldCount;
     }
 
+    /// Waits until `count` requests to `path` have been answered, and gives how many have.
+    int awaitAnswered(const std::string& path, int count) {
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(changed.wait_for(lock, 60s, [&] { return answeredOf[path] >= count; })) << path;
+        return answeredOf[path];
+    }
+
+    int answered(const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        return answeredOf[path];
+    }
+
     int mostAtOnce() {
         const std::scoped_lock lock(mutex);
         return mostHeldAtOnce;
@@ -60,6 +84,7 @@ private:
     int heldCount = 0;
     int heldNow = 0;
     int mostHeldAtOnce = 0;
+    std::map<std::string, int> answeredOf;
 };
 
 std::string request(const std::string& path, std::size_t bodyLength = 3) {
@@ -202,6 +227,134 @@ TEST_F(Listener, ARequestReadNoFurtherWhileItsPeersRequestsHoldTooMuchIsReadOnce
     EXPECT_TRUE(first.send(Body.substr(SentFirst)));
     EXPECT_THAT(first.answer(), StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(second.answer(), StartsWith("HTTP/1.1 200")) << "read again once the first was whole";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Listener, APeerWhoseAnswersAreOutMayAskAgainThoughItKeepsTheirConnectionsOpen) {
+    listen({.workingOfPeer = 1, .inHandOfPeer = 2});
+    std::vector<std::unique_ptr<RawConnection>> kept;
+    for (int index = 0; index < 4; ++index) {
+        kept.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
+        EXPECT_TRUE(kept.back()->send(Whole));
+        EXPECT_THAT(kept.back()->answer(), StartsWith("HTTP/1.1 200")) << index << ", and the connection is left open";
+    }
+}
+
+/// Connections from `from` that each ask for a large answer at `path`, and never read it.
+std::vector<std::unique_ptr<RawConnection>> unread(int port, int count, const char* from, const std::string& path) {
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    for (int index = 0; index < count; ++index) {
+        connections.push_back(std::make_unique<RawConnection>(port, from));
+        EXPECT_TRUE(connections.back()->send(request(path) + "a=a"));
+    }
+    return connections;
+}
+
+TEST_F(Listener, APeerWhoseAnswersAreNotTakenHasItsNextRequestsWaitAndNoOtherPeers) {
+    listen({.workingOfPeer = 1, .mostUnsentOfPeer = 3 * LargeAnswer / 2});
+    const auto greedy = unread(listener->port(), 4, "127.0.0.2", "/large-unread");
+    gate.awaitAnswered("/large-unread", 2);
+
+    RawConnection player(listener->port());
+    EXPECT_TRUE(player.send(request("/large-read") + "a=a"));
+    const std::string answer = player.answer();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_GT(answer.size(), LargeAnswer);
+    EXPECT_EQ(gate.answered("/large-unread"), 2) << "while the two answers not taken hold more than the peer's share";
+
+    EXPECT_THAT(greedy.front()->answer(), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(gate.awaitAnswered("/large-unread", 3), 3) << "once one of them is taken";
+}
+
+TEST_F(Listener, AnswersNotTakenBeyondWhatAllMayHoldCutTheOneThatWaitedLongestOfThePeerWithMost) {
+    listen({.mostUnsent = 5 * LargeAnswer / 2});
+    // Each answer is on its way, a little of it read, before the next is asked for.
+    const auto first = unread(listener->port(), 1, "127.0.0.2", "/large-first");
+    EXPECT_THAT(first.front()->next(), StartsWith("HTTP/1.1 200"));
+    const auto second = unread(listener->port(), 1, "127.0.0.3", "/large-second");
+    EXPECT_THAT(second.front()->next(), StartsWith("HTTP/1.1 200"));
+    const auto third = unread(listener->port(), 1, "127.0.0.4", "/large-third");
+
+    EXPECT_TRUE(first.front()->reset(60s));
+    EXPECT_LT(first.front()->drain(), LargeAnswer);
+    EXPECT_FALSE(second.front()->reset(0ms));
+    EXPECT_FALSE(third.front()->reset(0ms));
+
+    RawConnection player(listener->port());
+    EXPECT_TRUE(player.send(request("/large-player") + "a=a"));
+    EXPECT_GT(player.answer().size(), LargeAnswer) << "a reader's answer is whole";
+    const auto fourth = unread(listener->port(), 1, "127.0.0.5", "/large-fourth");
+    EXPECT_TRUE(second.front()->reset(60s));
+    EXPECT_FALSE(third.front()->reset(0ms));
+    EXPECT_FALSE(fourth.front()->reset(0ms));
+}
+
+TEST_F(Listener, OnceAnswersNotTakenHoldNearlyAllTheyMayOnlyAPeerWithoutAnyIsGivenAnother) {
+    // Four of them hold more than three quarters, and one more is still within it all.
+    listen({.workingOfPeer = 1, .mostUnsentOfPeer = 100 * LargeAnswer, .mostUnsent = 21 * LargeAnswer / 4});
+    const auto greedy = unread(listener->port(), 5, "127.0.0.2", "/large-greedy");
+    gate.awaitAnswered("/large-greedy", 4);
+    const auto other = unread(listener->port(), 1, "127.0.0.3", "/large-other");
+    gate.awaitAnswered("/large-other", 1);
+
+    RawConnection player(listener->port());
+    EXPECT_TRUE(player.send(request("/large-player") + "a=a"));
+    EXPECT_GT(player.answer().size(), LargeAnswer);
+    EXPECT_EQ(gate.answered("/large-greedy"), 4) << "though the peer is within its own share";
+}
+
+TEST_F(Listener, PeersWithAnswersNotTakenLeaveHalfTheWorkersToOthers) {
+    listen({.workingOfPeer = 16});
+    const auto unreadAnswer = unread(listener->port(), 1, "127.0.0.2", "/large");
+    EXPECT_THAT(unreadAnswer.front()->next(), StartsWith("HTTP/1.1 200")) << "and the rest is not taken";
+    const auto greedy = held(20, "127.0.0.2");
+    gate.awaitHeld(8);
+
+    RawConnection player(listener->port());
+    EXPECT_TRUE(player.send(request("/held-player") + "a=a"));
+    gate.awaitAnswered("/held-player", 1);
+    EXPECT_EQ(gate.mostAtOnce(), 9);
+    gate.open();
+    EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
+    for (const auto& connection : greedy) EXPECT_THAT(connection->answer(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Listener, AnAnswerNotTakenInTimeIsNotSentOnOnceItsConnectionIsCut) {
+    listen({.deadline = 1s});
+    RawConnection slow(listener->port());
+    EXPECT_TRUE(slow.send(request("/large") + "a=a"));
+    EXPECT_TRUE(slow.reset(60s));
+    EXPECT_LT(slow.drain(), LargeAnswer);
+}
+
+TEST_F(Listener, AcceptingWaitsWhileTheProcessMayOpenNoMoreFiles) {
+    listen({});
+    const int free = dup(0);
+    close(free);
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    const rlimit lowered{.rlim_cur = rlim_t(free) + 1, .rlim_max = files.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    {
+        // It takes the last file that the process may open, and leaves none for the server to accept it with.
+        RawConnection waiting(listener->port());
+        EXPECT_TRUE(waiting.send(Whole));
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        std::this_thread::sleep_for(1s);
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+        const auto busy = [](const rusage& usage) {
+            return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+        };
+        EXPECT_LT(busy(after) - busy(before), 500ms) << "the server tried to accept it over and over";
+        EXPECT_THAT(waiting.answer(), StartsWith("HTTP/1.1 200")) << "accepted once it can be";
+    }
 }
 
 }  // namespace

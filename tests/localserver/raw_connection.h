@@ -2,10 +2,12 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -51,6 +53,20 @@ public:
     bool waiting() const {
         char byte = 0;
         return recv(socket, &byte, 1, MSG_DONTWAIT) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+
+    /// Whether the server resets the connection within `patience`, reading nothing meanwhile.
+    bool reset(std::chrono::milliseconds patience) const {
+        pollfd watched{.fd = socket, .events = 0, .revents = 0};
+        return ::poll(&watched, 1, int(patience.count())) == 1 && (watched.revents & (POLLERR | POLLHUP)) != 0;
+    }
+
+    /// All that can still be read, however the connection ends.
+    std::size_t drain() const {
+        std::size_t total = 0;
+        char buffer[65536];
+        for (ssize_t count; (count = recv(socket, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;) total += count;
+        return total;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ struct Case {
     const char* what;
     RequestLines::Limits limits;
     /// Steps in order: "add PEER N" (taken), "full PEER N" (not taken), "next N" (a worker takes N), "none" (no
-    /// worker takes one), "finished PEER", "released PEER".
+    /// worker takes one), "finished PEER", "released PEER", "hold PEER" (passed over from now on), "let PEER".
     std::vector<std::string> steps;
 };
 
@@ -36,6 +37,9 @@ const std::vector<Case> Cases{
      {.working = 16, .workingOfPeer = 16, .inHandOfPeer = 2},
      {"add a 1", "add a 2", "full a 3", "add b 10", "next 1", "finished a", "full a 3", "released a", "add a 3",
       "next 10", "next 2", "next 3"}},
+    {"a peer held back keeps its requests in line, and another peer goes by",
+     {.working = 16, .workingOfPeer = 16, .inHandOfPeer = 64},
+     {"add a 1", "add a 2", "add b 10", "hold a", "next 10", "none", "add a 3", "let a", "next 1", "next 2", "next 3"}},
     {"a peer whose requests are all released is as new",
      {.working = 16, .workingOfPeer = 1, .inHandOfPeer = 1},
      {"add a 1", "next 1", "finished a", "released a", "add a 2", "next 2", "none"}},
@@ -58,6 +62,8 @@ private:
 TEST(RequestLines, HandsRequestsToWorkersByTurnsOfPeersWithinTheirShares) {
     for (const Case& test : Cases) {
         RequestLines lines(test.limits);
+        std::set<std::string> held;
+        const auto mayTake = [&](const std::string& peer) { return !held.contains(peer); };
         for (const std::string& step : test.steps) {
             Steps words(step);
             const std::string verb = words.word();
@@ -65,13 +71,17 @@ TEST(RequestLines, HandsRequestsToWorkersByTurnsOfPeersWithinTheirShares) {
                 const std::string peer = words.word();
                 EXPECT_EQ(lines.add(peer, words.number()), verb == "add") << test.what << ": " << step;
             } else if (verb == "next") {
-                EXPECT_EQ(lines.next(), words.number()) << test.what << ": " << step;
+                EXPECT_EQ(lines.next(mayTake), words.number()) << test.what << ": " << step;
             } else if (verb == "none") {
-                EXPECT_EQ(lines.next(), std::nullopt) << test.what << ": " << step;
+                EXPECT_EQ(lines.next(mayTake), std::nullopt) << test.what << ": " << step;
             } else if (verb == "finished") {
                 lines.finished(words.word());
             } else if (verb == "released") {
                 lines.released(words.word());
+            } else if (verb == "hold") {
+                held.insert(words.word());
+            } else if (verb == "let") {
+                held.erase(words.word());
             } else {
                 FAIL() << "no such step: " << step;
             }

@@ -234,7 +234,8 @@ TEST_F(Store, ACopyThatMayNotBeReadIsNoDamage) {
                     if (!test.opens) {
                         const auto& [file, error] = Preferences::readRefusal();
                         if (file != folder / test.refused || error != std::errc::permission_denied) return OtherRefusal;
-                        return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotSaved;
+                        // With no file to write, nothing is saved, and nothing is written over.
+                        return Preferences::save() == Preferences::SaveResult::NotWritable ? AsItShould : OtherResult;
                     }
                     if (Preferences::getInt("StageClear") != 6 || !Recovery::findings().empty()) return OtherValues;
                     Preferences::setInt("StageClear", 7);
@@ -534,45 +535,156 @@ TEST_F(Store, ASaveOnAFullDiskSaysSoAndAChangeMadeWithItIsTakenBack) {
     EXPECT_EQ(Files::read(main), before);
 }
 
-/// The store's own writes, which no caller waits on, are heard of when they begin to fail, once until one succeeds
-/// again, and not after a caller that waits on a write has heard of the same failure.
-TEST_F(Store, TheStoresOwnWritesAreHeardOfWhenTheyBeginToFail) {
-    std::vector<Preferences::SaveResult> heard;
-    Preferences::onUnattendedFailure([&](Preferences::SaveResult result) { heard.push_back(result); });
-    Preferences::open(folder);
-    // A folder with something in it stands where every write puts its draft, for as long as it is there.
-    const std::filesystem::path blocker = folder / "preferences.json.new";
-    const auto refuse = [&] { std::filesystem::create_directories(blocker / "inside"); };
-    const auto allow = [&] { std::filesystem::remove_all(blocker); };
-    using enum Preferences::SaveResult;
+/// A folder with something in it stands where every write puts its draft, for as long as it is there.
+class RefusedStore : public Store {
+protected:
+    void refuse() const { std::filesystem::create_directories(blocker / "inside"); }
+    void allow() const { std::filesystem::remove_all(blocker); }
 
+    const std::filesystem::path blocker = folder / "preferences.json.new";
+};
+
+/// Whoever asks for a write that the disk refuses, a change that it leaves held is heard of once until a write
+/// succeeds again, with the reason, however often the store tries again and whoever asks next; and once a write has
+/// taken it, that it is saved. A change taken back holds nothing, and is told of by its caller alone.
+TEST_F(RefusedStore, AHeldChangeIsHeardOfOnceWhoeverAskedAndAgainWhenItIsSaved) {
+    using enum Preferences::SaveResult;
+    struct Asker {
+        const char* who;
+        std::function<void()> ask;
+        /// What is held, or nothing.
+        const char* held;
+    };
+    const auto takenBack = [] { Preferences::saveChange([] { Preferences::setInt("DiamondSave", 1); }); };
+    const Asker askers[]{
+        {"the store's own write", [] { Preferences::setInt("StageClear", 4); }, "StageClear"},
+        {"a save whose answer no one reads", [] { Preferences::setInt("StageClear", 4), Preferences::save(); },
+         "StageClear"},
+        {"a save on the way out", [] { Preferences::setInt("StageClear", 4), World::pause(), World::resume(); },
+         "StageClear"},
+        {"a change taken back beside one held", [&] { Preferences::setInt("StageClear", 4), takenBack(); },
+         "StageClear"},
+        {"a change taken back alone", takenBack, nullptr},
+    };
+    for (const Asker& asker : askers) {
+        SCOPED_TRACE(asker.who);
+        std::vector<Preferences::SaveResult> heard;
+        Preferences::onHeldChange([&](Preferences::SaveResult result) { heard.push_back(result); });
+        Preferences::open(folder);
+        refuse();
+        asker.ask();
+        wait(1);
+        const std::vector<Preferences::SaveResult> told =
+            asker.held ? std::vector{Failed} : std::vector<Preferences::SaveResult>{};
+        EXPECT_EQ(heard, told);
+        // The store tries again, and so do later callers, of every kind.
+        Preferences::setInt("NoticeReturnSave", 0);
+        EXPECT_EQ(Preferences::save(), Failed);
+        World::pause();
+        World::resume();
+        wait(40);
+        EXPECT_EQ(heard, std::vector{Failed}) << "once, though the store tried again and again";
+        allow();
+        wait(31);
+        EXPECT_EQ(heard, (std::vector{Failed, Saved}));
+        if (asker.held) EXPECT_EQ(stored("preferences.json").value()[asker.held], 4);
+        EXPECT_FALSE(stored("preferences.json").value().contains("DiamondSave"));
+        EXPECT_FALSE(Preferences::unsaved());
+        Preferences::close();
+        std::filesystem::remove_all(folder);
+    }
+}
+
+/// What fails before anyone listens, as a repair that the start could not write, is heard of with the next failure.
+TEST_F(RefusedStore, AFailureBeforeAnyoneListensIsHeardOfWithTheNext) {
+    Preferences::open(folder);
     refuse();
     Preferences::setInt("StageClear", 1);
-    wait(3);
-    EXPECT_THAT(heard, ElementsAre(Failed)) << "once, though it tries again every half second";
-    World::pause();
-    World::resume();
-    EXPECT_THAT(heard, ElementsAre(Failed));
+    EXPECT_EQ(Preferences::save(), Preferences::SaveResult::Failed);
+    std::vector<Preferences::SaveResult> heard;
+    Preferences::onHeldChange([&](Preferences::SaveResult result) { heard.push_back(result); });
+    wait(1);
+    EXPECT_THAT(heard, ElementsAre(Preferences::SaveResult::Failed));
+}
 
+/// A disk that refuses every write is not written over and over: the wait between the store's own writes doubles
+/// from half a second up to half a minute. A change made meanwhile is written after the usual half second, and once a
+/// write has succeeded the waits start again from half a second.
+TEST_F(RefusedStore, WritesThatFailAreTriedAgainLessAndLessOften) {
+    Preferences::open(folder);
+    Preferences::setInt("StageClear", 0);
+    ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+    const auto onDisk = [&](const char* key) { return stored("preferences.json").value().value(key, 0); };
+    refuse();
+    Preferences::setInt("StageClear", 1);
+    wait(60);
     allow();
     wait(1);
-    EXPECT_EQ(stored("preferences.json").value()["StageClear"], 1);
+    EXPECT_EQ(onDisk("StageClear"), 0) << "the last failures put the next write off";
+    Preferences::setInt("RandomBestScoreSave", 2);
+    wait(0.6);
+    EXPECT_EQ(onDisk("StageClear"), 1) << "a change is written after half a second";
+    EXPECT_EQ(onDisk("RandomBestScoreSave"), 2);
+
     refuse();
     Preferences::setInt("StageClear", 2);
-    World::pause();
-    EXPECT_THAT(heard, ElementsAre(Failed, Failed)) << "again after a write that succeeded, here on a pause";
-    World::resume();
-
+    wait(0.6);
     allow();
-    wait(1);
+    wait(0.6);
+    EXPECT_EQ(onDisk("StageClear"), 2) << "a new run of failures waits half a second again";
+
     refuse();
     Preferences::setInt("StageClear", 3);
-    EXPECT_EQ(Preferences::save(), Failed);
-    wait(3);
-    EXPECT_THAT(heard, ElementsAre(Failed, Failed)) << "not after the caller of a write has heard of it";
+    wait(60);
+    World::pause();
     allow();
-    wait(1);
-    EXPECT_EQ(stored("preferences.json").value()["StageClear"], 3);
+    World::resume();
+    EXPECT_EQ(onDisk("StageClear"), 3) << "coming back to the game, as from making room, tries again at once";
+
+    refuse();
+    Preferences::setInt("StageClear", 4);
+    wait(600);
+    allow();
+    wait(30.1);
+    EXPECT_EQ(onDisk("StageClear"), 4) << "no wait is longer than half a minute";
+}
+
+/// A store without a file cannot say that anything is saved: not after an open that failed, nor after `close`. Only
+/// a store in memory by choice, as before the first `open`, has nothing to write.
+TEST_F(Store, WithoutAFileNothingIsSaved) {
+    using enum Preferences::SaveResult;
+    int status = 0;
+    struct NoFile {
+        const char* how;
+        std::function<void()> make;
+        Preferences::SaveResult answer;
+    };
+    const NoFile cases[]{
+        {"in memory", [] { Preferences::keepInMemory(); }, Saved},
+        {"closed", [&] { Preferences::open(folder), Preferences::close(); }, NotWritable},
+        {"refused as in use",
+         [&] {
+             Preferences::open(folder);
+             waitpid(SystemFaults::inOtherProcess([&] {
+                         if (Preferences::open(folder) != OpenResult::InUse) return 1;
+                         Preferences::setInt("StageClear", 2);
+                         return Preferences::save() == NotWritable && Preferences::getInt("StageClear") == 2 ? 0 : 1;
+                     }),
+                     &status, 0);
+             Preferences::close();
+         },
+         NotWritable},
+    };
+    for (const NoFile& store : cases) {
+        SCOPED_TRACE(store.how);
+        status = 0;
+        store.make();
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        Preferences::setInt("StageClear", 1);
+        EXPECT_EQ(Preferences::save(), store.answer);
+        EXPECT_EQ(Preferences::getInt("StageClear"), 1);
+        Preferences::keepInMemory();
+    }
 }
 
 TEST_F(Store, AnAlteredFileWithoutASoundBackupKeepsAllItsValues) {

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include "shell/save_failure_notice.h"
 #include "shell/save_then_confirm.h"
+#include "shell/stage_progress.h"
 #include "tests/support/store_on_disk.h"
 #include "tests/support/system_faults.h"
 #include "tests/support/widget_path.h"
@@ -19,35 +22,107 @@ protected:
     static void close() { click(widgetAt(*notice(), "saveFailedDialog.Close")); }
 };
 
-/// A change that no screen confirms, as the progress of a stage, is saved by the store itself. When the disk refuses
-/// that write the player is told once, that what they did is kept until it can be saved; a change that a screen
-/// confirms is told of as not made.
-TEST_F(SaveFailure, ThePlayerIsToldWhenTheStoresOwnWritesBeginToFail) {
-    const StoreOnDisk disk;
-    disk.refuseWrites();
-    Preferences::setInt("StageClear", 3);
-    wait(1);
-    ASSERT_TRUE(told());
-    EXPECT_EQ(said("reason"), "saveFailedOther");
-    EXPECT_EQ(said("keptUntilSaved"), true);
-    EXPECT_EQ(said("takenBack"), false);
-    close();
-    wait(3);
-    EXPECT_FALSE(told());
+/// Every write that the disk refuses reaches the notice, whoever asked for it, with the reason: once until a write
+/// succeeds again, however often the store and later callers try again. What the player did and the store holds is
+/// told of as kept until it is saved, and once the disk has taken it the player is told that it is saved. A purchase
+/// that is taken back is told of as not made.
+TEST_F(SaveFailure, EveryRefusedWriteIsToldOnceAndTheSaveThatFollows) {
+    struct Asker {
+        const char* who;
+        std::function<void()> ask;
+        bool takenBack;
+        /// The stage progress is held, and saved once the disk takes it.
+        bool held;
+    };
+    const auto buy = [] { changeThenConfirm([] { Preferences::setInt("DiamondSave", 1); }, [] { FAIL(); }); };
+    const Asker askers[]{
+        {"a solved stage", [] { StageProgress::setStageClear(3); }, false, true},
+        {"the store's own write", [] { Preferences::setInt("StageClear", 3); }, false, true},
+        {"a change that a screen confirms",
+         [] { Preferences::setInt("StageClear", 3), saveThenConfirm([] { FAIL(); }); }, false, true},
+        {"a purchase beside a solved stage", [&] { StageProgress::setStageClear(3), buy(); }, true, true},
+        {"a purchase alone", buy, true, false},
+    };
+    for (const Asker& asker : askers) {
+        SCOPED_TRACE(asker.who);
+        const StoreOnDisk disk;
+        disk.refuseWrites();
+        asker.ask();
+        wait(1);
+        ASSERT_TRUE(told());
+        EXPECT_EQ(said("title"), "saveFailedTitle");
+        EXPECT_EQ(said("reason"), "saveFailedOther");
+        EXPECT_EQ(said("takenBack"), asker.takenBack);
+        EXPECT_EQ(said("keptUntilSaved"), asker.held);
+        close();
+        StageProgress::setStageClear(4);
+        if (!asker.held) {
+            // A purchase taken back held nothing, so the first change held is told of.
+            ASSERT_TRUE(told());
+            EXPECT_EQ(said("keptUntilSaved"), true);
+            close();
+        }
+        Preferences::setInt("NoticeReturnSave", 0);
+        wait(40);
+        EXPECT_FALSE(told()) << "once, though the store and its callers tried again";
 
-    bool confirmed = false;
-    EXPECT_FALSE(changeThenConfirm([] { Preferences::setInt("DiamondSave", 1); }, [&] { confirmed = true; }));
-    EXPECT_FALSE(confirmed);
-    ASSERT_TRUE(told());
-    EXPECT_EQ(said("keptUntilSaved"), false);
-    EXPECT_EQ(said("takenBack"), true);
-    close();
+        disk.allowWrites();
+        wait(31);
+        EXPECT_EQ(told(), true);
+        EXPECT_EQ(said("title"), "saveHeldSavedTitle");
+        EXPECT_EQ(said("reason"), "saveHeldSaved");
+        EXPECT_EQ(said("keptUntilSaved"), false);
+        EXPECT_EQ(disk.onDisk("StageClear"), 4);
+        EXPECT_EQ(disk.onDisk("DiamondSave"), nullptr);
+        close();
+        World::clear();
+    }
+}
 
-    disk.allowWrites();
-    wait(1);
-    EXPECT_FALSE(told());
-    EXPECT_EQ(disk.onDisk("StageClear"), 3);
-    EXPECT_EQ(disk.onDisk("DiamondSave"), nullptr);
+/// A folder that cannot be synced lets every write take the file's place without saying that it is on the disk. The
+/// player is told so once, under a title that does not say that nothing was saved, and without the words for what a
+/// closed game loses, since the file holds it; the store writes it again less and less often, and says when the
+/// disk has confirmed it.
+TEST_F(SaveFailure, AWriteThatTheDiskDoesNotConfirmIsToldOnceAndWrittenLessAndLessOften) {
+    const std::filesystem::path folder = testing::TempDir() + "marrowgate-unsynced-" + std::to_string(getpid());
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(Preferences::open(folder), Preferences::OpenResult::Opened);
+    Preferences::setInt("StageClear", 1);
+    ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+    Preferences::close();
+    enum Outcome { AsItShould, NotTold, ToldAgain, WrittenTooOften, SavedNotTold };
+    const int outcome = SystemFaults::withUnsyncableFolder(folder, [&] {
+        namespace fs = std::filesystem;
+        Preferences::open(folder);
+        const auto written = [&] {
+            struct stat file {};
+            return stat((folder / "preferences.json").c_str(), &file) == 0 ? file.st_ino : 0;
+        };
+        const auto before = written();
+        Preferences::setInt("StageClear", 2);
+        wait(1);
+        if (!told() || said("title") != "saveUnconfirmedTitle" || said("reason") != "saveFailedUnconfirmed" ||
+            said("keptUntilSaved") != false || said("takenBack") != false) {
+            return NotTold;
+        }
+        if (written() == before) return NotTold;
+        close();
+        int writes = 0;
+        for (int frame = 0, last = written(); frame < 30 * Time::framesPerSecond; ++frame) {
+            step();
+            if (told()) return ToldAgain;
+            if (written() != last) ++writes, last = written();
+        }
+        // Half a second, then one, two, four, eight and sixteen seconds.
+        if (writes > 6) return WrittenTooOften;
+        fs::permissions(folder, fs::perms::owner_all);
+        wait(31);
+        return told() && said("title") == "saveHeldSavedTitle" ? AsItShould : SavedNotTold;
+    });
+    Preferences::close();
+    std::filesystem::remove_all(folder);
+    if (outcome == SystemFaults::cannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    EXPECT_EQ(outcome, AsItShould);
 }
 
 /// Where the new file takes the old one's place but the folder cannot be synced, a purchase stands: it is confirmed

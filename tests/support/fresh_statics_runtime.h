@@ -17,5 +17,6 @@ inline const FreshStatics::Layer freshRuntime{[] {
                         SteadyClock::replacement);
     Recovery::forget();
     Preferences::keepTogether({});
-    Preferences::onUnattendedFailure({});
+    Preferences::onHeldChange({});
+    Preferences::keepInMemory();
 }};

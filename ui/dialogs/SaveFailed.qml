@@ -3,7 +3,7 @@ import "../controls"
 
 ModalDialog {
     model: ui
-    title: texts.saveFailedTitle
+    title: texts[ui.title] || texts.saveFailedTitle
     message: (texts[ui.reason] || "") + (ui.takenBack ? "\n" + texts.saveFailedTakenBack : "")
              + (ui.keptUntilSaved ? "\n" + texts.saveFailedKeptUntilSaved : "")
 

@@ -94,6 +94,6 @@ void RecoveryNotice::onStart() {
 void RecoveryNotice::Close() {
     // The store kept the findings until now, for a start that comes before the player has read them.
     Recovery::forget();
-    Preferences::saveUnattended();
+    Preferences::save();
     recoveryDialog.hide();
 }

@@ -27,15 +27,12 @@ bool sameLetters(std::string_view text, std::string_view lowerCase) {
 
 void ArrivingRequest::add(std::string_view piece) {
     if (state != State::Arriving) return;
-    if (refused) {
-        bodyDropped += piece.size();
-        if (bodyDropped >= bodyLength) state = State::Refused;
-        return;
-    }
     const std::size_t searchFrom = bytes.size() < HeaderEnd.size() ? 0 : bytes.size() - (HeaderEnd.size() - 1);
     keep(piece);
     if (!headerEnd) {
         const std::size_t end = bytes.find(HeaderEnd, searchFrom);
+        checkLines(std::min(end, bytes.size()));
+        if (state != State::Arriving) return;
         if (end == std::string::npos || end + HeaderEnd.size() > MaxHeaderBytes) {
             if (bytes.size() > MaxHeaderBytes) refuse(HttpStatus::HeaderTooLarge, "the request's header is too large");
             return;
@@ -43,16 +40,22 @@ void ArrivingRequest::add(std::string_view piece) {
         headerEnd = end + HeaderEnd.size();
         readHeader(std::string_view(bytes).substr(0, end));
         if (state != State::Arriving) return;
-        if (refused) {
-            bodyDropped = bytes.size() - *headerEnd;
-            bytes.resize(*headerEnd);
-            if (bodyDropped >= bodyLength) state = State::Refused;
-            return;
-        }
     }
     if (bytes.size() >= *headerEnd + bodyLength) {
         bytes.resize(*headerEnd + bodyLength);
         state = State::Whole;
+    }
+}
+
+void ArrivingRequest::checkLines(std::size_t upTo) {
+    for (std::size_t end = bytes.find(LineEnd, lineStart); end < upTo; end = bytes.find(LineEnd, lineStart)) {
+        if (end - lineStart > MaxLineBytes) break;
+        lineStart = end + LineEnd.size();
+    }
+    // A line may end in a "\r" whose "\n" is still to come.
+    const std::size_t lineEnd = std::min(bytes.find(LineEnd, lineStart), upTo);
+    if (lineEnd - lineStart > MaxLineBytes) {
+        refuse(HttpStatus::HeaderTooLarge, "a line of the request's header is longer than 8 KB");
     }
 }
 
@@ -73,7 +76,7 @@ void ArrivingRequest::keep(std::string_view piece) {
 }
 
 bool ArrivingRequest::takeContinueWish() {
-    return headerEnd && state == State::Arriving && !refused && std::exchange(wantsContinue, false);
+    return headerEnd && state == State::Arriving && std::exchange(wantsContinue, false);
 }
 
 void ArrivingRequest::readHeader(std::string_view header) {
@@ -106,7 +109,8 @@ void ArrivingRequest::readHeader(std::string_view header) {
         }
     }
     bodyLength = length.value_or(0);
-    if (bodyLength > MaxBodyBytes) refused = Refusal(HttpStatus::TooLarge, "the request is too large");
+    // Refused before a byte of the body is read, however much of it the sender sends meanwhile.
+    if (bodyLength > MaxBodyBytes) refuse(HttpStatus::TooLarge, "the request is too large");
 }
 
 void ArrivingRequest::refuse(HttpStatus status, const std::string& reason) {

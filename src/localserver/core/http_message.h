@@ -34,6 +34,8 @@ struct HttpRequest {
     std::string path;
     /// The decoded query of a get, or form of a post.
     Fields fields;
+    /// Whom the request comes from: the same for every connection from one address, and otherwise opaque.
+    std::string peer;
 };
 
 struct HttpReply {
@@ -41,6 +43,9 @@ struct HttpReply {
     /// JSON with `Ok`, else the reason in plain text.
     std::string body;
 };
+
+/// The reply as it goes on the wire: the whole body, and the connection closed after it.
+std::string wireText(const HttpReply& reply);
 
 /// Thrown to turn a request down. Whatever the request has written is undone.
 class Refusal : public std::runtime_error {

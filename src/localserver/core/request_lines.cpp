@@ -13,7 +13,7 @@ bool RequestLines::add(const std::string& peer, int request) {
     return true;
 }
 
-std::optional<int> RequestLines::next() {
+std::optional<int> RequestLines::next(const std::function<bool(const std::string& peer)>& mayTake) {
     if (working >= limits.working) return std::nullopt;
     // Once round the peers, beginning after the one that was served last.
     auto line = lines.upper_bound(servedLast);
@@ -21,6 +21,7 @@ std::optional<int> RequestLines::next() {
         if (line == lines.end()) line = lines.begin();
         Line& candidate = line->second;
         if (candidate.waiting.empty() || candidate.working >= limits.workingOfPeer) continue;
+        if (mayTake && !mayTake(line->first)) continue;
         const int request = candidate.waiting.front();
         candidate.waiting.pop_front();
         ++candidate.working;

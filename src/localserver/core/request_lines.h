@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,8 +31,9 @@ public:
     bool add(const std::string& peer, int request);
 
     /// The request that a worker should take now, if one is free and a peer with a request waiting may have one more
-    /// at a worker: the first of the next such peer's line after the peer that was served last.
-    std::optional<int> next();
+    /// at a worker: the first of the next such peer's line after the peer that was served last. A peer for which
+    /// `mayTake` is false is passed over for now, its requests kept in line.
+    std::optional<int> next(const std::function<bool(const std::string& peer)>& mayTake = {});
 
     /// A worker has finished a request of `peer`.
     void finished(const std::string& peer);
