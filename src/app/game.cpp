@@ -228,7 +228,9 @@ Game::Game(const Options& options) : openingScene_(options.scene) {
             startLocalServer(server_, {.databaseFile = folder / "server.sqlite",
                                        .checkDatabase = true,
                                        .assetsFolder = Files::asset(""),
-                                       .clock = options.serverClock});
+                                       .clock = options.serverClock,
+                                       // Only this player reaches it, over loopback.
+                                       .budgets = std::nullopt});
         }
     } catch (const StartRefusal& refusal) {
         SystemLog::write(refusal.what(), SystemLog::Level::Error);

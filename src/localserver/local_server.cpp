@@ -66,7 +66,7 @@ struct LocalServer::Parts {
         : host(std::move(options.host)),
           database(options.databaseFile, creationScripts(options.assetsFolder), options.checkDatabase),
           router(upgraded(database, options), options.clock ? std::move(options.clock) : systemClock,
-                 allRoutes(options.assetsFolder)),
+                 allRoutes(options.assetsFolder), options.budgets),
           listener(host, options.port, {.deadline = options.deadline},
                    [this](const HttpRequest& request) { return router.answer(request); }) {}
 

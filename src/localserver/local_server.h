@@ -7,10 +7,12 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "localserver/core/database_files.h"
+#include "localserver/core/peer_budget.h"
 
 /// The game server: HTTP over one SQLite database, answering on its own threads for as long as the object lives.
 /// docs/server.md lists its paths and tables.
@@ -49,6 +51,9 @@ public:
         std::chrono::milliseconds deadline = std::chrono::seconds(10);
         /// Empty uses the system's clock.
         Clock clock;
+        /// What one address may store, so that no client fills the disk. Empty sets no limit: for the game's own
+        /// server, which only its player reaches.
+        std::optional<Backend::Budgets> budgets = Backend::Budgets();
     };
 
     /// Returns once requests are accepted. Throws DamagedDatabase for a damaged database file, UnusableDatabase for one

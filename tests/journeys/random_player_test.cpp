@@ -35,7 +35,14 @@ protected:
         quit();
     }
 
-    ~RandomPlayer() override { std::cout << Json{{"scenes", scenes}, {"cut", cut}} << '\n'; }
+    ~RandomPlayer() override {
+        std::cout << Json{{"scenes", scenes},
+                          {"cut", cut},
+                          {"runs", runs},
+                          {"runsRefusedOutside", runsRefusedOutside},
+                          {"refusedOutside", refusedOutside}}
+                  << '\n';
+    }
 
     /// One start of the game, in a language and at a scene left to chance. Gives the number of actions.
     int visit(const std::string& network) {
@@ -55,13 +62,20 @@ protected:
         const Json report = run("wander " + std::to_string(mostActions) + ' ' + std::to_string(seed));
         for (const auto& [scene, count] : report["scenes"].items()) scenes[scene] += count.get<int>();
         for (const Json& text : report["cut"]) cut.insert(text.get<std::string>());
+        const int outside = report["outside"];
+        ++runs;
+        runsRefusedOutside += outside > 0 ? 1 : 0;
+        refusedOutside += outside;
         EXPECT_LE(report["objects"], mostObjectsOnTitle) << "Objects pile up from scene to scene.";
+        EXPECT_EQ(outside, 0) << "The player touched a control that is not within the window.";
         return report["actions"];
     }
 
     Mutator chance{static_cast<unsigned>(firstSeed)};
     std::map<std::string, int> scenes;
     std::set<std::string> cut;
+    /// Touches that would have fallen outside the window, which the driver refuses.
+    int runs = 0, runsRefusedOutside = 0, refusedOutside = 0;
 };
 
 class RandomPlayerOnNetwork : public RandomPlayer, public testing::WithParamInterface<std::string> {};

@@ -282,6 +282,57 @@ TEST_F(ReplayJourney, AReviewStepsSavesPlaysOnAndReturns) {
     EXPECT_EQ(sfen(), finalPosition);
 }
 
+struct Pairing {
+    const char* name;
+    int level;  ///< -1 between two persons.
+    bool computerFirst;
+};
+
+class ReviewedOpponent : public ReplayJourney, public testing::WithParamInterface<Pairing> {};
+
+TEST_P(ReviewedOpponent, IsNamedOfferedForPlayOnAndSavedAsThePlayedGame) {
+    const Pairing pairing = GetParam();
+    const bool twoPersons = pairing.level < 0;
+    const std::string levelName = twoPersons ? "Player" : "Level " + std::to_string(pairing.level);
+    if (twoPersons) {
+        startTwoPersons();
+        play({7776, 3334});
+    } else {
+        startAgainst(pairing.level, !pairing.computerFirst);
+        if (!pairing.computerFirst) play({7776});
+        awaitTurnOf(pairing.computerFirst ? 1 : 0);
+    }
+    resign();
+    saveAs("kifuResultButton", "from the game");
+
+    tap("kansouButton");
+    await("KansouGame");
+    EXPECT_EQ(text("vsLevelText"), levelName);
+    EXPECT_EQ(text("vsText"), twoPersons ? "Opponent" : "Opponent\nCPU");
+    EXPECT_EQ(state("board")["turned"], pairing.computerFirst);
+    tap("taikyokuStartButton");
+    if (!twoPersons) {
+        EXPECT_EQ(text("cpuLevelDd"), levelName);
+    }
+    back();
+    tap("SkipToGameEndTurn");
+    saveAs("userKifuSaveButton", "from the review");
+    for (const char* field : {"level", "order", "kifu", "result"}) EXPECT_EQ(slot(2)[field], slot(1)[field]) << field;
+    EXPECT_EQ(slot(2)["level"], pairing.level);
+    EXPECT_EQ(slot(2)["order"], pairing.computerFirst ? 1 : 0);
+
+    tap("NormalTikyokuSetup");
+    await("NormalTikyokuSetup");
+    back();
+    openSlots();
+    for (const int row : {0, 1}) EXPECT_EQ(text("levelText", row), levelName) << text("kifuItem.titleText", row);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReviewedOpponent,
+                         testing::Values(Pairing{"ComputerSecond", 2, false}, Pairing{"ComputerFirst", 2, true},
+                                         Pairing{"TwoPersons", -1, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(ReplayJourney, TheReviewsGaugeAndGraphFollowTheGameAndThePlayOn) {
     const auto firstPlayersShare = [this] { return state("situationGaugeImage")["fill"].get<double>(); };
     playExchangeAndResign();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -49,10 +50,13 @@ TEST_F(ServerLifetime, EveryAcknowledgedWriteSurvivesAKillInMidStream) {
     const std::filesystem::path database = folder / "new folder/server.db";
     std::mutex mutex;
     std::set<std::string> acknowledged;
+    std::atomic<int> sent = 0;
     ServerProcess doomed(database);
     const auto registerUntilDown = [&] {
         for (;;) {
-            const Response response = httpPost(doomed.port, "/Marrowgate/user/register", {{"appVer", "1"}});
+            // Each from a player of their own, as one address may make only a few accounts.
+            const std::string player = "127.0.1." + std::to_string(1 + sent++ % 250);
+            const Response response = httpPost(doomed.port, "/Marrowgate/user/register", {{"appVer", "1"}}, player);
             if (response.status != 200) return;
             const std::scoped_lock lock(mutex);
             acknowledged.insert(Json::parse(response.body)["generateId"].get<std::string>());

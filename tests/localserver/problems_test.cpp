@@ -203,6 +203,8 @@ TEST_F(ServerProblems, OnlyTheCommenterAndThePosterMayWithdrawAComment) {
 
 TEST_F(ServerProblems, AReportIsNotedAndABanStopsPosting) {
     const std::string id = post(bob);
+    newer("UserProblemComment/InsertUserProblemCommentList",
+          {{"generate_id", bob}, {"problem_id", id}, {"comment", "x"}});
     newer("UserProblemNGUserHistory/InsertUserProblemNGUserHistory",
           {{"generate_id", alice}, {"ng_generate_id", bob}, {"problem_id", id}});
     newer("UserProblemNGCommentHistory/InsertUserProblemNGCommentHistory",
@@ -220,6 +222,63 @@ TEST_F(ServerProblems, AReportIsNotedAndABanStopsPosting) {
     refusal("/api/UserProblem/InsertUserProblemList", problemBy(bob));
     refusal("/api/UserProblemComment/InsertUserProblemCommentList",
             {{"generate_id", bob}, {"problem_id", id}, {"comment", "x"}});
+}
+
+TEST_F(ServerProblems, ACommentListHoldsTheNewest102OldestFirst) {
+    const std::string problem = post(bob);
+    server->execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO comments (generate_id, problem_id, comment) SELECT 'a', " +
+        problem + ", 'comment ' || i FROM n");
+    const std::string hidden = server->query("SELECT max(id) AS id FROM comments")[0]["id"].dump();
+    for (const std::string& operation :
+         {"GetUserProblemCommentListMatchProblemID", "GetUserProblemListRemoveNGComment"}) {
+        const Json list = newer("UserProblemComment/" + operation,
+                                {{"problem_id", problem}, {"ng_ids", hidden}})["userProblemCommentList"];
+        ASSERT_EQ(list.size(), 102) << operation;
+        EXPECT_EQ(list.front()["comment"], "comment 2898") << operation;
+        EXPECT_EQ(list.back()["comment"], "comment 2999") << operation;
+    }
+}
+
+TEST_F(ServerProblems, AReportNamesOnlyWhatItsSenderCanSee) {
+    const std::string published = post(bob);
+    const auto commentOn = [&](const std::string& problem) {
+        return newer(
+                   "UserProblemComment/InsertUserProblemCommentList",
+                   {{"generate_id", bob}, {"problem_id", problem}, {"comment", "x"}})["userProblemCommentList"][0]["id"]
+            .dump();
+    };
+    const std::string kept = commentOn(published);
+    const std::string withdrawn = commentOn(published);
+    newer("UserProblemComment/UpDateUserProblemCommentChangeActive", {{"id", withdrawn}, {"generate_id", bob}});
+    server->execute("UPDATE problems SET active = 2 WHERE id = " + published);
+    const std::string& bobsDraft = published;
+    const std::string alicesDraft =
+        problems("InsertUserProblemListActive", with(problemBy(alice, "draft"), {{"active", "2"}}))[0]["id"].dump();
+
+    const std::string poster = "/api/UserProblemNGUserHistory/InsertUserProblemNGUserHistory";
+    const std::string comment = "/api/UserProblemNGCommentHistory/InsertUserProblemNGCommentHistory";
+    const struct {
+        const std::string& path;
+        Pairs form;
+        const char* reason;
+    } refused[] = {
+        {poster, {{"ng_generate_id", bob}, {"problem_id", "999"}}, "no such problem"},
+        {poster, {{"ng_generate_id", bob}, {"problem_id", bobsDraft}}, "no such problem"},
+        {poster, {{"ng_generate_id", bob}, {"problem_id", alicesDraft}}, "not the poster"},
+        {comment, {{"comment_id", "999"}}, "no such comment"},
+        {comment, {{"comment_id", withdrawn}}, "no such comment"},
+    };
+    for (const auto& [path, form, reason] : refused) {
+        EXPECT_THAT(refusal(path, with(form, {{"generate_id", alice}})), HasSubstr(reason)) << form.begin()->second;
+    }
+    // The comments that a draft kept from when it was published are as open as any.
+    newer(comment.substr(5), {{"generate_id", alice}, {"comment_id", kept}});
+    newer(poster.substr(5), {{"generate_id", alice}, {"ng_generate_id", alice}, {"problem_id", alicesDraft}});
+    EXPECT_EQ(
+        server->query("SELECT * FROM poster_reports").size() + server->query("SELECT * FROM comment_reports").size(),
+        2);
 }
 
 TEST_F(ServerProblems, APlayersNoticesAreReceivedTogether) {

@@ -6,6 +6,8 @@ class ServerRankings : public ServerFixture {
 protected:
     void uploadTimeAttack(const std::string& user, const std::string& name, const std::string& date, int day, int week,
                           int total) {
+        // At noon on that day: a player's own date is theirs now.
+        setTime(date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2) + "T12:00:00");
         older("ranking/replaceRanking", {{"generate_id", user},
                                          {"user_name", name},
                                          {"date_int", date},
@@ -41,6 +43,20 @@ TEST_F(ServerRankings, TimeAttackListsAreSortedAndHoldOnlyTheirPeriod) {
     EXPECT_EQ(timeAttackNames("High", "20251229"), Json::array({"monday", "again", "sunday"}));
     EXPECT_EQ(timeAttackNames("Total"), Json::array({"last week", "sunday", "again", "monday"}));
     EXPECT_EQ(timeAttackNames("High", "20260105"), Json::array());
+}
+
+TEST_F(ServerRankings, AnUploadUnderADateThatIsTodayNowhereIsRefused) {
+    const std::string user = registerUser();
+    now = 1'767'787'200;  // 2026-01-07T12:00:00Z: 2026-01-07 from 12 hours behind UTC, 2026-01-08 from 14 ahead.
+    const Pairs upload{{"generate_id", user}, {"total", "3"}};
+    for (const char* date : {"20260106", "20260107", "20260108", "20260109"}) {
+        older("ranking/replaceRanking", with(upload, {{"date_int", date}}));
+    }
+    for (const char* date : {"19000101", "20260105", "20260110", "99991231"}) {
+        EXPECT_EQ(refusal("/Marrowgate/ranking/replaceRanking", with(upload, {{"date_int", date}})),
+                  "date_int is not today anywhere")
+            << date;
+    }
 }
 
 TEST_F(ServerRankings, EachStageTabIsSortedByItsColumnAndKeepsZeroRows) {

@@ -79,7 +79,7 @@ protected:
             {"/api/UserProblemPlayStatus/InsertUserProblemPlayStatusList", {{"problem_id", draft}}},
             {"/api/UserProblemComment/InsertUserProblemCommentList", {{"problem_id", draft}, {"comment", "note"}}},
             {"/api/UserProblemNGUserHistory/InsertUserProblemNGUserHistory",
-             {{"ng_generate_id", stranger}, {"problem_id", problem}}},
+             {{"ng_generate_id", victim}, {"problem_id", problem}}},
             {"/api/UserProblemNGCommentHistory/InsertUserProblemNGCommentHistory", {{"comment_id", comment}}},
             {"/api/NGUserMessage/UpDateNGUserMessageList", {}},
             {"/api/UserProblemComment/UpDateUserProblemCommentChangeActive", {{"id", comment}}},

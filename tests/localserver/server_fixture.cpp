@@ -32,10 +32,13 @@ std::string percentEncoded(const std::string& text) {
 
 }  // namespace
 
-Response httpPost(int port, const std::string& path, const Pairs& form) {
+Response httpPost(int port, const std::string& path, const Pairs& form, const std::string& from) {
     std::string body;
     for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + name + "=" + percentEncoded(value);
-    return responseOf(httplib::Client("127.0.0.1", port).Post(path, body, "application/x-www-form-urlencoded"));
+    httplib::Client client("127.0.0.1", port);
+    // Taken as the address to send from, when no interface has that name.
+    if (!from.empty()) client.set_interface(from);
+    return responseOf(client.Post(path, body, "application/x-www-form-urlencoded"));
 }
 
 Response httpGet(int port, const std::string& path) {

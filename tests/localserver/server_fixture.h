@@ -21,7 +21,8 @@ struct Response {
     std::string body;
 };
 
-Response httpPost(int port, const std::string& path, const Pairs& form);
+/// From `from`, an address of this machine such as "127.0.0.2", when it is not empty.
+Response httpPost(int port, const std::string& path, const Pairs& form, const std::string& from = "");
 Response httpGet(int port, const std::string& path);
 
 /// One member of each row.

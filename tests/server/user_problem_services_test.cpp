@@ -101,6 +101,8 @@ TEST_F(UserProblemServices, ReportsBansAndNoticesReachTheirPlayer) {
     const std::string reporter = registerPlayer();
     RankingCounters::RankingUserName = "reporter";
     UserProblemNGUserHistory::InsertUserProblemNGUserHistory(problem.generate_id, problem.user_name, problem.id);
+    server->query("INSERT INTO comments (id, generate_id, problem_id, comment) VALUES (1, 'a', ?, 'rude')",
+                  {problem.id});
     UserProblemNGCommentHistory::InsertUserProblemNGCommentHistory(1, "rude");
     const auto reports = successOf<UserProblemNGUserHistoryJson>(
         [](auto success) { UserProblemNGUserHistory::GetUserProblemNGUserHstList(success); });

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "device/device.h"
 #include "localserver/local_server.h"
 #include "platform/utility.h"
+#include "runtime/date_time.h"
 #include "runtime/files.h"
 #include "server/requests/json_manager.h"
 #include "server/services/service.h"
@@ -25,6 +28,7 @@ public:
     bool deliver() {
         const auto batch = std::exchange(waiting, {});
         for (const auto& transfer : batch) {
+            sentAt = Clock::unixTime();
             carryOut(*transfer);
             if (alter) alter(*transfer);
             finished.push_back(*transfer);
@@ -36,6 +40,8 @@ public:
     std::vector<Http::Transfer> finished;
     /// Changes each reply as it arrives, as a bad network would.
     std::function<void(Http::Transfer&)> alter;
+    /// The game's time when it sent the latest transfer, for the server's clock to follow the game's.
+    std::atomic<std::int64_t> sentAt = 0;
 
 private:
     static void carryOut(Http::Transfer& transfer) {
@@ -87,6 +93,6 @@ protected:
 
     HttpHost network;
     /// Reset it to take the server down.
-    std::unique_ptr<LocalServer> server =
-        std::make_unique<LocalServer>(LocalServer::Options{.assetsFolder = Files::asset("")});
+    std::unique_ptr<LocalServer> server = std::make_unique<LocalServer>(
+        LocalServer::Options{.assetsFolder = Files::asset(""), .clock = [this] { return network.sentAt.load(); }});
 };

@@ -4,6 +4,7 @@
 #include "tests/support/widget_path.h"
 #include "tests/userproblems/positions.h"
 #include "userproblems/lists/my_page_manager.h"
+#include "userproblems/lists/rows/user_problem_item.h"
 
 namespace {
 
@@ -93,6 +94,35 @@ TEST_F(MyPage, SendingACommentLeavesThePanelAsItWas) {
     EXPECT_EQ(server->query("SELECT comment FROM comments ORDER BY id"),
               R"([{"comment": "first"}, {"comment": "good"}])"_json);
     EXPECT_EQ(textAt(*page, "postItemList.0.comment_count"), "2");
+}
+
+TEST_F(MyPage, ACommentBubblePicksOnlyAmongTheCommentsThatAListShows) {
+    for (const int count : {0, 3, 101, 3000}) {
+        QB::UserProblemDto problem;
+        problem.comment_count = count;
+        const UserProblemItem row(*page, problem, {}, std::make_shared<std::set<int>>());
+        EXPECT_EQ(row.GetCommentLooked().size(), std::min(count, 101)) << count;
+    }
+}
+
+TEST_F(MyPage, TheCommentPanelListsTheNewestAndSaysWhenThereAreOlderOnes) {
+    click(widgetAt(*page, "postItemList.0.commentButton"));
+    settle();
+    auto& panel = widgetAt<CommentManager>(*page, "commentDialog");
+    for (const int count : {1, 101, 102, 500}) {
+        server->execute(
+            "DELETE FROM comments; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(count) +
+            ") INSERT INTO comments (generate_id, problem_id, comment) SELECT 'a', 900, 'comment ' || i FROM n");
+        panel.GetCommentList();
+        settle();
+        const std::size_t listed = std::min(count, 101);
+        EXPECT_EQ(widgetAt(panel, "commentItemList").widgets().size(), listed) << count;
+        EXPECT_EQ(textAt(panel, "commentItemList.0.commentText"), "comment " + std::to_string(count));
+        EXPECT_EQ(textAt(panel, "commentItemList." + std::to_string(listed - 1) + ".commentText"),
+                  "comment " + std::to_string(count - listed + 1));
+        EXPECT_EQ(widgetAt(panel, "moreComments").visible(), count > 101) << count;
+    }
 }
 
 }  // namespace

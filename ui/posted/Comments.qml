@@ -12,6 +12,20 @@ Page {
         id: comments
         model: ui.commentItemList
         emptyText: texts.postedNoComments
+        footer: Panel {
+            model: ui.moreComments
+            width: comments.rowWidth
+            height: visible ? more.y + more.height : 0
+
+            Paragraph {
+                id: more
+                y: Theme.gap
+                width: parent.width
+                text: texts.postedOlderComments
+                color: Theme.muted
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
         delegate: Card {
             model: entry
             width: comments.rowWidth

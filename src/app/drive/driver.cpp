@@ -117,9 +117,14 @@ Driver::Place Driver::place(const std::string& name, const nlohmann::json& prope
     throw Refusal("No such " + name + " is visible");
 }
 
+Driver::OutsideWindow::OutsideWindow(QPointF point)
+    : Refusal("The touch at " + std::to_string(qRound(point.x())) + ", " + std::to_string(qRound(point.y())) +
+              " would fall outside the window") {}
+
 void Driver::touch(QPointF point, double holdSeconds) {
     const int frames = std::max(framesIn(holdSeconds), framesPerEvent);
     present();
+    if (!inspector_.inWindow(point)) throw OutsideWindow(point);
     QTest::mousePress(&window_, Qt::LeftButton, {}, point.toPoint());
     step(frames);
     QTest::mouseRelease(&window_, Qt::LeftButton, {}, point.toPoint());
@@ -130,6 +135,9 @@ void Driver::drag(QPointF from, QPointF by) {
     constexpr int frameMs = 1000 / Time::framesPerSecond;
     // Resting before the release keeps a list from rolling on.
     constexpr int restMs = 200;
+    for (const QPointF end : {from, from + by}) {
+        if (!inspector_.inWindow(end)) throw OutsideWindow(end);
+    }
     QTest::mousePress(&window_, Qt::LeftButton, {}, from.toPoint());
     for (int done = 1; done <= dragSteps; ++done) {
         step();

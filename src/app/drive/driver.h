@@ -20,6 +20,10 @@ public:
     struct Refusal : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    /// A touch, or the start or end of a drag, that would land outside the window, where nothing would take it.
+    struct OutsideWindow : Refusal {
+        explicit OutsideWindow(QPointF point);
+    };
 
     /// `locale` is the simulated phone's, as `ja_JP`.
     Driver(Game::Options options, std::string locale);
@@ -44,6 +48,7 @@ public:
     /// The same for the control of that name whose properties hold these values.
     Place place(const std::string& name, const nlohmann::json& properties);
 
+    /// Both throw `OutsideWindow` rather than touch outside the window.
     void touch(QPointF point, double holdSeconds = 0);
     void drag(QPointF from, QPointF by);
     /// Replaces the text of the field that has the focus, and leaves the field.

@@ -1,5 +1,7 @@
 #include "app/drive/inspector.h"
 
+#include <QQuickWindow>
+
 #include <set>
 
 #include "runtime/qt/mirror.h"
@@ -41,10 +43,20 @@ bool isText(const QQuickItem& item) {
     return item.inherits("QQuickText");
 }
 
+/// The pixel that a touch at the point presses.
+QPointF touched(QPointF scenePoint) {
+    return scenePoint.toPoint();
+}
+
+/// As the items' own hit test, which leaves the right and bottom edges out.
+bool covers(const QRectF& rect, QPointF point) {
+    return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top() && point.y() < rect.bottom();
+}
+
 bool inSight(const QQuickItem& item, QPointF scenePoint) {
     for (const QQuickItem* enclosing = &item; enclosing; enclosing = enclosing->parentItem()) {
         const bool bounds = enclosing == &item || enclosing->clip();
-        if (bounds && !enclosing->boundingRect().contains(enclosing->mapFromScene(scenePoint))) return false;
+        if (bounds && !covers(enclosing->boundingRect(), enclosing->mapFromScene(scenePoint))) return false;
     }
     return true;
 }
@@ -110,8 +122,8 @@ nlohmann::json Inspector::describe(const BoundControl& control) const {
 }
 
 bool Inspector::reachable(QQuickItem& item) const {
-    const QPointF point = centre(item);
-    if (!inSight(item, point)) return false;
+    const QPointF point = touched(centre(item));
+    if (!inWindow(point) || !inSight(item, point)) return false;
 
     const auto takesTap = [point](const QQuickItem* other) {
         return other->acceptedMouseButtons() && other->isEnabled() && !isText(*other) && inSight(*other, point);
@@ -129,6 +141,11 @@ bool Inspector::reachable(QQuickItem& item) const {
 
 QPointF Inspector::centre(const QQuickItem& item) const {
     return item.mapToScene(item.boundingRect().center());
+}
+
+bool Inspector::inWindow(QPointF scenePoint) const {
+    const QQuickWindow* window = stage_.window();
+    return window && covers(QRectF(0, 0, window->width(), window->height()), touched(scenePoint));
 }
 
 void Inspector::scrollTo(QQuickItem& item) const {

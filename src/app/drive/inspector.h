@@ -25,9 +25,12 @@ public:
     std::vector<BoundControl> controls() const;
     nlohmann::json describe(const BoundControl& control) const;
 
-    /// Whether the middle of the item is in sight, with nothing that takes taps over it.
+    /// Whether the middle of the item is in sight inside the window, with nothing that takes taps over it.
     bool reachable(QQuickItem& item) const;
     QPointF centre(const QQuickItem& item) const;
+    /// Whether a touch there lands in the window. A touch is made at whole pixels, and the right and bottom edges lie
+    /// outside.
+    bool inWindow(QPointF scenePoint) const;
 
     /// Scrolls whatever holds the item until it is in sight.
     void scrollTo(QQuickItem& item) const;

@@ -18,17 +18,20 @@ nlohmann::json Wanderer::wander(int actions) {
     std::set<std::string> cut;
     std::size_t objects = 0;
     int taken = 0;
+    int outside = 0;
     for (; taken < actions && driver_.running(); ++taken) {
         ++scenes[World::sceneName()];
         if (World::sceneName() == "Title") objects = std::max(objects, World::entities().size());
         try {
             if (chance_.oneIn(4)) std::ranges::copy(driver_.inspector().cutTexts(), std::inserter(cut, cut.end()));
             act();
+        } catch (const Driver::OutsideWindow&) {
+            ++outside;
         } catch (const Driver::Refusal&) {
             // The screen has moved on between two steps of an action, as it may under a real finger.
         }
     }
-    return {{"actions", taken}, {"scenes", scenes}, {"cut", cut}, {"objects", objects}};
+    return {{"actions", taken}, {"scenes", scenes}, {"cut", cut}, {"objects", objects}, {"outside", outside}};
 }
 
 void Wanderer::act() {

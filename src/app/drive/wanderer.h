@@ -9,7 +9,8 @@ public:
     Wanderer(Driver& driver, unsigned seed) : driver_(driver), chance_(seed) {}
 
     /// Stops early when the game quits. Tells how many `actions` were taken, how many in each of the `scenes`,
-    /// which texts were `cut` off, and the most `objects` that the title menu had.
+    /// which texts were `cut` off, the most `objects` that the title menu had, and how many touches were refused as
+    /// `outside` the window.
     nlohmann::json wander(int actions);
 
 private:

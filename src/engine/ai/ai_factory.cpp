@@ -8,7 +8,7 @@
 #include "runtime/world.h"
 
 AIBase* AIFactory::Create(PlayerType playerType, int turn) {
-    SystemLog::write("turn: " + std::to_string(turn) + ", type: " + playerTypeName(playerType));
+    Debug::Log("turn: " + std::to_string(turn) + ", type: " + playerTypeName(playerType));
     AIBase& player = addPlayer(playerType);
     player.gameControllerBase = boardScreen();
     player.bookManager = bookManager ? bookManager : World::find<OpeningBookManager>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,12 @@ enum class PlayerType {
     Cpu16 = 15,
 };
 // clang-format on
+
+/// The computer of a game: side 0's type when side 0 is a computer, and side 1's otherwise, so `Player` between two
+/// persons.
+constexpr PlayerType computerOf(const std::array<PlayerType, 2>& playerTypes) {
+    return playerTypes[0] != PlayerType::Player ? playerTypes[0] : playerTypes[1];
+}
 
 /// The level at which `AI2` plays this type; nothing for a type that it does not play.
 constexpr std::optional<int> searchLevelOf(PlayerType type) {

@@ -14,7 +14,7 @@ Routine ProMimicAI::DetermineMove() {
     std::vector<Te> moves;
     if (neighborHolder) moves = neighborHolder->legalNeighbors(kyokumen, turn);
     if (moves.empty()) {
-        SystemLog::write("random----");
+        Debug::Log("random----");
         moves = kyokumen.legalMoves(turn);
     }
     bestTe = randomMove(moves);

@@ -44,12 +44,20 @@ Date Date::monday() const {
     return Date(days - (chrono::weekday(days) - chrono::Monday));
 }
 
+bool Date::isTodaySomewhereAt(std::int64_t unixTime) const {
+    const chrono::sys_seconds now{chrono::seconds(unixTime)};
+    const chrono::sys_days earliest = chrono::floor<chrono::days>(now - chrono::hours(12)) - chrono::days(1);
+    const chrono::sys_days latest = chrono::floor<chrono::days>(now + chrono::hours(14)) + chrono::days(1);
+    const chrono::sys_days days(day);
+    return earliest <= days && days <= latest;
+}
+
 Moment Moment::fromUnixTime(std::int64_t seconds) {
     const std::time_t time = seconds;
     std::tm local{};
     localtime_r(&time, &local);
     const Date date(dayOf(local.tm_year + TmBaseYear, local.tm_mon + 1, local.tm_mday));
-    return {date, date.text() + formatThree("T%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec)};
+    return {date, date.text() + formatThree("T%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec), seconds};
 }
 
 }  // namespace Backend

@@ -24,6 +24,10 @@ public:
     /// The day on which this day's week began.
     Date monday() const;
 
+    /// Whether it is this day at `unixTime` somewhere on Earth, where clocks run from 12 hours behind UTC to 14 ahead,
+    /// or the day before or after, for a clock that is a little off.
+    bool isTodaySomewhereAt(std::int64_t unixTime) const;
+
 private:
     std::chrono::year_month_day day;
 };
@@ -35,6 +39,8 @@ struct Moment {
     Date date;
     /// As "2026-01-05T09:00:00".
     std::string text;
+    /// Seconds since 1970 (UTC).
+    std::int64_t unixTime = 0;
 };
 
 }  // namespace Backend

@@ -94,6 +94,12 @@ Database::Database(const fs::path& file, const std::vector<fs::path>& creationSc
     : file_(file), checkWhole_(checkWhole) {
     opening([&] {
         connection = open(file);
+        sqlite3_update_hook(
+            connection->getHandle(),
+            [](void* added, int operation, const char*, const char*, sqlite3_int64) {
+                if (operation == SQLITE_INSERT) ++*static_cast<std::int64_t*>(added);
+            },
+            &rowsAdded_);
         // A commit is in the log before it is acknowledged, so it survives a kill without a wait for the disk.
         runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
         // Up to 32 MB, which keeps the ranking indexes of 100,000 players in memory.

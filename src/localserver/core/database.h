@@ -50,6 +50,9 @@ public:
 
     void runScript(const std::string& script);
 
+    /// The rows that every statement, and every trigger, has added since the file was opened.
+    std::int64_t rowsAddedSoFar() const { return rowsAdded_; }
+
     /// Gives the number of rows changed.
     int run(const std::string& sql, Values values = {});
 
@@ -73,6 +76,7 @@ private:
     std::filesystem::path file_;
     bool checkWhole_;
     bool madeAfresh_ = false;
+    std::int64_t rowsAdded_ = 0;
     std::mutex mutex;
     std::unique_ptr<SQLite::Database> connection;
 };

@@ -52,16 +52,29 @@ Json nullRun(std::size_t count) {
     return {{"nullRun", count}};
 }
 
-void Routes::older(const std::string& operation, Handler handler) {
-    byPath["/Marrowgate/" + operation] = {Layer::Older, Method::Post, std::move(handler)};
+Route& Routes::older(const std::string& operation, Handler handler) {
+    return byPath["/Marrowgate/" + operation] = {Layer::Older, Method::Post, std::move(handler)};
 }
 
-void Routes::newer(const std::string& operation, Handler handler, Method method) {
-    byPath["/api/" + operation] = {Layer::Newer, method, std::move(handler)};
+Route& Routes::newer(const std::string& operation, Handler handler, Method method) {
+    return byPath["/api/" + operation] = {Layer::Newer, method, std::move(handler)};
 }
 
-Router::Router(Database& database, std::function<std::int64_t()> clock, Routes routes)
-    : database(database), clock(std::move(clock)), routes(std::move(routes)) {}
+Router::Router(Database& database, std::function<std::int64_t()> clock, Routes routes,
+               const std::optional<Budgets>& budgets)
+    : database(database), clock(std::move(clock)), routes(std::move(routes)) {
+    if (!budgets) return;
+    writes = std::make_unique<PeerBudget>(budgets->writes);
+    registrations = std::make_unique<PeerBudget>(budgets->registrations);
+}
+
+void Router::spend(const Route& route, const std::string& peer) const {
+    if (!writes) return;
+    PeerBudget& budget = route.makesAccount ? *registrations : *writes;
+    if (budget.spend(peer, PeerBudget::Clock::now())) return;
+    throw OverBudget(std::string(route.makesAccount ? "too many accounts" : "too many writes") +
+                     " from one address: at most " + budget.text());
+}
 
 HttpReply Router::answer(const HttpRequest& request) const {
     const auto found = routes.byPath.find(request.path);
@@ -73,10 +86,14 @@ HttpReply Router::answer(const HttpRequest& request) const {
     try {
         Json reply;
         database.transact([&] {
+            const std::int64_t addedBefore = database.rowsAddedSoFar();
             reply = route.handler(call);
             call.form.requireWithinBounds();
+            if (database.rowsAddedSoFar() != addedBefore) spend(route, request.peer);
         });
         return route.layer == Layer::Older ? olderReply(std::move(reply)) : newerReply(std::move(reply), call.now, "");
+    } catch (const OverBudget& refusal) {
+        return {refusal.status, refusal.what()};
     } catch (const Refusal& refusal) {
         if (route.layer == Layer::Older) return {refusal.status, refusal.what()};
         return newerReply({}, call.now, refusal.what());

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "localserver/core/call.h"
 #include "localserver/core/database.h"
 #include "localserver/core/http_message.h"
+#include "localserver/core/peer_budget.h"
 
 namespace Backend {
 
@@ -36,17 +40,25 @@ struct Route {
     Handler handler;
     /// Of the fields that the handler stores.
     FieldBounds bounds;
+    /// Spends a registration of its sender's budget, not a write.
+    bool makesAccount = false;
 };
 
 /// The handlers by path.
 struct Routes {
     /// A post to "/Marrowgate/" + `operation`.
-    void older(const std::string& operation, Handler handler);
+    Route& older(const std::string& operation, Handler handler);
 
     /// A request to "/api/" + `operation`.
-    void newer(const std::string& operation, Handler handler, Method method = Method::Post);
+    Route& newer(const std::string& operation, Handler handler, Method method = Method::Post);
 
     std::map<std::string, Route> byPath;
+};
+
+/// Past a budget: answered with its HTTP status on both layers, since it is not the operation that refuses.
+class OverBudget : public Refusal {
+public:
+    explicit OverBudget(const std::string& reason) : Refusal(HttpStatus::TooManyRequests, reason) {}
 };
 
 /// Runs each request's handler in a transaction of its own and wraps the outcome for its layer. A request that held a
@@ -54,14 +66,21 @@ struct Routes {
 /// Thread-safe.
 class Router {
 public:
-    Router(Database& database, std::function<std::int64_t()> clock, Routes routes);
+    /// Without `budgets`, a peer may store without limit.
+    Router(Database& database, std::function<std::int64_t()> clock, Routes routes,
+           const std::optional<Budgets>& budgets = std::nullopt);
 
     HttpReply answer(const HttpRequest& request) const;
 
 private:
+    /// Refuses a request that has changed rows once its peer has spent its budget.
+    void spend(const Route& route, const std::string& peer) const;
+
     Database& database;
     std::function<std::int64_t()> clock;
     Routes routes;
+    std::unique_ptr<PeerBudget> writes;
+    std::unique_ptr<PeerBudget> registrations;
 };
 
 }  // namespace Backend

@@ -14,10 +14,15 @@ Json listOf(const Call& call, const std::string& member, const std::string& tabl
     return {{member, call.db.rows(sql, values)}};
 }
 
+/// The game shows the newest 101 of a problem's comments, and says that there are more when it is sent one more.
+constexpr int CommentListLength = 102;
+
+/// The newest of a problem's comments, oldest first, without those that the player has hidden.
 Json comments(const Call& call) {
     return listOf(call, "userProblemCommentList", "comments",
-                  "problem_id = ? AND active = 1 AND id NOT IN (SELECT CAST(value AS INTEGER) FROM json_each(?))",
-                  {call.form.number("problem_id"), call.form.list("ng_ids", ',')});
+                  "id IN (SELECT id FROM comments WHERE problem_id = ? AND active = 1 AND id NOT IN "
+                  "(SELECT CAST(value AS INTEGER) FROM json_each(?)) ORDER BY id DESC LIMIT ?)",
+                  {call.form.number("problem_id"), call.form.list("ng_ids", ','), CommentListLength});
 }
 
 Json addComment(const Call& call) {
@@ -44,11 +49,18 @@ Json withdrawComment(const Call& call) {
     return {};
 }
 
+/// A report names a problem that the reporter can see, and its poster.
 Json reportPoster(const Call& call) {
+    const std::string reporter = call.sender();
+    const int problem = liveProblem(call, "problem_id", reporter);
+    const std::string poster = call.form.nonEmptyText("ng_generate_id");
+    if (!call.db.exists("SELECT 1 FROM problems WHERE id = ? AND generate_id = ?", {problem, poster})) {
+        throw Refusal(HttpStatus::NotFound, "ng_generate_id is not the poster of the problem");
+    }
     call.appendFromSender("poster_reports", {{"name", call.form.text("name")},
-                                             {"ng_generate_id", call.form.nonEmptyText("ng_generate_id")},
+                                             {"ng_generate_id", poster},
                                              {"ng_name", call.form.text("ng_name")},
-                                             {"problem_id", call.form.number("problem_id")}});
+                                             {"problem_id", problem}});
     return {};
 }
 
@@ -57,9 +69,14 @@ Json ownReports(const Call& call) {
                   {call.form.text("generate_id")});
 }
 
+/// A report names a comment that anyone can see: also one that a draft kept from when it was published.
 Json reportComment(const Call& call) {
-    call.appendFromSender("comment_reports",
-                          {{"comment_id", call.form.number("comment_id")}, {"comment", call.form.text("comment")}});
+    call.sender();  // Who sends it is checked first, as for every write.
+    const int comment = call.form.number("comment_id");
+    if (!call.db.exists("SELECT 1 FROM comments WHERE id = ? AND active = 1", {comment})) {
+        throw Refusal(HttpStatus::NotFound, "no such comment");
+    }
+    call.appendFromSender("comment_reports", {{"comment_id", comment}, {"comment", call.form.text("comment")}});
     return {};
 }
 

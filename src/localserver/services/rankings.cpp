@@ -31,8 +31,11 @@ void upload(const Call& call, const std::string& table, Json row) {
 
 Json uploadTimeAttack(const Call& call) {
     const Form& form = call.form;
-    // The player's own date, since their day and week begin by their own clock.
+    // The player's own date, since their day and week begin by their own clock; but it must be theirs now.
     const Date day = form.has("date_int") ? form.date("date_int") : call.now.date;
+    if (!day.isTodaySomewhereAt(call.now.unixTime)) {
+        throw Refusal(HttpStatus::BadRequest, "date_int is not today anywhere");
+    }
     Json row = form.record({"int01", "int02", "int03"}, {"country_code", "user_name", "app_ver", "model"});
     for (const char* best : {"score", "daily", "total"}) {
         if (form.has(best)) row[best] = form.number(best, NotNegative);

@@ -122,7 +122,7 @@ void upgradeUserTables(Database& database) {
 }
 
 void addUserRoutes(Routes& routes) {
-    routes.older("user/register", registerUser);
+    routes.older("user/register", registerUser).makesAccount = true;
     routes.older("user/login", login);
     routes.older("user/loadStatus", loadStatus);
     routes.older("user/updateUserName", [](const Call& call) {
@@ -137,7 +137,7 @@ void addUserRoutes(Routes& routes) {
         });
     }
     routes.newer("Account/RequestAccountDelete", deleteAccount);
-    routes.newer("User/Register", registerProfile);
+    routes.newer("User/Register", registerProfile).makesAccount = true;
     routes.newer("User/Login", loginProfile);
 }
 

@@ -43,7 +43,7 @@ KifuLocalUserData GameSummary::forSlot() const {
 KifuData GameSummary::forReview() const {
     constexpr int notKept = -1;
     return {.kifu = moves,
-            .level = static_cast<int>(playerTypes[order()]),
+            .level = static_cast<int>(computerOf(playerTypes)),
             .result = result,
             .playType = notKept,
             .time = time,

@@ -65,7 +65,7 @@ int KansouGameController::GameEnd(int result, bool resignation, bool sennchite) 
     std::vector<Te> moves = kifuPlayLog;
     moves.insert(moves.end(), log.end() - newMoveCount(), log.end());
     KifuLocalUserData record = summaryAtEnd(moves, outcome, resignation, sennchite).forSlot();
-    record.level = static_cast<int>(playerTypes[isPerson(0) ? 1 : 0]);
+    record.level = static_cast<int>(computerOf(playerTypes));
     offerForSaving(std::move(record));
 
     recordSaver->kifuResultButton.setVisible(!moves.empty());

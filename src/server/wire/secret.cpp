@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "platform/utility.h"
 
@@ -67,6 +70,35 @@ struct Hidden {
 constexpr std::array HiddenFields{Hidden{SecretField, "(secret)"}, Hidden{"model", "(hidden)"},
                                   Hidden{"Model", "(hidden)"}};
 
+/// Deeper than this, a reply is not shown: writing it out again would take a call for each level.
+constexpr std::size_t DeepestShown = 64;
+
+/// Puts what a log shows in place of every hidden member's value, however deep, and gives the depth of `reply`. Walks
+/// without calling itself, since a reply may be nested as deep as it is long.
+std::size_t hideMembers(nlohmann::ordered_json& reply) {
+    std::vector<std::pair<nlohmann::ordered_json*, std::size_t>> waiting{{&reply, 1}};
+    std::size_t deepest = 0;
+    while (!waiting.empty()) {
+        const auto [value, depth] = waiting.back();
+        waiting.pop_back();
+        deepest = std::max(deepest, depth);
+        if (value->is_array()) {
+            for (nlohmann::ordered_json& element : *value) waiting.emplace_back(&element, depth + 1);
+            continue;
+        }
+        if (!value->is_object()) continue;
+        for (auto member = value->begin(); member != value->end(); ++member) {
+            const auto hidden = std::ranges::find(HiddenFields, member.key(), &Hidden::field);
+            if (hidden == HiddenFields.end()) {
+                waiting.emplace_back(&member.value(), depth + 1);
+            } else {
+                member.value() = hidden->shownAs;
+            }
+        }
+    }
+    return deepest;
+}
+
 bool checksSecret(const std::string& url) {
     if (Http::serverAddress.empty() || !url.starts_with(Http::serverAddress)) return false;
     return std::ranges::count(CheckingPaths, std::string_view(url).substr(Http::serverAddress.size())) > 0;
@@ -93,16 +125,13 @@ std::string shownValue(const Http::Field& field) {
 }
 
 std::string shownReply(std::string text) {
-    for (const auto& [field, shownAs] : HiddenFields) {
-        // A reply names the member as the server writes JSON, with no blanks.
-        const std::string member = "\"" + std::string(field) + "\":\"";
-        for (std::size_t start = text.find(member); start != std::string::npos; start = text.find(member, start)) {
-            start += member.size();
-            const std::size_t end = text.find('"', start);
-            text.replace(start, end == std::string::npos ? std::string::npos : end - start, shownAs);
-        }
+    // Read as the game reads a reply, so that however it is spelled, a member that the game would take is hidden.
+    nlohmann::ordered_json reply = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (reply.is_discarded()) return "(a reply of " + std::to_string(text.size()) + " bytes that is not JSON)";
+    if (hideMembers(reply) > DeepestShown) {
+        return "(a reply of " + std::to_string(text.size()) + " bytes nested too deep to show)";
     }
-    return text;
+    return reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace Wire

@@ -18,7 +18,8 @@ inline constexpr std::string_view SecretField = "secret";
 /// game server that checks the secret. Both request layers send through here, so no operation can leave it out.
 std::optional<Http::Form> withSecret(const std::string& url, std::optional<Http::Form> form);
 
-/// What a log may show of a field's value or of a reply: the values of the secret and the model are blanked out.
+/// What a log may show of a field's value or of a reply: the values of the secret and the model are blanked out, in
+/// a reply wherever its JSON holds them. Of a reply that is not JSON, or is nested very deep, only its length shows.
 std::string shownValue(const Http::Field& field);
 std::string shownReply(std::string text);
 

@@ -38,12 +38,18 @@ void CommentManager::open() {
     GetCommentList();
 }
 
+void CommentManager::GetCommentList() {
+    moreComments.setVisible(false);
+    commentItemList.load();
+}
+
 void CommentManager::build(const QB::UserProblemCommentJson& reply) {
     const auto& comments = reply.userProblemCommentList;
     for (auto comment = comments.rbegin(); comment != comments.rend() && commentItemList.size() < rowsPerReply;
          ++comment) {
         commentItemList.add(*comment, ngCommentDialog);
     }
+    moreComments.setVisible(std::ssize(comments) > rowsPerReply);
     if (!commentItemList.empty()) onListed(commentItemList.size());
 }
 

@@ -14,7 +14,7 @@ private:
 };
 
 /// The comments on `SolvingHandover::selectUserProblem`, newest first, and the field for a new one. It brings its own
-/// view, and loads whenever it is shown.
+/// view, and loads whenever it is shown. A reply lists at most `rowsPerReply`; when it holds more, the list says so.
 class CommentManager : public Dialog {
 public:
     /// In UTF-16 units.
@@ -22,7 +22,7 @@ public:
 
     explicit CommentManager(Bindable& owner);
 
-    void GetCommentList() { commentItemList.load(); }
+    void GetCommentList();
     /// Sends the field's text. The panel stays open as it was: the list is not reloaded, nor the field emptied.
     void Send();
     /// Covers the send button while the text is empty or not allowed.
@@ -44,5 +44,7 @@ private:
     Button send{form, "Send", [this] { Send(); }};
     Panel buttonCover{form, "buttonCover"};
     Panel banNotice{*this, "banNotice", hidden};
+    /// Says that there are older comments than those listed.
+    Panel moreComments{*this, "moreComments", hidden};
     DismissButton close{*this};
 };

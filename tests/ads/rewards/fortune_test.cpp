@@ -79,6 +79,36 @@ TEST_F(Fortune, TheCoolTimeCountsDownAndStaysOver) {
     EXPECT_FALSE(shown(fortune, "divineScreen.videoButtonGuarud"));
 }
 
+TEST_F(Fortune, AClockPutBackCountsTheDrawAsMadeNowAndTheWaitRunsFromThere) {
+    struct Case {
+        const char* drawnAt;
+        const char* clockPutBackTo;
+    };
+    const Case cases[] = {{"2028-03-01T09:00:00", "2027-03-03T09:00:00"},
+                          {"2026-01-05T09:00:00", "2026-01-04T23:00:00"}};
+    ServerKeyGet::ServerDivineCoolTime = 600;
+    for (const auto& [drawnAt, clockPutBackTo] : cases) {
+        SCOPED_TRACE(drawnAt);
+        SaveData::DivineTime = DateTime().format();
+        step();
+        Clock::set(DateTime::parse(drawnAt).value());
+        tap(fortune, "OpenDivine");
+        draw(0);
+        tap(fortune, "divineScreen.itemDialog.Close");
+        ASSERT_TRUE(shown(fortune, "divineScreen.videoButtonGuarud"));
+
+        Clock::set(DateTime::parse(clockPutBackTo).value());
+        step();
+        EXPECT_EQ(textAt(fortune, "divineScreen.videoRestNumUILabel"), "09:59");
+        Clock::set(Clock::now().addSeconds(300));
+        step();
+        EXPECT_EQ(textAt(fortune, "divineScreen.videoRestNumUILabel"), "05:00");
+        Clock::set(Clock::now().addSeconds(301));
+        step();
+        EXPECT_FALSE(shown(fortune, "divineScreen.videoButtonGuarud"));
+    }
+}
+
 /// The store on a disk, and the screen as each start of the game makes it.
 class FortuneOnDisk : public RewardsTest {
 protected:

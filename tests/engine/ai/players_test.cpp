@@ -64,11 +64,20 @@ TEST_F(Players, EachStrengthHasItsSettings) {
 }
 
 TEST_F(Players, ATypeWithoutAPlayerIsReportedAndMovesAtRandom) {
-    EXPECT_TRUE(dynamic_cast<CheckmateAI*>(factory.Create(PlayerType::CheckmateCpu, 1)));
-    EXPECT_TRUE(dynamic_cast<RandomAI*>(factory.Create(PlayerType::Cpu0, 0)));
-    EXPECT_EQ(choicesOf(*factory.Create(PlayerType{40}, 0), start).size(), 30U);
-    EXPECT_THAT(log.lines, ElementsAre("turn: 1, type: CheckmateCpu", "turn: 0, type: Cpu0", "turn: 0, type: 40",
-                                       "Error: AIレベルが範囲外"));
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug" : "play");
+        log.lines.clear();
+        Debug::isDebugBuild = debug;
+        EXPECT_TRUE(dynamic_cast<CheckmateAI*>(factory.Create(PlayerType::CheckmateCpu, 1)));
+        EXPECT_TRUE(dynamic_cast<RandomAI*>(factory.Create(PlayerType::Cpu0, 0)));
+        EXPECT_EQ(choicesOf(*factory.Create(PlayerType{40}, 0), start).size(), 30U);
+        if (debug) {
+            EXPECT_THAT(log.lines, ElementsAre("turn: 1, type: CheckmateCpu", "turn: 0, type: Cpu0",
+                                               "turn: 0, type: 40", "Error: AIレベルが範囲外"));
+        } else {
+            EXPECT_THAT(log.lines, ElementsAre("Error: AIレベルが範囲外")) << "the players made are the debug log's";
+        }
+    }
 }
 
 TEST_F(Players, SearchersPauseAfterARootMoveOnlyOnceTheFramesTimeIsUsedUp) {
@@ -132,7 +141,11 @@ TEST_F(Players, TheMimicPlaysOnlyRecordedMovesThatAreLegal) {
     EXPECT_THAT(choicesOf(mimic, blocked), ElementsAre("5i5h"));
     EXPECT_TRUE(log.lines.empty());
 
-    EXPECT_EQ(SfenUtil::moveText(mimic.thinkNow(positionOf("9/9/9/9/4P4/9/9/9/9 b -"))), "5e5d");
+    const Kyokumen unrecorded = positionOf("9/9/9/9/4P4/9/9/9/9 b -");
+    EXPECT_EQ(SfenUtil::moveText(mimic.thinkNow(unrecorded)), "5e5d");
+    EXPECT_TRUE(log.lines.empty()) << "outside a debug run";
+    Debug::isDebugBuild = true;
+    EXPECT_EQ(SfenUtil::moveText(mimic.thinkNow(unrecorded)), "5e5d");
     EXPECT_THAT(log.lines, ElementsAre("random----"));
 }
 

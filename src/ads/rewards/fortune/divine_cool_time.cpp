@@ -8,8 +8,14 @@
 #include "shell/save_data.h"
 
 namespace {
+/// A draw that the clock has not reached yet, as after the clock was put back, counts as made now, and from then on
+/// the wait runs from there: no countdown is ever longer than the cool time.
 std::int64_t secondsSinceDraw() {
-    return Clock::now() - DateTime::parse(SaveData::DivineTime.get()).value_or(DateTime());
+    const DateTime now = Clock::now();
+    const DateTime drawn = DateTime::parse(SaveData::DivineTime.get()).value_or(DateTime());
+    if (drawn <= now) return now - drawn;
+    SaveData::DivineTime = now.format();
+    return 0;
 }
 }  // namespace
 

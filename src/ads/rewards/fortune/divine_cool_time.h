@@ -10,7 +10,7 @@ public:
     void setUp() const;
     static void restart();
 
-    /// The seconds to count down, or nothing once the next draw is ready.
+    /// The seconds to count down, never more than the cool time, or nothing once the next draw is ready.
     std::optional<std::int64_t> remaining() const;
 
     /// Seconds taken off the server's cool time.

@@ -23,7 +23,7 @@ void PlayerLabels::write(const std::array<PlayerType, 2>& playerTypes) {
     upperSideText.text = sideName(upperSide);
     lowerSideText.text = sideName(1 - upperSide);
 
-    const PlayerType opponent = playerTypes[upperSide];
+    const PlayerType opponent = computerOf(playerTypes);
     const bool person = opponent == PlayerType::Player;
     vsText.text = aiteString.str() + (person ? "" : "\nCPU");
     vsLevelText.text = playerName(opponent);

@@ -23,10 +23,9 @@ std::optional<TaikyokuLogData> readEntry(std::string_view text) {
 }  // namespace
 
 TaikyokuLogData TaikyokuLogData::endingNow(const std::array<PlayerType, 2>& playerTypes, int result) {
-    const bool computerFirst = playerTypes[0] != PlayerType::Player;
     return {.date = Clock::now(),
-            .playerType = playerTypes[computerFirst ? 0 : 1],
-            .sente = computerFirst,
+            .playerType = computerOf(playerTypes),
+            .sente = playerTypes[0] != PlayerType::Player,
             .result = result};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "userproblems/comments/comment_text.h"
+#include "userproblems/fetched_list.h"
 
 void AnimComment::SetInfo(const std::string& text) {
     constexpr float floatSeconds = 2.5f;
@@ -16,9 +17,8 @@ void UserProblemItem::receive(std::string_view event, const nlohmann::json& valu
 }
 
 int UserProblemItem::previewCount() const {
-    // The count is the server's word, and sizes a list here.
-    constexpr int previewsMax = 10'000;
-    return std::min(data.comment_count, previewsMax);
+    // The count is the server's word, but a bubble can show only the comments that a list shows.
+    return std::min(data.comment_count, rowsPerReply);
 }
 
 std::vector<int> UserProblemItem::GetCommentLooked() const {
