@@ -181,6 +181,18 @@ TEST_F(ServerConnections, AnyMethodButGetAndPostIsRefusedAndSoIsAnythingButAForm
             EXPECT_EQ(fieldOf(answer, "Allow"), "GET, POST") << request;
         }
     }
+    // An operation takes one of the two, and the refusal names it.
+    for (const auto& [request, allowed] : std::vector<std::pair<std::string, std::string>>{
+             {"GET " + path + " HTTP/1.1\r\n\r\n", "POST"},
+             {"POST /api/UserProblem/GetGoodRankingList HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "GET"},
+         }) {
+        RawConnection connection(server->port());
+        EXPECT_TRUE(connection.send(request));
+        const std::string answer = connection.answer();
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 405")) << request;
+        EXPECT_EQ(bodyOf(answer), "wrong method for this operation") << request;
+        EXPECT_EQ(fieldOf(answer, "Allow"), allowed) << request;
+    }
 }
 
 TEST_F(ServerConnections, ASenderThatAsksForAGoAheadForABodyAlreadyRefusedIsToldWhyInstead) {
