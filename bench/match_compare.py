@@ -128,7 +128,8 @@ def explain(game, ply, new_move, tools):
     is confirmed where the build that is compared plays the old move without the game's moves and the new one with
     them, as `think` plays them."""
     position = Position(START)
-    seen = {}
+    # The first position counts too, as if the side not to move there had just moved.
+    seen = {(position.sfen(), "w"): 1}
     for move in game["moves"][:ply]:
         mover = position.side
         position = position.after(move)

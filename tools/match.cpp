@@ -42,6 +42,13 @@ std::string gameLine(const SelfPlayGame& game) {
     return line;
 }
 
+/// What the repetition rule made of a move of `mover`'s that ended the game, in the words of the games file.
+std::string verdictText(Repetition::Verdict verdict, int mover) {
+    if (verdict == Repetition::Verdict::draw) return "drawn by repetition";
+    const int loser = verdict == Repetition::Verdict::moverLoses ? mover : 1 - mover;
+    return std::string(loser == 0 ? "sente" : "gote") + " loses for giving perpetual check";
+}
+
 }  // namespace
 
 Contestant parseContestant(std::string_view text) {
@@ -100,8 +107,10 @@ void runThink(const Invocation& call) {
             const auto te = std::ranges::find(legal, text, SfenUtil::moveText);
             if (te == legal.end()) throw CommandError("move \"" + text + "\" is not legal in \"" + line + '"');
             Te played = *te;
-            if (game.play(played) != Repetition::Verdict::goesOn) {
-                throw CommandError("the game has ended by repetition at \"" + text + "\" in \"" + line + '"');
+            const int mover = game.sengo;
+            if (const Repetition::Verdict verdict = game.play(played); verdict != Repetition::Verdict::goesOn) {
+                throw CommandError("the game has ended at \"" + text + "\", move " + std::to_string(game.movesPlayed) +
+                                   ", " + verdictText(verdict, mover) + ", in \"" + line + '"');
             }
         }
 

@@ -88,7 +88,7 @@ Finish finish(const Contestant& contestant, const GivenPosition& given, int move
             game.sengo == attacker ? player->thinkNow(game.position) : furthestOff(solver, game.position, game.sengo);
         if (te.isEmpty() || game.play(te) != Repetition::Verdict::goesOn) break;
     }
-    for (const auto& [key, count] : game.occurrences) result.repeated += count > 1 ? 1 : 0;
+    for (const auto& [key, count] : game.occurrences.counts()) result.repeated += count > 1 ? 1 : 0;
     return result;
 }
 

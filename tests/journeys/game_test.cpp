@@ -121,33 +121,66 @@ TEST_F(GameJourney, TwoPersonsPromoteDropResignAndSaveTheGame) {
     EXPECT_THAT(sfen(), HasSubstr(startPosition));
 }
 
-TEST_F(GameJourney, RepetitionDrawsAndPerpetualCheckLoses) {
+TEST_F(GameJourney, ACycleThroughTheFirstPositionDrawsAtItsTwelfthMove) {
     startTwoPersons();
-    for (int round = 0; round < 3; ++round) play({2838, 8272, 3828, 7282});
-    play({2838});
+    for (int round = 0; round < 3; ++round) {
+        play({2838, 8272, 3828});
+        EXPECT_FALSE(shows("endDialog")) << round;
+        play({7282});
+    }
     EXPECT_THAT(text("endText"), HasSubstr("Draw by repetition"));
     EXPECT_THAT(gameLog(), EndsWith(",-1,0,-1_"));
     EXPECT_EQ(sentResults()[0]["ending"], 2);
-    EXPECT_EQ(sentResults()[0]["moves"], 13);
-    EXPECT_EQ(sentRecords()[0]["count"], 13);
+    EXPECT_EQ(sentResults()[0]["moves"], 12);
+    EXPECT_EQ(sentRecords()[0]["count"], 12);
     const std::string uploaded = sentRecords()[0]["kifu"];
-    EXPECT_THAT(uploaded, EndsWith("7282HI2838HI"));
+    EXPECT_THAT(uploaded, EndsWith("3828HI7282HI"));
     wait(0.5);
     tap("kifuResultButton");
     type("kifuTitleInputField", "千日手");
     tap("UserKifuConfirmButton");
     tap("kifuResultDialogSuccess.Close");
     EXPECT_EQ(Json::parse(saved("UserKifuSave1").get<std::string>())["kifu"], uploaded);
+}
 
-    tap("RetryButton");
-    wait(1);
-    play({7776, 5354, 8833});
-    tap("promateYesButton");
-    wait(0.2);
-    play({5152});
-    for (int round = 0; round < 3; ++round) play({3343, 5251, 4333, 5152});
-    play({3343});
-    EXPECT_THAT(text("endText"), HasSubstr("Black loses for giving perpetual check"));
+TEST_F(GameJourney, ARepetitionIsLostByTheSideThatCheckedWithEveryMoveOfItAndDrawnOtherwise) {
+    const struct {
+        std::vector<int> opening;  // its third move promotes
+        std::vector<int> cycle;
+        int rounds;
+        std::vector<int> last;
+        std::string_view end;
+    } games[] = {
+        // Black checks with every move of the cycle; White's quiet reply brings the position about a fourth time.
+        {{7776, 5152, 8833, 4344}, {3343, 5251, 4333, 5152}, 3, {}, "Black loses for giving perpetual check"},
+        // The same, ended by Black's check.
+        {{7776, 5354, 8833, 5152}, {3343, 5251, 4333, 5152}, 3, {3343}, "Black loses for giving perpetual check"},
+        // Every other move of Black's checks, the one that ends the game among them.
+        {{7776, 5354, 8833, 5152}, {3334, 5251, 3433, 5152}, 2, {3334, 5251, 3433}, "Draw by repetition"},
+    };
+    startTwoPersons();
+    for (const auto& game : games) {
+        if (&game != games) {
+            wait(0.5);
+            tap("RetryButton");
+            wait(1);
+        }
+        play({game.opening[0], game.opening[1], game.opening[2]});
+        tap("promateYesButton");
+        wait(0.2);
+        play({game.opening[3]});
+        std::vector<int> moves;
+        for (int round = 0; round < game.rounds; ++round)
+            moves.insert(moves.end(), game.cycle.begin(), game.cycle.end());
+        moves.insert(moves.end(), game.last.begin(), game.last.end());
+        const int played = std::ssize(game.opening) + std::ssize(moves);
+        for (const int move : moves) {
+            ASSERT_FALSE(shows("endDialog")) << game.end << " ended before move " << played;
+            play({move});
+        }
+        EXPECT_THAT(text("endText"), HasSubstr(game.end)) << "at move " << played;
+        EXPECT_EQ(text("turnText"), "Turn:" + std::to_string(played));
+    }
 }
 
 TEST_F(GameJourney, ATicketAndThenTheDaysVideosBuyUndos) {

@@ -10,6 +10,7 @@
 #include "engine/book/opening_book_manager.h"
 #include "engine/book/sfen_util.h"
 #include "engine/devtools/counted_game.h"
+#include "engine/devtools/self_play.h"
 #include "runtime/random.h"
 #include "runtime/text_fields.h"
 #include "runtime/world.h"
@@ -161,9 +162,11 @@ TEST(Commands, EveryLevelThinksAsInAGame) {
     // Out of the book and without a mate, so the search decides; a game's moves up to the eleventh draw noise.
     const std::string_view goldsFacing = "3gkg3/9/3ppp3/9/9/9/3PPP3/9/3GKG3 b -";
     const std::string_view silversFacing = "3sks3/4g4/3ppp3/9/9/9/3PPP3/4G4/3SKS3 w -";
-    // A dragon that would check, and then could check no more without losing by repetition.
+    // A dragon that would check, and then could no more without a draw by repetition, or a loss by perpetual check.
     const std::string_view dragon = "4k4/9/9/9/9/9/9/7+R1/4K4 b 2G2S";
     const std::string checks = "2h2a 5a5b 2a2h 5b5a";
+    const std::string_view perpetual = "4k4/9/9/9/6+R2/9/1g7/9/K8 b g";
+    const std::string checks2 = "5a5b 3a2b 5b5a 2b3a";
     const struct {
         std::string_view position;
         std::optional<int> moveNumber;
@@ -176,7 +179,9 @@ TEST(Commands, EveryLevelThinksAsInAGame) {
                     {silversFacing, 60},
                     {silversFacing, {}, "5a4b 5i4h"},
                     {dragon, 40},
-                    {dragon, 40, checks + ' ' + checks + ' ' + checks}};
+                    {dragon, 40, checks + ' ' + checks + " 2h2a 5a5b 2a2h"},
+                    {perpetual, 40},
+                    {perpetual, 40, "3e3a " + checks2 + ' ' + checks2 + " 5a5b 3a2b 5b5a"}};
     std::string input = mateInOne + '\n' + mated + '\n' + opening + '\n';
     for (const auto& [position, moveNumber, moves] : searched) {
         input += std::string(position) + (moveNumber ? ' ' + std::to_string(*moveNumber) : "") +
@@ -206,6 +211,53 @@ TEST(Commands, EveryLevelThinksAsInAGame) {
                 << "Cpu" << level << " at " << position << " move " << moveNumber.value_or(1) << " moves " << moves;
         }
         EXPECT_EQ(run({{"think", "Cpu" + std::to_string(level)}, input}).out, outcome.out) << level;
+    }
+}
+
+TEST(Commands, ThinkAndTheMatchGamesEndARepetitionAsTheGameDoes) {
+    const auto times = [](int count, const std::string& moves) {
+        std::string repeated;
+        for (int round = 0; round < count; ++round) repeated += ' ' + moves;
+        return repeated;
+    };
+    const struct {
+        std::string moves;
+        std::string verdict;
+        GameEnding ending;
+        std::optional<int> winner;
+    } games[] = {
+        {"7g7f 5a5b 8h3c+ 4c4d" + times(3, "3c4c 5b5a 4c3c 5a5b"), "sente loses for giving perpetual check",
+         GameEnding::perpetualCheck, 1},
+        {"7g7f 5c5d 8h3c+ 5a5b" + times(2, "3c3d 5b5a 3d3c 5a5b") + " 3c3d 5b5a 3d3c",
+         "drawn by repetition",
+         GameEnding::repetition,
+         {}},
+        {times(3, "2h3h 8b7b 3h2h 7b8b").substr(1), "drawn by repetition", GameEnding::repetition, {}},
+    };
+    const std::string start = "lnsgkgsnl/1r5b1/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL b - 1 moves ";
+    OpeningBookManager::loadNow(JousekiData::shipped());
+    for (const auto& game : games) {
+        const std::vector<std::string> moves = TextFields::split(game.moves, ' ');
+        const std::string last = moves.back();
+        const std::string before = game.moves.substr(0, game.moves.size() - last.size() - 1);
+
+        const Outcome ended = run({{"think", "Cpu1"}, start + game.moves});
+        EXPECT_NE(ended.status, 0) << game.moves;
+        EXPECT_THAT(ended.errors, testing::HasSubstr("ended at \"" + last + "\", move " + std::to_string(moves.size()) +
+                                                     ", " + game.verdict))
+            << game.moves;
+        EXPECT_EQ(run({{"think", "Cpu1"}, start + before}).status, 0) << before;
+
+        std::vector<Te> opening;
+        Kyokumen position = Kyokumen::startPosition();
+        for (std::size_t ply = 0; ply < moves.size(); ++ply) {
+            opening.push_back(moveOf(position, static_cast<int>(ply % 2), moves[ply]));
+            position.Move(static_cast<int>(ply % 2), opening.back());
+        }
+        const SelfPlayGame played = playGame({}, {}, 1, {.opening = opening});
+        EXPECT_EQ(played.moves.size(), moves.size()) << game.moves;
+        EXPECT_EQ(played.ending, game.ending) << game.moves;
+        EXPECT_EQ(played.winner, game.winner) << game.moves;
     }
 }
 

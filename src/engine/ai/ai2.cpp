@@ -20,8 +20,9 @@ constexpr int mateNodesPerNode = 8;
 /// The search looks at its budget only between the moves of nodes at least this far above the leaves. It may pause
 /// anywhere, but a budget cuts it at the same points however its frames fall.
 constexpr int budgetLookPlies = 3;
-/// From level 4 up each row was chosen by games against the row below. Depth gives the largest steps and width, up to
-/// about the number of sensible moves, the steps between; from depth 5 the mate search looks two plies further.
+/// Row 0 is level 1 (`Cpu1`), row 12 level 13; level 0 is the random player. From level 4 up each row was chosen by
+/// games against the row below. Depth gives the largest steps and width, up to about the number of sensible moves, the
+/// steps between; from depth 5 the mate search looks two plies further.
 constexpr std::array<Level, 13> levels{{
     {10, 1, 500, 1},
     {100, 1, 100, 1},
@@ -67,6 +68,11 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     killers.fill({});
     // Moving a tree of a hundred thousand nodes as it grows would hold a frame for milliseconds.
     solver->reserve(mateNodeBudget + TeBuffer::capacity);
+    if (const std::optional<Te> winning = repetitionWin(sengo, k)) {
+        bestTe = *winning;
+        solver->release();
+        co_return INFINITE;
+    }
     if (const std::optional<Te> mating = co_await mateToPlay(sengo, k)) {
         bestTe = *mating;
         solver->release();
@@ -124,9 +130,18 @@ RoutineOf<std::optional<Te>> AI2::mateToPlay(int sengo, Kyokumen& k) {
             break;
         }
     }
-    // A mate's moves all give check, so the rule can make one lose but never draw.
-    if (repetitionVerdict(k, first) == Repetition::Verdict::moverLoses) co_return std::nullopt;
+    // A check that brings a position about for the fourth time ends the game there, and draws or loses unless the
+    // other side has given check with every move since the first time.
+    const Repetition::Verdict verdict = repetitionVerdict(k, first);
+    if (verdict == Repetition::Verdict::draw || verdict == Repetition::Verdict::moverLoses) co_return std::nullopt;
     co_return first;
+}
+
+std::optional<Te> AI2::repetitionWin(int sengo, const Kyokumen& k) const {
+    for (const Te& te : k.legalMoves(sengo)) {
+        if (repetitionVerdict(k, te) == Repetition::Verdict::moverWins) return te;
+    }
+    return std::nullopt;
 }
 
 RoutineOf<int> AI2::steppedMateSearch(int attacker, int plies, Kyokumen& k) {

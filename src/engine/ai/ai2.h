@@ -64,9 +64,12 @@ private:
     /// `tryRootMove`, spread over frames as `steppedNonRoot` is.
     RoutineOf<int> steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
     /// The first move of the shortest mate that `sengo`, to move, is proven to have within `checkmateDepthMax`
-    /// plies, so that each move brings the mate nearer; none where there is none, or where that move loses by the
-    /// repetition rule.
+    /// plies, so that each move brings the mate nearer; none where there is none, or where the repetition rule would
+    /// end the game at that move as a draw or a loss.
     RoutineOf<std::optional<Te>> mateToPlay(int sengo, Kyokumen& k);
+    /// A move of `sengo`'s that wins at once by the repetition rule, the other side having given check with every move
+    /// of the repetition.
+    std::optional<Te> repetitionWin(int sengo, const Kyokumen& k) const;
     /// `steppedRootMove` for a move that draws by the repetition rule, whose value is at most a draw's: so a player
     /// ahead keeps to a move that keeps its advantage, and one behind still takes the draw where nothing does better.
     /// Within the move's one budget, it searches only what tells a value below a draw.

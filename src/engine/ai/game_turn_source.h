@@ -9,7 +9,7 @@ public:
 
     /// The number of moves played so far.
     virtual int GetFullGameTurn() const = 0;
-    /// How often each position of the game has occurred, as the repetition rule counts them; none where nothing is
-    /// counted. It must not change while the player thinks.
+    /// The game's positions, as the repetition rule counts them; none where nothing is counted. It must not change
+    /// while the player thinks.
     virtual const Repetition::Log* repetitionLog() const { return nullptr; }
 };

@@ -8,6 +8,9 @@
 #include "engine/core/repetition.h"
 #include "engine/core/te.h"
 
+/// A game that has not ended after this many moves is drawn.
+inline constexpr int gameMoveLimit = 1000;
+
 /// The game that a board screen plays.
 struct GameProgram : KomaRules {
     using Pos = ::Pos;
@@ -17,7 +20,7 @@ struct GameProgram : KomaRules {
     Kyokumen kyokumen;
     /// The side to move. The screen flips it after each move played or taken back.
     int gameSengo = 0;
-    /// How often each position has occurred, as the repetition rule counts them.
+    /// The game's positions, as the repetition rule counts them.
     Repetition::Log sennichiteCheckLog;
     /// `InitLayout` refused a board data string, so `kyokumen` is not the position that was asked for.
     bool layoutRefused = false;

@@ -7,8 +7,8 @@
 
 /// A game played outside a board screen and counted as one counts it, so that its players see the repetition rule.
 struct CountedGame : GameTurnSource {
-    CountedGame(const Kyokumen& start, int sengo, int movesPlayed)
-        : position(start), sengo(sengo), movesPlayed(movesPlayed) {}
+    /// A game that starts, counted, at `start` with `sengo` to move.
+    CountedGame(const Kyokumen& start, int sengo, int movesPlayed);
 
     Kyokumen position;
     int sengo = 0;  ///< The side to move.

@@ -55,10 +55,13 @@ SelfPlayGame playGame(Contestant sente, Contestant gote, std::uint64_t seed, con
         }
         const Repetition::Verdict verdict = counted.play(te);
         game.moves.push_back(te);
+        if (verdict == Repetition::Verdict::draw) {
+            game.ending = GameEnding::repetition;
+            break;
+        }
         if (verdict != Repetition::Verdict::goesOn) {
-            const bool lost = verdict == Repetition::Verdict::moverLoses;
-            if (lost) game.winner = 1 - side;
-            game.ending = lost ? GameEnding::perpetualCheck : GameEnding::repetition;
+            game.winner = verdict == Repetition::Verdict::moverWins ? side : 1 - side;
+            game.ending = GameEnding::perpetualCheck;
             break;
         }
     }

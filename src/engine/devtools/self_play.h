@@ -8,6 +8,7 @@
 #include "engine/ai/ai_base.h"
 #include "engine/ai/kp.h"
 #include "engine/ai/player_type.h"
+#include "engine/core/game_program.h"
 #include "engine/core/te.h"
 
 struct Contestant {
@@ -18,15 +19,15 @@ struct Contestant {
 struct SelfPlayOptions {
     /// Moves from the start position, in play form, after which the players take over.
     std::vector<Te> opening;
-    /// A game that gets this long is a draw.
-    int maxMoves = 400;
+    /// A game that gets this long is a draw, as on the board screens.
+    int maxMoves = gameMoveLimit;
 };
 
 /// How a game ended.
 enum class GameEnding : char {
     noMove,          ///< The side to move had no move to play: it was mated, or its player gave none.
-    repetition,      ///< A position's fourth occurrence, reached by a move that gave no check: a draw.
-    perpetualCheck,  ///< A position's fourth occurrence, reached by a check, which loses.
+    repetition,      ///< A position's fourth occurrence, drawn.
+    perpetualCheck,  ///< A position's fourth occurrence, lost by the side that gave check with every move of it.
     moveLimit,       ///< A draw.
 };
 

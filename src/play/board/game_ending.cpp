@@ -5,22 +5,34 @@
 #include "play/board/game_move_controller.h"
 #include "play/board/scene_service.h"
 
-std::uint64_t GameMoveController::positionKey() const {
-    return Repetition::keyOf(sceneService<ZobristHashKeyGen>(), gameProgram.kyokumen, sideToMove());
+std::uint64_t GameMoveController::positionKey(int mover) const {
+    return Repetition::keyOf(sceneService<ZobristHashKeyGen>(), gameProgram.kyokumen, mover);
 }
 
-void GameMoveController::SennchiteCheck() {
-    const bool check = !lastOute.empty();
-    maxOuteCount[sideToMove()] = check ? maxOuteCount[sideToMove()] + 1 : 0;
-    const Repetition::Verdict verdict = Repetition::count(gameProgram.sennichiteCheckLog, positionKey(), check);
-    if (verdict != Repetition::Verdict::goesOn) {
-        GameEnd(verdict == Repetition::Verdict::moverLoses ? sideToMove() : nobody, false, true);
-    }
+int GameMoveController::moverOf(const Te&) const {
+    return sideToMove();
 }
 
-void GameMoveController::uncountPosition() {
-    const auto seen = gameProgram.sennichiteCheckLog.find(positionKey());
-    if (seen != gameProgram.sennichiteCheckLog.end() && seen->second > 0) --seen->second;
+void GameMoveController::countFirstPosition(const Te& te) {
+    // The position that the first move counted is made in is the game's first, wherever moves were replayed to it.
+    Repetition::Log& counted = gameProgram.sennichiteCheckLog;
+    if (!counted.started()) counted.start(positionKey(1 - moverOf(te)));
+}
+
+void GameMoveController::SennchiteCheck(const Te& te) {
+    maxOuteCount[sideToMove()] = lastOute.empty() ? 0 : maxOuteCount[sideToMove()] + 1;
+    const int mover = moverOf(te);
+    const Repetition::Verdict verdict =
+        gameProgram.sennichiteCheckLog.count(positionKey(mover), mover, gameProgram.kyokumen.inCheck(1 - mover));
+    if (verdict == Repetition::Verdict::goesOn) return;
+    const int loser = verdict == Repetition::Verdict::moverLoses  ? mover
+                      : verdict == Repetition::Verdict::moverWins ? 1 - mover
+                                                                  : nobody;
+    GameEnd(loser, false, true);
+}
+
+void GameMoveController::uncountPosition(const Te& te) {
+    gameProgram.sennichiteCheckLog.takeBack(positionKey(moverOf(te)));
 }
 
 bool GameMoveController::canUndo() const {
@@ -42,7 +54,7 @@ Routine GameMoveController::MattaCyecle() {
     do {
         const Te te = log.back();
         passTurn();
-        uncountPosition();
+        uncountPosition(te);
         gameProgram.kyokumen.Back(sideToMove(), te);
         co_await MoveAnimation(te, te._to, te._from, {});
         log.pop_back();

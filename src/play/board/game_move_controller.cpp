@@ -53,9 +53,10 @@ void GameMoveController::Move(Te te) {
     }
     putDown();
     board.showChecks({});
+    countFirstPosition(te);
     te = record(te);
     LastOuteUpdate();
-    SennchiteCheck();
+    SennchiteCheck(te);
     if (gameTurn() > maxTurn) {
         GameEnd(nobody, false, false);
         return;

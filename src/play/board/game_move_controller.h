@@ -89,8 +89,10 @@ protected:
     void showFinishedMove(const Te& te);
     /// Notes the checks that the side to move gives.
     void LastOuteUpdate();
-    /// Takes back what the last move added to the repetition count. Its side must be the side to move.
-    void uncountPosition();
+    /// Takes back what `te`, the last move, added to the repetition count.
+    void uncountPosition(const Te& te);
+    /// The side whose move `te` is, as the repetition rule sees it.
+    virtual int moverOf(const Te& te) const;
     /// Drops the computer's turn, if one is under way, before its move is played.
     void cancelComputerTurn();
     /// Ends play without a result of its own.
@@ -125,7 +127,7 @@ protected:
     std::vector<Te> lastOute;
     /// [side]: how many of its moves in a row gave check.
     std::array<int, 2> maxOuteCount{};
-    int maxTurn = 1000;
+    int maxTurn = gameMoveLimit;
     std::vector<int> situationLog;
     DateTime gameStartTime;
     bool startAnimatedFlg = false;  ///< The first turn has begun.
@@ -146,8 +148,11 @@ private:
     void moveSelectedTo(const PanelNode& target);
     Routine AI_Think(AIBase& ai);
     std::vector<Te> checksAgainst(int side) const;
-    std::uint64_t positionKey() const;
-    void SennchiteCheck();
+    std::uint64_t positionKey(int mover) const;
+    /// Starts the repetition count, unless it has started, at the position in which `te` is about to be played.
+    void countFirstPosition(const Te& te);
+    /// Counts the position that `te` has brought about, and ends the game where the repetition rule says so.
+    void SennchiteCheck(const Te& te);
     Routine MattaCyecle();
     std::string endTextFor(int loser, bool resignation, bool sennchite) const;
 

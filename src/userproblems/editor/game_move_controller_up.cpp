@@ -60,13 +60,18 @@ void GameMoveControllerUP::Matta() {
     if (!canUndo()) return;
     const Te te = log.back();
     putDown();
-    uncountPosition();
+    uncountPosition(te);
     BackTurn();
     showMoveBack(te, [this](const Te& undone) {
         TeBufUpdate();
         LastOuteUpdate();
         showFinishedMove(undone);
     });
+}
+
+int GameMoveControllerUP::moverOf(const Te& te) const {
+    // The turn does not pass here, so a move is the side's whose piece it moves.
+    return sideOf(te.koma);
 }
 
 bool GameMoveControllerUP::NextTurn(std::span<const Te> kifu) {

@@ -20,6 +20,7 @@ protected:
     void setUp() override;
     void MoveFinish(const Te& te) override;
     void passTurn() override {}
+    int moverOf(const Te& te) const override;
 
     // Stepping through a record, with no redraw. A step answers false when there is none to take.
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "shell/save_failure_notice.h"
 #include "tests/ads/rewards/rewards_fixture.h"
 #include "tests/support/store_on_disk.h"
 
@@ -80,6 +81,28 @@ TEST_F(Presents, AcceptedClaimsCreditOnlyDiamondsOnce) {
     box.GetHistory();
     settle();
     EXPECT_EQ(rows("indexHistoryList"), 3);
+}
+
+/// The game's own server keeps its data on the device: a claim that its storage refuses says so, and not that the
+/// connection is at fault, while the claim of another server's stays a matter of the connection.
+TEST_F(Presents, AClaimThatTheServersStorageRefusesIsToldByWhereTheServerRuns) {
+    settle();
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "the game's own server" : "a shared server");
+        Http::serverIsOwn = own;
+        // From here the database takes no write, as on a folder that cannot be written.
+        server->execute("PRAGMA query_only = 1");
+        tap(box, "giftWindow.indexList.0.getButton");
+        settle();
+        EXPECT_EQ(SaveData::Diamond, 5);
+        ASSERT_EQ(rows("indexList"), 1);
+        EXPECT_TRUE(shown(box, "giftWindow.indexList.0.claimFailed"));
+        EXPECT_EQ(propertyAt(box, "giftWindow.indexList.0.claimFailed", "failure"),
+                  own ? "ownStorageNotWritableText" : "rewardsClaimFailed");
+        server = std::make_unique<LocalServer>(LocalServer::Options{.assetsFolder = Files::asset("")});
+        Http::serverAddress = server->url();
+        registerPlayer();
+    }
 }
 
 TEST_F(Presents, AClaimWhileTheServerIsDownCanBeMadeAgainAndPaysOnce) {
@@ -316,6 +339,11 @@ TEST_F(KeptStore, AClaimThatCannotBeSavedIsMadeOrCreditedAtALaterStart) {
         EXPECT_EQ(!posted("requestPresentItem").empty(), sent);
         EXPECT_EQ(SaveData::Diamond, 5);
         EXPECT_EQ(widgetAt<List<GiftIndex>>(box, "giftWindow.indexList").size(), sent ? 0 : 1);
+        // A claim that the server took has changed something: the present has left the list, and comes later.
+        EXPECT_EQ(shown(box, "giftWindow.uncredited"), sent);
+        const auto* notice = World::find<SaveFailureNotice>();
+        ASSERT_TRUE(notice && widgetAt(*notice, "saveFailedDialog").visible());
+        EXPECT_EQ(propertyAt(*notice, "saveFailedDialog", "takenBack"), !sent);
         if (!sent) {
             EXPECT_TRUE(widgetAt<Button>(box, "giftWindow.indexList.0.getButton").enabled);
             EXPECT_FALSE(shown(box, "giftWindow.indexList.0.claimFailed")) << "the connection is not at fault";

@@ -7,6 +7,7 @@
 #include "engine/ai/ai_factory.h"
 #include "engine/ai/pro_mimic_ai.h"
 #include "engine/ai/random_ai.h"
+#include "engine/book/opening_book_manager.h"
 #include "engine/core/repetition.h"
 #include "engine/devtools/counted_game.h"
 #include "engine/mate/checkmate_ai.h"
@@ -161,24 +162,35 @@ TEST_F(Players, TheNeighbourSearcherLeavesItsGamesOnlyWhenTheyEnd) {
     EXPECT_EQ(player.thinkNow(position), factory.Create(PlayerType::Cpu4, 1)->thinkNow(position));
 }
 
-/// The game from `sfen` at its fortieth move, past the opening's noise, with `cycle` played `times` times.
-CountedGame gameAfter(std::string_view sfen, std::string_view cycle, int times) {
+/// The game from `sfen`, played from its fortieth move on: past the opening's noise.
+CountedGame gameAfter(std::string_view sfen, std::string_view moves) {
     int sengo = 0;
     const Kyokumen position = SfenUtil::Sfen2Kyokumen(sfen, sengo).value();
     CountedGame game(position, sengo, 39);
-    const std::vector<std::string> moves = TextFields::split(cycle, ' ');
-    for (int played = 0; played < times * std::ssize(moves); ++played) {
-        Te te = moveOf(game.position, game.sengo, moves[played % moves.size()]);
-        game.play(te);
+    for (const std::string& text : TextFields::split(moves, ' ')) {
+        if (text.empty()) continue;
+        Te te = moveOf(game.position, game.sengo, text);
+        EXPECT_EQ(game.play(te), Repetition::Verdict::goesOn) << text;
     }
     return game;
 }
 
-/// Four moves that come back to where they began. Once they have been played three times, the first brings the
-/// position after it about for the fourth time.
-struct Cycle {
+/// The position that `game` has reached, with no game before it.
+CountedGame freshAt(const CountedGame& game) {
+    return CountedGame(game.position, game.sengo, game.movesPlayed);
+}
+
+std::string times(int count, std::string_view moves) {
+    std::string repeated;
+    for (int round = 0; round < count; ++round) repeated += std::string(moves) + ' ';
+    return repeated;
+}
+
+/// A game whose next move, `move`, brings a position about for the fourth time.
+struct Repeated {
     std::string_view sfen;
-    std::string_view moves;
+    std::string moves;
+    std::string_view move;
 };
 
 /// The move that `type` chooses in `game`.
@@ -187,16 +199,18 @@ Te chosenIn(AIFactory& factory, PlayerType type, const CountedGame& game) {
     return factory.Create(type, game.sengo)->thinkNow(game.position);
 }
 
+/// The dragon has given check with every move since the position after the game's first move, which giving it once
+/// more brings about a fourth time: that loses. Black's king would be mated without the checks.
+const Repeated perpetualChecks[] = {
+    {"4k4/9/9/9/6+R2/9/1g7/9/K8 b g", "3e3a " + times(2, "5a5b 3a2b 5b5a 2b3a") + "5a5b 3a2b 5b5a", "2b3a"},
+    {"4k4/9/9/9/6+R2/9/1g7/9/K8 b g2s", "3e3a " + times(2, "5a5b 3a2b 5b5a 2b3a") + "5a5b 3a2b 5b5a", "2b3a"},
+};
+
 TEST_F(Players, NoLevelPlaysAMoveThatLosesByRepetitionWhereAnotherDoesNot) {
-    // The first move of each cycle checks.
-    const Cycle cycles[] = {
-        {"4k4/9/9/9/9/9/9/7+R1/4K4 b 2G2S", "2h2a 5a5b 2a2h 5b5a"},  // well ahead
-        {"4k4/9/9/9/9/9/9/7+R1/4K4 b 2g2s", "2h2a 5a5b 2a2h 5b5a"},  // behind
-    };
-    for (const auto& [sfen, moves] : cycles) {
-        const CountedGame fresh = gameAfter(sfen, moves, 0);
-        const CountedGame repeated = gameAfter(sfen, moves, 3);
-        const Te check = moveOf(repeated.position, repeated.sengo, TextFields::split(moves, ' ')[0]);
+    for (const auto& [sfen, moves, move] : perpetualChecks) {
+        const CountedGame repeated = gameAfter(sfen, moves);
+        const CountedGame fresh = freshAt(repeated);
+        const Te check = moveOf(repeated.position, repeated.sengo, move);
         ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, check),
                   Repetition::Verdict::moverLoses);
         int tempted = 0;
@@ -210,32 +224,87 @@ TEST_F(Players, NoLevelPlaysAMoveThatLosesByRepetitionWhereAnotherDoesNot) {
     }
 }
 
+TEST_F(Players, NoLevelPlaysABookMoveThatLosesByRepetition) {
+    const CountedGame repeated = gameAfter(perpetualChecks[0].sfen, perpetualChecks[0].moves);
+    const CountedGame fresh = freshAt(repeated);
+    // The book's first move is the check, its second another.
+    OpeningBookManager::loadNow(
+        {{{"sfen " + SfenUtil::Kyokumen2Sfen(repeated.position, repeated.sengo), "2b3a 5a5b", "2b2h 5a4b"}}});
+    const OpeningBookManager book;
+    factory.bookManager = &book;
+    for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
+        const PlayerType type{strength};
+        EXPECT_EQ(SfenUtil::moveText(chosenIn(factory, type, fresh)), "2b3a") << playerTypeName(type);
+        EXPECT_EQ(SfenUtil::moveText(chosenIn(factory, type, repeated)), "2b2h") << playerTypeName(type);
+    }
+    OpeningBookManager::loadNow({});
+}
+
+TEST_F(Players, NoLevelPlaysAMateWhoseFirstMoveEndsTheGameByRepetition) {
+    // The dragon's check from 2c begins the shortest mate, of three moves; the game has been there three times, and
+    // its moves from 2c gave no check.
+    const CountedGame repeated =
+        gameAfter("4k4/9/1+R7/4P4/9/9/9/9/4K4 b G", "8c5c " + times(2, "5a4a 5c2c 4a5a 2c5c") + "5a4a 5c2c 4a5a");
+    const CountedGame fresh = freshAt(repeated);
+    const Te mating = moveOf(repeated.position, repeated.sengo, "2c5c");
+    ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, mating),
+              Repetition::Verdict::draw);
+    for (int strength = 4; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
+        const PlayerType type{strength};
+        EXPECT_EQ(chosenIn(factory, type, fresh), mating) << playerTypeName(type);
+        const Te chosen = chosenIn(factory, type, repeated);
+        EXPECT_NE(chosen, mating) << playerTypeName(type);
+    }
+}
+
+TEST_F(Players, APlayerTakesAWinByRepetition) {
+    // White checks with every move; Black's quiet reply brings the first position about a fourth time.
+    const CountedGame repeated =
+        gameAfter("4k4/9/9/9/9/9/9/7+r1/4K4 w 2G2S", times(2, "2h2i 5i5h 2i2h 5h5i") + "2h2i 5i5h 2i2h");
+    const Te winning = moveOf(repeated.position, repeated.sengo, "5h5i");
+    ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, winning),
+              Repetition::Verdict::moverWins);
+    int tempted = 0;
+    for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
+        const PlayerType type{strength};
+        tempted += chosenIn(factory, type, freshAt(repeated)) == winning ? 0 : 1;
+        EXPECT_EQ(chosenIn(factory, type, repeated), winning) << playerTypeName(type);
+    }
+    // Without the game's repetitions, some levels would go elsewhere.
+    EXPECT_GT(tempted, 0);
+}
+
 TEST_F(Players, TheRandomPlayerPlaysAnyMoveButOneThatLosesByRepetition) {
-    const Cycle cycle{"4k4/9/9/9/9/9/9/7+R1/4K4 b -", "2h2a 5a5b 2a2h 5b5a"};
-    for (const int times : {0, 3}) {
-        const CountedGame game = gameAfter(cycle.sfen, cycle.moves, times);
+    const Repeated& perpetual = perpetualChecks[0];
+    for (const bool repeated : {false, true}) {
+        const CountedGame played = gameAfter(perpetual.sfen, perpetual.moves);
+        const CountedGame game = repeated ? played : freshAt(played);
         std::set<std::string> playable;
         for (const Te& te : game.position.legalMoves(game.sengo)) playable.insert(SfenUtil::moveText(te));
-        if (times > 0) playable.erase("2h2a");
+        if (repeated) playable.erase(std::string(perpetual.move));
         factory.gameControllerBase = &game;
-        EXPECT_EQ(choicesOf(*factory.Create(PlayerType::Cpu0, game.sengo), game.position), playable) << times;
+        EXPECT_EQ(choicesOf(*factory.Create(PlayerType::Cpu0, game.sengo), game.position), playable) << repeated;
     }
 }
 
 TEST_F(Players, APlayerAheadTakesNoDrawByRepetitionWhileAnotherMoveKeepsItsAdvantage) {
-    // No move of the cycles checks, so their first one, made once more, draws.
     const struct {
-        Cycle cycle;
+        Repeated game;
         bool ahead;
     } cases[] = {
-        {{"4k4/9/9/9/9/9/9/7+R1/4K4 b 2G2S", "2h2b 5a4a 2b2h 4a5a"}, true},
-        // Behind, a player that would draw goes on doing so.
-        {{"4k4/9/9/9/9/9/9/7+R1/4K4 b 2g2s", "5i4h 5a4a 4h5i 4a5a"}, false},
+        // No move of the cycle checks.
+        {{"4k4/9/7+R1/9/9/9/9/9/4K4 b 2G2S", "2c2b " + times(2, "5a4a 2b2h 4a5a 2h2b") + "5a4a 2b2h 4a5a", "2h2b"},
+         true},
+        // Behind, a player that would draw goes on doing so, by a check that is no perpetual one too.
+        {{"4k4/9/9/9/9/9/9/7+R1/5K3 b 2g2s", "4i4h " + times(2, "5a4a 4h5i 4a5a 5i4h") + "5a4a 4h5i 4a5a", "5i4h"},
+         false},
+        {{"4k4/9/7+R1/9/9/9/9/9/4K4 b 2g2s", "2c2a " + times(2, "5a5b 2a2h 5b5a 2h2a") + "5a5b 2a2h 5b5a", "2h2a"},
+         false},
     };
-    for (const auto& [cycle, ahead] : cases) {
-        const CountedGame fresh = gameAfter(cycle.sfen, cycle.moves, 0);
-        const CountedGame repeated = gameAfter(cycle.sfen, cycle.moves, 3);
-        const Te draw = moveOf(repeated.position, repeated.sengo, TextFields::split(cycle.moves, ' ')[0]);
+    for (const auto& [game, ahead] : cases) {
+        const CountedGame repeated = gameAfter(game.sfen, game.moves);
+        const CountedGame fresh = freshAt(repeated);
+        const Te draw = moveOf(repeated.position, repeated.sengo, game.move);
         ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, draw),
                   Repetition::Verdict::draw);
         int tempted = 0;
@@ -246,12 +315,12 @@ TEST_F(Players, APlayerAheadTakesNoDrawByRepetitionWhileAnotherMoveKeepsItsAdvan
             factory.gameControllerBase = &repeated;
             AIBase& player = *factory.Create(type, repeated.sengo);
             const Te chosen = player.thinkNow(repeated.position);
-            EXPECT_EQ(chosen != draw, ahead) << playerTypeName(type) << " at " << cycle.sfen;
+            EXPECT_EQ(chosen != draw, ahead) << playerTypeName(type) << " at " << game.sfen;
             if (ahead) {
-                EXPECT_GT(player.bestVal, 0) << playerTypeName(type) << " at " << cycle.sfen;
+                EXPECT_GT(player.bestVal, 0) << playerTypeName(type) << " at " << game.sfen;
             }
         }
-        EXPECT_GT(tempted, 0) << cycle.sfen;
+        EXPECT_GT(tempted, 0) << game.sfen;
     }
 }
 

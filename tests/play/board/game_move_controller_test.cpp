@@ -121,18 +121,50 @@ TEST_F(Game, TheEndClosesAnOpenPromotionQuestion) {
     EXPECT_EQ(screen->gameTurn(), 0);
 }
 
-TEST_F(Game, TheFourthOccurrenceDrawsUnlessItChecks) {
-    const auto repeat = [this](std::array<std::pair<int, int>, 4> cycle) {
-        for (int ply = 0; ply < 20 && !screen->gameEnd; ++ply) move(cycle[ply % 4].first, cycle[ply % 4].second);
+TEST_F(Game, TheFourthOccurrenceIsLostByTheSideThatCheckedWithEveryMoveOfItAndDrawnOtherwise) {
+    using Moves = std::vector<std::pair<int, int>>;
+    const auto times = [](int count, const Moves& cycle, Moves moves = {}) {
+        for (int round = 0; round < count; ++round) moves.insert(moves.end(), cycle.begin(), cycle.end());
+        return moves;
     };
-    start();
-    repeat({{{28, 38}, {82, 72}, {38, 28}, {72, 82}}});
-    EXPECT_EQ(screen->movesAtEnd, 13);
-    EXPECT_EQ(property(screen->endDialog, "result"), drawn);
+    const std::string draw = "四回同じ局面が現れました。\n千日手が成立し、引き分けです";
+    const std::string blackLoses = "四回同じ局面が現れたので千日手です\n先手は王手をかけていたので反則負けです";
+    const struct {
+        std::string position;
+        Moves moves;
+        std::string end;
+    } games[] = {
+        // The first position counts.
+        {"", times(3, {{28, 38}, {82, 72}, {38, 28}, {72, 82}}), draw},
+        // The rook checks with every move, and White's reply ends the game.
+        {"4k4/9/9/9/5R3/9/9/9/K8 b -", times(3, {{45, 55}, {51, 41}, {55, 45}, {41, 51}}), blackLoses},
+        // The dragon's check ends the game, but its moves from 2a to 2h gave none.
+        {"4k4/9/7+R1/9/9/9/9/9/4K4 b -", times(3, {{51, 52}, {21, 28}, {52, 51}, {28, 21}}, {{23, 21}}), draw},
+    };
+    for (const auto& game : games) {
+        start(game.position);
+        for (std::size_t played = 0; played < game.moves.size(); ++played) {
+            ASSERT_FALSE(screen->gameEnd) << game.position << " move " << played;
+            move(game.moves[played].first, game.moves[played].second);
+        }
+        EXPECT_EQ(screen->movesAtEnd, std::ssize(game.moves)) << game.position;
+        EXPECT_EQ(text("endDialog.endText"), game.end) << game.position;
+    }
+}
 
-    start("4k4/9/9/9/5R3/9/9/9/K8 b -");
-    repeat({{{45, 55}, {51, 41}, {55, 45}, {41, 51}}});
-    EXPECT_EQ(text("endDialog.endText"), "四回同じ局面が現れたので千日手です\n先手は王手をかけていたので反則負けです");
+TEST_F(Game, AnUndoneMoveIsNoLongerCounted) {
+    const std::pair<int, int> cycle[] = {{28, 38}, {82, 72}, {38, 28}, {72, 82}};
+    start();
+    for (int played = 0; played < 11; ++played) move(cycle[played % 4].first, cycle[played % 4].second);
+    // The position after the eleventh move has occurred three times; played again, it would end the game.
+    screen->Matta();
+    wait(1);
+    ASSERT_EQ(screen->gameTurn(), 10);
+    move(38, 28);
+    EXPECT_FALSE(screen->gameEnd);
+    move(72, 82);
+    EXPECT_EQ(screen->movesAtEnd, 12);
+    EXPECT_EQ(property(screen->endDialog, "result"), drawn);
 }
 
 TEST_F(Game, TheMoveAfterTheLimitDraws) {
@@ -187,7 +219,7 @@ TEST_F(Game, UndoTakesBackTheReplyAndTheOwnMove) {
     screen->Matta();
     wait(2);
     EXPECT_EQ(sfen(), before);
-    for (const auto& [key, count] : screen->gameProgram.sennichiteCheckLog) EXPECT_EQ(count, 0);
+    EXPECT_EQ(screen->gameProgram.sennichiteCheckLog, Repetition::Log());
     EXPECT_TRUE(screen->awaitingPerson());
 }
 
@@ -232,25 +264,61 @@ TEST_F(Game, TheBookAnswersWithOneOfItsFirstTwoMoves) {
     EXPECT_THAT(openings, ElementsAre("1g1f", "9g9f"));
 }
 
+/// Black's dragon checks with every move from the first on, while White's king steps back and forth.
+const std::string perpetualFrom = "4k4/9/9/9/6+R2/9/1g7/9/K8 b g";
+const std::pair<int, int> dragonChecks[] = {{35, 31}, {51, 52}, {31, 22}, {52, 51}, {22, 31}};
+
 TEST_F(Game, ItsComputerPlayersSeeItsRepetitions) {
-    const std::string position = "4k4/9/9/9/9/9/9/7+R1/4K4 b 2G2S";
     const auto chosen = [this] {
         AIBase& player = *sceneService<AIFactory>().Create(PlayerType::Cpu13, screen->sideToMove());
         return SfenUtil::moveText(player.thinkNow(screen->gameProgram.kyokumen));
     };
-    start(position);
-    ASSERT_EQ(chosen(), "2h2a");
-    // After three rounds, the dragon's check would bring the position after it about a fourth time, which loses.
-    for (int round = 0; round < 3; ++round) {
-        move(28, 21);
-        move(51, 52);
-        move(21, 28);
-        move(52, 51);
+    start(perpetualFrom);
+    for (int played = 0; played < 12; ++played) {
+        const auto& [from, to] = dragonChecks[played < 5 ? played : 1 + (played - 1) % 4];
+        move(from, to);
     }
-    ASSERT_EQ(sfen(), SfenUtil::Kyokumen2Sfen(positionOf(position), 0));
-    EXPECT_NE(chosen(), "2h2a");
-    move(28, 21);
-    EXPECT_TRUE(screen->gameEnd);
+    const std::string repeated = sfen();
+    // The check would bring the position after the first move about a fourth time, which loses.
+    EXPECT_NE(chosen(), "2b3a");
+    move(22, 31);
+    EXPECT_EQ(text("endDialog.endText"), "四回同じ局面が現れたので千日手です\n先手は王手をかけていたので反則負けです");
+
+    start(repeated);
+    EXPECT_EQ(chosen(), "2b3a");
+}
+
+TEST_F(Game, ItsComputerPlaysNoBookMoveThatEndsTheGameByRepetition) {
+    // The book gives the dragon's checks.
+    int side = 0;
+    Kyokumen position = SfenUtil::Sfen2Kyokumen(perpetualFrom, side).value();
+    OpeningBookManager::bookDbDictionary.clear();
+    for (const std::string_view text : {"3e3a", "5a5b", "3a2b", "5b5a", "2b3a"}) {
+        if (side == 0)
+            OpeningBookManager::bookDbDictionary[SfenUtil::Kyokumen2Sfen(position, 0)] = {std::string(text) + " none"};
+        position.Move(side, moveOf(position, side, text));
+        side = 1 - side;
+    }
+    OpeningBookManager book;
+    start(perpetualFrom, PlayerType::Cpu4, person);
+    screen->computer.openingBookManager = &book;
+    const auto awaitMove = [this](int number) {
+        for (int frame = 0;
+             frame < 600 && !screen->gameEnd && (screen->gameTurn() < number || !screen->awaitingPerson()); ++frame) {
+            wait(0.05);
+        }
+    };
+    awaitMove(1);
+    for (int played = 1; played < 12; played += 2) {
+        const auto& [from, to] = dragonChecks[1 + (played - 1) % 4];
+        move(from, to);
+        awaitMove(played + 2);
+        ASSERT_FALSE(screen->gameEnd) << played;
+    }
+    EXPECT_EQ(screen->gameTurn(), 13);
+    EXPECT_NE(SfenUtil::moveText(screen->log.back()), "2b3a");
+    EXPECT_EQ(SfenUtil::moveText(screen->log[8]), "2b3a");
+    OpeningBookManager::bookDbDictionary.clear();
 }
 
 TEST_F(Game, TheReadOutMarksTheSides) {

@@ -61,6 +61,19 @@ TEST_F(PlayOn, UndoStopsAtTheRecordAndTheSavedGameHoldsEveryMoveOnce) {
     EXPECT_EQ(record.int01, 1);
 }
 
+TEST_F(PlayOn, RepetitionsCountFromThePositionWherePlayResumes) {
+    review(7, 1);
+    startTwoPersons();
+    // White's rook and Black's king step aside and back, so that the position played on from recurs every fourth move.
+    const std::pair<int, int> cycle[] = {{42, 32}, {68, 58}, {32, 42}, {58, 68}};
+    for (int played = 0; played < 12; ++played) {
+        ASSERT_FALSE(screen->gameEnd) << "before move " << played + 1;
+        move(cycle[played % 4].first, cycle[played % 4].second);
+    }
+    EXPECT_TRUE(screen->gameEnd);
+    EXPECT_EQ(property(screen->endDialog, "result"), drawn);
+}
+
 TEST_F(PlayOn, ItDoesNotStartDuringASlide) {
     review(0);
     screen->stepper.NextTurn();

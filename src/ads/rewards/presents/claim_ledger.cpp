@@ -6,6 +6,7 @@
 #include "ads/rewards/presents/gift_winodw.h"
 #include "server/wire/url.h"
 #include "shell/save_data.h"
+#include "shell/save_failure_notice.h"
 #include "shell/save_then_confirm.h"
 
 namespace {
@@ -133,12 +134,15 @@ ClaimLedger::Answer ClaimLedger::credit(const std::string& account, const Presen
     json ledger = readLedger();
     json& entry = entryOf(ledger, account);
     if (holds(entry["credited"], row.id)) return Answer::Accepted;
-    const bool saved = changeThenConfirm(
-        [&] {
-            GiftWinodw::GetItem(row.presentType, row.elementId, row.elementVolume);
-            entry["credited"].push_back(row.id);
-            keep(ledger);
-        },
-        {});
-    return saved ? Answer::Accepted : Answer::Uncredited;
+    using enum Preferences::SaveResult;
+    const Preferences::SaveResult result = Preferences::saveChange([&] {
+        GiftWinodw::GetItem(row.presentType, row.elementId, row.elementVolume);
+        entry["credited"].push_back(row.id);
+        keep(ledger);
+    });
+    if (result == Saved) return Answer::Accepted;
+    // The credit that the disk refused is taken back, but the claim is the server's: the present has left the list,
+    // and it is credited from the list of claimed presents once a save succeeds. So nothing is said to be unchanged.
+    SaveFailureNotice::tell(result, false);
+    return result == Unconfirmed ? Answer::Accepted : Answer::Uncredited;
 }

@@ -20,7 +20,8 @@ public:
         /// The server took the claim, but its answer does not agree with the row; nothing has been credited yet.
         Doubtful,
         /// The server took the claim, but its credit could not be saved, and the player has been told why. The list
-        /// of claimed presents credits it later.
+        /// of claimed presents credits it later: at the next start of the title menu, or on the tab of claimed
+        /// presents, once the disk takes the save.
         Uncredited,
         /// The claim could not be noted in the store, so it was not sent; the player has been told why.
         Unsent,
