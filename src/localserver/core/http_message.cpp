@@ -24,7 +24,7 @@ std::string wireText(const HttpReply& reply) {
                              (phrase == phrases.end() ? "Refused" : phrase->second) +
                              (reply.status == HttpStatus::Ok ? "\r\nContent-Type: application/json; charset=utf-8"
                                                              : "\r\nContent-Type: text/plain; charset=utf-8") +
-                             (reply.status == HttpStatus::MethodNotAllowed ? "\r\nAllow: GET, POST" : "") +
+                             (reply.status == HttpStatus::MethodNotAllowed ? "\r\nAllow: " + reply.allowed : "") +
                              "\r\nContent-Length: " + std::to_string(reply.body.size()) +
                              "\r\nConnection: close\r\n\r\n";
     std::string text;

@@ -42,6 +42,8 @@ struct HttpReply {
     HttpStatus status;
     /// JSON with `Ok`, else the reason in plain text.
     std::string body;
+    /// With `MethodNotAllowed`, the methods that the path takes, as `Allow` lists them.
+    std::string allowed = "GET, POST";
 };
 
 /// The reply as it goes on the wire: the whole body, and the connection closed after it.
