@@ -73,7 +73,7 @@ StartRefusal unreadableStore() {
 }
 
 void openDataFolder(const fs::path& folder) {
-    Economy::keepTogether();
+    Preferences::keepTogether({Economy::unit(), Utility::registration()});
     switch (Preferences::open(folder)) {
         case Preferences::OpenResult::InUse:
             throw StartRefusal(Reason::FolderInUse, folder, "Another Marrowgate is already using " + folder.string());
@@ -185,7 +185,9 @@ void startLocalServer(std::optional<LocalServer>& server, LocalServer::Options o
     }
     // Whatever left the id behind (a new database, one put back from an older copy, a start killed before it had
     // forgotten the id), a database that does not know it would refuse every login of the player for good.
-    const std::string id = Utility::GenerateId();
+    // A pending deletion empties the store before the first scene, id and all; the server has deleted that id, or
+    // will never hear of it again.
+    const std::string id = AccountDeletionManager::IsRequested() ? "" : Utility::GenerateId();
     const bool registersAgain = damaged || (!id.empty() && !server->knowsUser(id));
     if (registersAgain && !damaged) {
         SystemLog::write(file.string() + " does not know the stored user id; the player registers again",
@@ -241,6 +243,7 @@ Game::Game(const Options& options) : openingScene_(options.scene) {
         openingScene_.clear();
     }
     Http::serverAddress = server_ ? server_->url() : options.server;
+    Http::serverIsOwn = server_.has_value();
 }
 
 Game::~Game() {

@@ -25,5 +25,6 @@ void Host::captureScreen(Rect /*area*/, std::filesystem::path /*file*/, std::fun
 
 void Host::send(const std::shared_ptr<Http::Transfer>& transfer) {
     transfer->error = "There is no network.";
+    transfer->unsent = true;
     transfer->done = true;
 }

@@ -26,6 +26,10 @@ struct Transfer {
     bool done = false;
     /// Empty unless the network failed or the status is not a success.
     std::string error;
+    /// No connection to a server was made, so the request reached none.
+    bool unsent = false;
+    /// The HTTP status of the reply; 0 when none came.
+    int status = 0;
     std::string text;
 };
 
@@ -34,6 +38,8 @@ std::shared_ptr<const Transfer> post(std::string url, Form form);
 
 /// The game server of this run, as `http://127.0.0.1:8080`, with no slash at the end.
 inline std::string serverAddress;
+/// Whether that server runs in the game, and so keeps its data on this device.
+inline bool serverIsOwn = false;
 
 /// Percent-encodes all but letters, digits and `-._~`.
 std::string escape(std::string_view text);

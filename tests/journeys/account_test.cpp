@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -61,6 +63,42 @@ TEST_F(AccountJourney, ADeletionThatWasCutShortIsCompletedAtTheNextStart) {
     save("AccountDeletionManager.IsRequested", 1);
     quit();
     expectAFreshPlayer();
+}
+
+/// A server that no longer knows the player, as after a deletion whose answer a game before the pending deletion lost,
+/// refuses every login of that id: the player registers anew and keeps what they saved.
+TEST_F(AccountJourney, APlayerWhomTheServerNoLongerKnowsRegistersAnew) {
+    server.execute("DELETE FROM users");
+    startScene.clear();
+    reachTitle();
+    wait(1);
+    EXPECT_TRUE(saved("GenerateIdKeySave").is_string());
+    EXPECT_NE(saved("GenerateIdKeySave"), firstId);
+    EXPECT_EQ(saved("StageClear"), 12);
+    EXPECT_EQ(server.query("SELECT generate_id FROM users").size(), 1U);
+    EXPECT_THAT(requests("user/register"), testing::SizeIs(1));
+}
+
+/// The game's own server deleted the account, and its answer was lost: the next start is a first one, with no notice
+/// that the server's data held no registration of the player's.
+TEST_F(AccountJourney, ADeletionThatTheGamesOwnServerCarriedOutEndsInAFirstStart) {
+    // The player registered with another server, so their own tells them that it registers them anew.
+    address.clear();
+    startScene.clear();
+    reachTitle();
+    tap("recoveryDialog.Close");
+    save("StageClear", 12);
+    firstId = saved("GenerateIdKeySave");
+    save("AccountDeletionManager.IsRequested", 1);
+    quit();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((dataFolder() / "server.sqlite").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "DELETE FROM users", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    expectAFreshPlayer();
+    wait(1);
+    EXPECT_FALSE(shows("recoveryDialog"));
 }
 
 }  // namespace

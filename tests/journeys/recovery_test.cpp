@@ -166,26 +166,32 @@ const Case cases[]{
     {.name = "StoreTruncatedWithoutBackup",
      .file = store,
      .damage = cutInside("StageClearNormal"),
-     .notice = {partlyRead, "These values could not be read and were reset: StageClearNormal", keptStore},
+     .notice = {partlyRead, "These values could not be read and were reset: cleared stages", keptStore},
      .stageClearNormal = nullptr,
      .keepsRecord = false,
      .withoutBackup = true},
     {.name = "StoreWithAHugeNumberWithoutBackup",
      .file = store,
      .damage = newValue("StageClearNormal", "99999999999999"),
-     .notice = {"reset: StageClearNormal"},
+     .notice = {"reset: cleared stages"},
      .stageClearNormal = nullptr,
+     .withoutBackup = true},
+    // A value under a code of the game's own is named as what it is to the player.
+    {.name = "StoreWithACodedValueDamagedWithoutBackup",
+     .file = store,
+     .damage = newValue("H22WCdCpXHHTq9y8iqYv6RyyYwtVYqjp", R"({"a": [1]})"),
+     .notice = {"reset: other settings"},
      .withoutBackup = true},
     {.name = "StoreWithALongDamagedRecordWithoutBackup",
      .file = store,
      .damage = newValue("UserKifuSave1", longDamagedText),
-     .notice = {"reset: UserKifuSave1"},
+     .notice = {"reset: saved game records"},
      .keepsRecord = false,
      .withoutBackup = true},
     {.name = "StoreWithAFarTooLongTextWithoutBackup",
      .file = store,
      .damage = newValue("UserKifuSave1", '"' + std::string(9'000'000, 'x') + '"'),
-     .notice = {"reset: UserKifuSave1"},
+     .notice = {"reset: saved game records"},
      .keepsRecord = false,
      .withoutBackup = true},
     {.name = "StoreWithADamagedDigestNameWithoutBackup",
@@ -341,6 +347,13 @@ TEST_P(DamagedFile, StartsTheGameWithAllThatCanBeReadAndSaysWhatWasReset) {
     const Case& test = GetParam();
     const std::string notice = noticeOfAStartOn(test);
     for (const std::string& part : test.notice) EXPECT_THAT(notice, testing::HasSubstr(part));
+    // The player's settings file is never changed, so a notice of it alone does not say that anything was repaired.
+    const bool settingsAlone = std::string(test.file) == settingsFile;
+    EXPECT_THAT(notice, testing::HasSubstr(settingsAlone ? "Settings file not used in full" : "Saved data repaired"));
+    EXPECT_EQ(notice.find("Saved data repaired") == std::string::npos, settingsAlone);
+    for (const char* key : {"StageClearNormal", "H22WCdCpXHHTq9y8iqYv6RyyYwtVYqjp"}) {
+        EXPECT_THAT(notice, testing::Not(testing::HasSubstr(key)));
+    }
     expectWhatWasKept(test);
     EXPECT_THAT(requests("user/register"), testing::SizeIs(std::string(test.file) == database ? 1 : 0));
     tap("recoveryDialog.Close");

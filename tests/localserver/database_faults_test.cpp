@@ -156,3 +156,81 @@ TEST_P(DatabaseFault, CountsOnlyDamageAsDamageAndLeavesAWholeFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(, DatabaseFault, testing::ValuesIn(cases), [](const auto& test) { return test.param.name; });
 
 }  // namespace
+
+namespace {
+
+/// How a write ended that the database's storage would not take, as the exit status of the process that sent it.
+enum RequestOutcome : int { StorageFull = 1, StorageNotWritable, OtherAnswer, Wrote, NoServer };
+
+/// Read by a connection of its own, which the fault leaves able to read.
+int historyRows(const fs::path& database) {
+    sqlite3* connection = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            connection, "SELECT COUNT(*) FROM history",
+            [](void* found, int, char** values, char**) {
+                *static_cast<int*>(found) = std::stoi(values[0]);
+                return 0;
+            },
+            &count, nullptr);
+    }
+    sqlite3_close(connection);
+    return count;
+}
+
+/// A request whose writes the storage refuses is answered as the storage's fault, and nothing of it is kept: the game
+/// that runs the server tells its player of the device's storage, not of the network.
+TEST(StorageFault, AWriteThatTheStorageRefusesIsAnsweredAsTheStoragesFault) {
+    struct Fault {
+        const char* name;
+        /// Made once the server is open, in the process that runs it.
+        std::function<bool(const fs::path& folder, LocalServer& server)> make;
+        int expected;
+    };
+    const Fault faults[]{
+        {"AFullDisk",
+         [](const fs::path& folder, LocalServer&) {
+             const std::string block(4096, 'x');
+             while (Files::append(folder / "filler", block)) {
+             }
+             return true;
+         },
+         StorageFull},
+        {"ADatabaseThatTakesNoWrite",
+         [](const fs::path&, LocalServer& server) {
+             server.execute("PRAGMA query_only = 1");
+             return true;
+         },
+         StorageNotWritable},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const fs::path folder = fs::temp_directory_path() / ("marrowgate-storage-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+        const pid_t process = inOtherProcess([&] {
+            // A disk of its own, which the server's files fill.
+            if (!ownMounts() || mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=2m") != 0) return int(CannotArrange);
+            LocalServer server({.databaseFile = folder / "server.sqlite", .assetsFolder = Files::asset("")});
+            const int before = historyRows(folder / "server.sqlite");
+            if (!fault.make(folder, server)) return int(CannotArrange);
+            const Response answer = httpPost(server.port(), "/Marrowgate/history/insertCommonHistory",
+                                             {{"type", "2"}, {"string03", std::string(5000, 'w')}});
+            if (answer.status == 0) return int(NoServer);
+            if (historyRows(folder / "server.sqlite") != before) return int(Wrote);
+            if (answer.status != 507) return int(OtherAnswer);
+            if (answer.body.starts_with("storage is full: ")) return int(StorageFull);
+            if (answer.body.starts_with("storage cannot be written: ")) return int(StorageNotWritable);
+            return int(OtherAnswer);
+        });
+        int status = 0;
+        waitpid(process, &status, 0);
+        std::error_code error;
+        fs::remove_all(folder, error);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+        EXPECT_EQ(WEXITSTATUS(status), fault.expected);
+    }
+}
+
+}  // namespace

@@ -1,4 +1,7 @@
 #include "prompts/account/account_deletion_manager.h"
+
+#include <functional>
+#include <optional>
 #include "shell/loading.h"
 #include "shell/save_data.h"
 #include "shell/save_failure_notice.h"
@@ -56,6 +59,132 @@ TEST_F(AccountDeletion, ARequestThatCannotBeSavedIsNotSent) {
     AccountDeletionManager::RuntimeInitializeOnLoad();
     EXPECT_EQ(SaveData::Sakin, 9);
     EXPECT_EQ(Utility::GenerateId(), id);
+}
+
+/// How the answer to a deletion reaches the game, and what the game must make of it.
+struct Answer {
+    enum class Before { Nothing, ForgetPlayer, OtherSecret, ServerDown, OwnStorageReadOnly };
+
+    const char* name;
+    /// Done to the game or the server before the request is sent.
+    Before before = Before::Nothing;
+    /// Done to the reply as it arrives.
+    std::function<void(Http::Transfer&)> alter;
+    /// The reply comes only after the request's time limit.
+    bool late = false;
+    /// Whether the server has the account afterwards; nothing where it cannot be asked.
+    std::optional<bool> serverKeeps;
+    /// Whether the deletion is pending, to be completed at the next start.
+    bool pending;
+    /// The dialog that the player sees.
+    std::string dialog;
+    /// The key of the error dialog's sentence.
+    std::string note = "accountNotDeletedNote";
+};
+
+void PrintTo(const Answer& answer, std::ostream* out) {
+    *out << answer.name;
+}
+
+using enum Answer::Before;
+
+const Answer answers[]{
+    {.name = "Confirmed", .serverKeeps = false, .pending = false, .dialog = "completeDialog"},
+    // A second deletion, after one whose answer was lost: the account is gone, which is what the player asked.
+    {.name = "ForAPlayerTheServerDoesNotKnow",
+     .before = ForgetPlayer,
+     .serverKeeps = true,
+     .pending = false,
+     .dialog = "completeDialog"},
+    {.name = "Cut",
+     .alter = [](Http::Transfer& reply) { reply.text.resize(reply.text.size() / 2); },
+     .serverKeeps = false,
+     .pending = true,
+     .dialog = "unconfirmedDialog"},
+    // A damaged answer may read as a refusal; only the server's own refusals are taken as one.
+    {.name = "WithADamagedErrorText",
+     .alter = [](Http::Transfer& reply) { reply.text = R"({"eof": true, "error": "Habu fan"})"; },
+     .serverKeeps = false,
+     .pending = true,
+     .dialog = "unconfirmedDialog"},
+    {.name = "AsAServerFault",
+     .alter = [](Http::Transfer& reply) { reply.error = "500 server fault"; },
+     .serverKeeps = false,
+     .pending = true,
+     .dialog = "unconfirmedDialog"},
+    {.name = "Late", .late = true, .serverKeeps = false, .pending = true, .dialog = "unconfirmedDialog"},
+    {.name = "Refused",
+     .before = OtherSecret,
+     .serverKeeps = true,
+     .pending = false,
+     .dialog = "communicationErrorDialog",
+     .note = "accountRefusedNote"},
+    {.name = "NeverSent", .before = ServerDown, .pending = false, .dialog = "communicationErrorDialog"},
+    // The game's own server could not write the deletion, so none was made; the device's storage is to blame.
+    {.name = "RefusedByTheOwnServersStorage",
+     .before = OwnStorageReadOnly,
+     .pending = false,
+     .dialog = "communicationErrorDialog",
+     .note = "ownStorageNotWritableText"},
+};
+
+class AccountDeletionAnswer : public AccountDeletion, public testing::WithParamInterface<Answer> {};
+
+TEST_P(AccountDeletionAnswer, LeavesNoPlayerWhomTheServerHasDeleted) {
+    const Answer& answer = GetParam();
+    const std::string id = Utility::GenerateId();
+    constexpr const char* otherId = "0123456789abcdef0123456789abcdef";
+    if (answer.before == ForgetPlayer) Utility::setGenerateId(otherId);
+    if (answer.before == OtherSecret) Utility::setSecret(otherId);
+    if (answer.before == ServerDown) server.reset();
+    if (answer.before == OwnStorageReadOnly) {
+        Http::serverIsOwn = true;
+        server->execute("PRAGMA query_only = 1");
+    }
+    network.alter = answer.alter;
+    screen.OnClickDeleteButton();
+    if (answer.late) {
+        wait(QB::Json::JsonRequest::DefaultTimeLimit + 1);
+        EXPECT_FALSE(network.waiting.empty());
+    }
+    settle();
+
+    if (answer.serverKeeps) {
+        EXPECT_EQ(server->knowsUser(id), *answer.serverKeeps);
+    }
+    EXPECT_EQ(AccountDeletionManager::IsRequested(), answer.pending);
+    for (const char* dialog : {"completeDialog", "unconfirmedDialog", "communicationErrorDialog"}) {
+        EXPECT_EQ(widgetAt(screen, dialog).visible(), dialog == answer.dialog) << dialog;
+    }
+    EXPECT_EQ(propertyAt(screen, "communicationErrorDialog", "note"), answer.note);
+    EXPECT_FALSE(Loading::isOpen());
+
+    // The next start completes what is pending; a deletion that did not happen keeps all.
+    const bool gone = answer.dialog != "communicationErrorDialog";
+    AccountDeletionManager::RuntimeInitializeOnLoad();
+    EXPECT_EQ(SaveData::Sakin, gone ? 0 : 9);
+    EXPECT_EQ(Utility::GenerateId().empty(), gone);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AccountDeletionAnswer, testing::ValuesIn(answers),
+                         [](const testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
+
+/// A deletion whose outcome is unknown can be finished at once: the server no longer knows the player.
+TEST_F(AccountDeletion, TryingAgainAfterALostAnswerCompletesTheDeletion) {
+    const std::string id = Utility::GenerateId();
+    network.alter = [](Http::Transfer& reply) { reply.text.clear(); };
+    screen.OnClickDeleteButton();
+    settle();
+    ASSERT_TRUE(widgetAt(screen, "unconfirmedDialog").visible());
+    EXPECT_FALSE(server->knowsUser(id));
+
+    network.alter = {};
+    click(widgetAt(screen, "unconfirmedDialog.TryAgain"));
+    settle();
+    EXPECT_TRUE(widgetAt(screen, "completeDialog").visible());
+    EXPECT_FALSE(widgetAt(screen, "unconfirmedDialog").visible());
+    EXPECT_EQ(SaveData::Sakin, 0);
+    EXPECT_TRUE(Utility::GenerateId().empty());
 }
 
 }  // namespace

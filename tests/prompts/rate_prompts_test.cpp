@@ -131,6 +131,23 @@ TEST_F(Rating, FeedbackTheServerTurnsDownSaysWhatTheServerSaid) {
     EXPECT_TRUE(server->query("SELECT * FROM history").empty());
 }
 
+/// The game's own server keeps its data on the device: feedback that its storage refuses says so, and does not show
+/// the storage's fault as the server's refusal of what the player wrote.
+TEST_F(Rating, FeedbackThatTheOwnServersStorageRefusesSaysSo) {
+    Http::serverIsOwn = true;
+    prompts.secondRateDialog.DialogDebugButton();
+    click(second("dialog1.Dialognegative1"));
+    second("dialog2.inputField").receive("edit", "遅い");
+    // From here the database takes no write, as on a folder that cannot be written.
+    server->execute("PRAGMA query_only = 1");
+    click(second("dialog2.DialogPositive2"));
+    settle();
+    EXPECT_TRUE(second("dialog2.sendFailed").visible());
+    EXPECT_FALSE(second("dialog2.sendRefused").visible());
+    EXPECT_EQ(propertyAt(prompts.secondRateDialog, "dialog2.sendFailed", "failure"), "ownStorageNotWritableText");
+    EXPECT_FALSE(second("dialog3").visible());
+}
+
 TEST_F(Rating, ACancelledSendIsNotThankedForWhenItsAnswerComes) {
     prompts.secondRateDialog.DialogDebugButton();
     click(second("dialog1.Dialognegative1"));

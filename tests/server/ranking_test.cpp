@@ -176,6 +176,32 @@ TEST_F(RankingScreen, ARenameStoresTheNameThatWasSentAndOnlyOnceItIsAccepted) {
     EXPECT_EQ(RankingManager::RankingUserName.get(), "sent");
 }
 
+/// The game's own server keeps its data on the device: a rename that its storage refuses is told as the storage, and
+/// one that another server refuses as the connection.
+TEST_F(RankingScreen, ARenameThatTheServersStorageRefusesIsToldByWhereTheServerRuns) {
+    struct Case {
+        const char* name;
+        bool own;
+    };
+    const Case cases[]{{"the game's own server", true}, {"a shared server", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Http::serverIsOwn = c.own;
+        open();
+        // From here the database takes no write, as on a folder that cannot be written.
+        server->execute("PRAGMA query_only = 1");
+        submitName("refused");
+        settle();
+        const std::string storage = Localization::GetText("ownStorageNotWritableText");
+        EXPECT_EQ(text("nowLoadingText") == storage, c.own);
+        EXPECT_FALSE(text("nowLoadingText").empty());
+        EXPECT_EQ(RankingManager::RankingUserName.get(), "me");
+        server = std::make_unique<LocalServer>(LocalServer::Options{.assetsFolder = Files::asset("")});
+        Http::serverAddress = server->url();
+        registerPlayer();
+    }
+}
+
 TEST_F(RankingScreen, OnlyAFailedStageListRaisesTheErrorDialog) {
     const std::string address = std::exchange(Http::serverAddress, server->url() + "/nowhere");
     open();

@@ -12,8 +12,9 @@
 
 inline const FreshStatics::Layer freshRuntime{[] {
     FreshStatics::reset(Application::platform, Application::sleepTimeout, Debug::isDebugBuild, RunModes::debug,
-                        RunModes::accountDeleted, Http::serverAddress, Input::pointer, Input::pointerHeld,
-                        Input::pointerPressed, Input::pointerReleased, Input::backPressed, SteadyClock::replacement);
+                        RunModes::accountDeleted, Http::serverAddress, Http::serverIsOwn, Input::pointer,
+                        Input::pointerHeld, Input::pointerPressed, Input::pointerReleased, Input::backPressed,
+                        SteadyClock::replacement);
     Recovery::forget();
     Preferences::keepTogether({});
     Preferences::onHeldChange({});

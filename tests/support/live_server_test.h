@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@ public:
         for (const auto& transfer : batch) {
             sentAt = Clock::unixTime();
             carryOut(*transfer);
+            if (alter) alter(*transfer);
             finished.push_back(*transfer);
         }
         return !batch.empty();
@@ -36,6 +38,8 @@ public:
 
     std::vector<std::shared_ptr<Http::Transfer>> waiting;
     std::vector<Http::Transfer> finished;
+    /// Changes each reply as it arrives, as a bad network would.
+    std::function<void(Http::Transfer&)> alter;
     /// The game's time when it sent the latest transfer, for the server's clock to follow the game's.
     std::atomic<std::int64_t> sentAt = 0;
 
@@ -49,7 +53,9 @@ private:
             transfer.form ? client.Post(path, Http::encode(*transfer.form), "application/x-www-form-urlencoded")
                           : client.Get(path);
         if (reply) transfer.text = reply->body;
+        if (reply) transfer.status = reply->status;
         if (!reply) transfer.error = httplib::to_string(reply.error());
+        transfer.unsent = !reply && reply.error() == httplib::Error::Connection;
         if (reply && reply->status != 200) transfer.error = std::to_string(reply->status) + " " + reply->body;
         transfer.done = true;
     }

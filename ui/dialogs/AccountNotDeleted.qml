@@ -3,8 +3,8 @@ import "../controls"
 
 ModalDialog {
     model: ui
-    title: texts.accountNotDeleted
-    message: texts.accountNotDeletedNote
+    title: texts[ui.title]
+    message: texts[ui.note]
 
     PrimaryButton { model: ui.Close; caption: texts.close }
 }

@@ -5,7 +5,7 @@ import "../theme"
 
 ModalDialog {
     model: ui
-    title: texts.recoveryTitle
+    title: texts[ui.title]
 
     ScrollArea {
         id: notice

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../controls"
 import "../theme"
 
@@ -25,6 +26,12 @@ Page {
             Badge { model: ui.newLabel2; color: Theme.gold }
         }
         TabButton { model: ui.GetHistory; caption: texts.rewardsHistory }
+    }
+    Paragraph {
+        model: ui.uncredited
+        Layout.fillWidth: true
+        text: texts.rewardsUncredited
+        color: Theme.warning
     }
     RowList {
         id: waiting

@@ -35,7 +35,7 @@ Card {
             }
             Paragraph {
                 model: row.model.claimFailed
-                text: texts.rewardsClaimFailed
+                text: texts[row.model.claimFailed.failure]
                 color: Theme.warning
                 font.pixelSize: Theme.smallSize
             }

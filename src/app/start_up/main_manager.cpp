@@ -10,7 +10,9 @@
 #include "platform/analytics/continuous_measurement.h"
 #include "platform/analytics/firebase.h"
 #include "platform/packages/app_lovin.h"
+#include "runtime/log.h"
 #include "server/services/service.h"
+#include "server/wire/own_storage.h"
 #include "shell/handover.h"
 #include "shell/language.h"
 #include "shell/save_data.h"
@@ -95,6 +97,15 @@ void MainManager::RegisterAndLogin() {
     ContinuousMeasurement(returnAfterHours, returnPeriodHours, "Login_8_24").Measure();
 }
 
+void MainManager::registerAnew() {
+    SystemLog::write("The server does not know the stored user id; the player registers again",
+                     SystemLog::Level::Warning);
+    Preferences::remove(GenerateIdKey.key());
+    Preferences::remove(Utility::SecretKey.key());
+    Preferences::save();
+    registerPlayer();
+}
+
 void MainManager::registerPlayer() {
     Service::UserRegister(guarded([this](const User* reply) {
         if (isRegistration(reply)) logIn(Registration{reply->generateId, reply->secret});
@@ -104,6 +115,9 @@ void MainManager::registerPlayer() {
 void MainManager::logIn(const std::optional<Registration>& registered) {
     const auto answered = guarded([this, registered](const User* reply) {
         if (!isLogin(reply, registered ? registered->generateId : GenerateIdKey.get())) {
+            // Every later login of an id that the server does not know would be refused too, as after a deletion
+            // whose answer was lost before the game kept it pending: the player registers anew.
+            if (!registered && Wire::failureSaysNotRegistered()) return registerAnew();
             Debug::Log("!!!!! Loginできない : " + std::to_string(loginCount));
             if (++loginCount < LoginLimit) logIn(registered);
             return;

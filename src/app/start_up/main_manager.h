@@ -64,6 +64,8 @@ private:
 
     void RegisterAndLogin();
     void registerPlayer();
+    /// Forgets the stored id, which the server does not know, and registers.
+    void registerAnew();
     /// As the stored player, or as the one that `registered` names.
     void logIn(const std::optional<Registration>& registered = {});
 

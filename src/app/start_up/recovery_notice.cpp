@@ -1,5 +1,8 @@
 #include "app/start_up/recovery_notice.h"
 
+#include <algorithm>
+
+#include "app/start_up/saved_value_names.h"
 #include "runtime/preferences.h"
 #include "runtime/recovery.h"
 #include "runtime/utf8.h"
@@ -38,7 +41,10 @@ void RecoveryNotice::tellOfSavedValues(const Recovery::Finding& finding) {
     sentences.add(finding.startsAfresh ? "recoveryNothingRead" : "recoveryPartlyRead");
     if (finding.fromBackup) sentences.add("recoveryFromBackup");
     if (finding.togetherFromBackup) sentences.add("recoveryEconomyFromBackup");
-    if (!finding.lost.empty()) sentences.add("recoveryLost", listed(finding.lost));
+    if (finding.togetherDoubtful) sentences.add("recoveryEconomyDoubtful");
+    // The store's keys are the game's own; the player hears what they hold.
+    if (!finding.lost.empty())
+        sentences.add("recoveryLost", SavedValueNames::listed(finding.lost, Language::NowLanguage));
 }
 
 void RecoveryNotice::onStart() {
@@ -80,6 +86,9 @@ void RecoveryNotice::onStart() {
         if (!finding.keptAs.empty()) sentences.add("recoveryKeptAs", finding.keptAs);
         sentences[first].opens = true;
     }
+    const bool settingsAlone = std::ranges::all_of(
+        Recovery::findings(), [](const Recovery::Finding& finding) { return finding.kind == Kind::Settings; });
+    title = settingsAlone ? "recoverySettingsTitle" : "recoveryTitle";
     recoveryDialog.showInTurn();
 }
 

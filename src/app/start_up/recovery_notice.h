@@ -33,6 +33,8 @@ private:
     void Close();
 
     Dialog recoveryDialog{*this, "recoveryDialog", "dialogs/RecoveryNotice.qml"};
+    /// The key of the title: the player's own settings file is never changed, so a notice of it alone repaired nothing.
+    Property<std::string> title{recoveryDialog, "title", "recoveryTitle"};
     List<RecoverySentence> sentences{recoveryDialog, "sentences"};
     DismissButton close{recoveryDialog, "Close", [this] { Close(); }};
 };

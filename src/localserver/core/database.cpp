@@ -164,9 +164,14 @@ void Database::fail(const SQLite::Exception& fault) const {
 
 void Database::transact(const std::function<void()>& work) {
     const std::scoped_lock lock(mutex);
-    SQLite::Transaction transaction(*connection, SQLite::TransactionBehavior::IMMEDIATE);
-    work();
-    transaction.commit();
+    try {
+        SQLite::Transaction transaction(*connection, SQLite::TransactionBehavior::IMMEDIATE);
+        work();
+        transaction.commit();
+    } catch (const SQLite::Exception& fault) {
+        // A write that the disk refuses is told as what it is, as at opening: the request fails for the storage.
+        fail(fault);
+    }
 }
 
 void Database::runScript(const std::string& script) {

@@ -23,6 +23,8 @@ enum class HttpStatus {
     HeaderTooLarge = 431,
     ServerError = 500,
     Busy = 503,
+    /// The server's own storage would not take the request's writes.
+    InsufficientStorage = 507,
 };
 
 using Fields = std::multimap<std::string, std::string>;

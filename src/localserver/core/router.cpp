@@ -97,6 +97,15 @@ HttpReply Router::answer(const HttpRequest& request) const {
     } catch (const Refusal& refusal) {
         if (route.layer == Layer::Older) return {refusal.status, refusal.what()};
         return newerReply({}, call.now, refusal.what());
+    } catch (const UnusableFile& fault) {
+        // Nothing was written. A game that runs this server tells its player of the device's storage, not the network.
+        if (fault.reason == UnusableFile::Reason::DiskFull) {
+            return {HttpStatus::InsufficientStorage, std::string(StorageFullReply) + fault.what()};
+        }
+        if (fault.reason != UnusableFile::Reason::InUse) {
+            return {HttpStatus::InsufficientStorage, std::string(StorageNotWritableReply) + fault.what()};
+        }
+        return {HttpStatus::ServerError, std::string("server fault: ") + fault.what()};
     } catch (const std::exception& fault) {
         return {HttpStatus::ServerError, std::string("server fault: ") + fault.what()};
     }

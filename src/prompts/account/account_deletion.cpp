@@ -1,19 +1,52 @@
 #include "prompts/account/account_deletion.h"
 
+#include <memory>
+
 #include "platform/utility.h"
 #include "server/wire/url.h"
 
 namespace QB::AccountDeletion {
+namespace {
+constexpr int InsufficientStorage = 507;
+}  // namespace
 
-std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBase> success, Action failure) {
+std::optional<Failure> failureOf(Json::JsonConnectionStatus status, bool neverSent, int httpStatus,
+                                 const std::string& replyError) {
+    using Status = Json::JsonConnectionStatus;
+    if (status == Status::Failure) {
+        // The server's answers to this request; any other text is a damaged answer, which may hide a deletion.
+        if (replyError.ends_with(" is not a registered user")) return std::nullopt;
+        if (replyError.starts_with("secret is ") || replyError.starts_with("the user in ")) return Failure::Refused;
+    }
+    if (status == Status::WWWError && neverSent) return Failure::NotSent;
+    // The server's storage would not take the deletion, so nothing of it was written.
+    if (status == Status::WWWError && httpStatus == InsufficientStorage) return Failure::Refused;
+    return Failure::Unknown;
+}
+
+std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBase> success,
+                                                      std::function<void(Failure)> failure) {
     const std::string url = Url::Account("RequestAccountDelete");
     // With no base address in the settings, only the path is left.
     if (url.starts_with('/')) {
-        if (failure) failure();
+        if (failure) failure(Failure::NotSent);
         return std::nullopt;
     }
-    return Json::JsonController<Json::JsonBase>(url, std::move(success), std::move(failure),
-                                                {{"generate_id", Utility::GenerateId()}});
+    // The failure is judged by the request itself, which exists only once it has been sent; its answer comes later.
+    const auto sent = std::make_shared<std::optional<Json::JsonRequest>>();
+    const auto judge = [sent, success, failure = std::move(failure)] {
+        const Json::JsonRequest& request = **sent;
+        const std::optional<Failure> found =
+            failureOf(request.CurrentStatus(), request.NeverSent(), request.HttpStatus(), request.ReplyError());
+        if (!found) {
+            if (success) success(Json::JsonBase{.eof = true});
+        } else if (failure) {
+            failure(*found);
+        }
+    };
+    *sent =
+        Json::JsonController<Json::JsonBase>(url, std::move(success), judge, {{"generate_id", Utility::GenerateId()}});
+    return *sent;
 }
 
 }  // namespace QB::AccountDeletion

@@ -2,6 +2,7 @@
 
 #include "prompts/account/account_deletion.h"
 #include "runtime/world.h"
+#include "server/wire/own_storage.h"
 #include "shell/loading.h"
 #include "shell/save_failure_notice.h"
 
@@ -38,8 +39,9 @@ void AccountDeletionManager::RequestAccountDeletion() {
     cancel.enabled = false;
     // The outcome must reach the store even if the screen has gone by then.
     const Weak<AccountDeletionManager> screen = this;
-    QB::AccountDeletion::RequestAccountDelete([screen](const QB::Json::JsonBase&) { Success(screen); },
-                                              [screen] { Failure(screen); });
+    QB::AccountDeletion::RequestAccountDelete(
+        [screen](const QB::Json::JsonBase&) { Success(screen); },
+        [screen](QB::AccountDeletion::Failure failure) { Failure(screen, failure); });
 }
 
 void AccountDeletionManager::Success(AccountDeletionManager* screen) {
@@ -51,11 +53,17 @@ void AccountDeletionManager::Success(AccountDeletionManager* screen) {
     screen->completeDialog.show();
 }
 
-void AccountDeletionManager::Failure(AccountDeletionManager* screen) {
-    setIsRequested(false);
+void AccountDeletionManager::Failure(AccountDeletionManager* screen, QB::AccountDeletion::Failure failure) {
+    using enum QB::AccountDeletion::Failure;
+    // The server may have deleted the account, so the pending deletion stays for the next start to complete.
+    if (failure != Unknown) setIsRequested(false);
     Loading::Close();
     if (!screen) return;
+    if (failure == Unknown) return screen->unconfirmedDialog.show();
     screen->cancel.enabled = true;
+    const bool refused = failure == Refused;
+    screen->title = Wire::failureKey(refused ? "accountRefused" : "accountNotDeleted", true);
+    screen->note = Wire::failureKey(refused ? "accountRefusedNote" : "accountNotDeletedNote");
     screen->communicationErrorDialog.show();
 }
 

@@ -1,5 +1,7 @@
 #include "prompts/rating/second_rate_dialog.h"
 
+#include "server/wire/own_storage.h"
+
 #include "server/services/history.h"
 #include "shell/language.h"
 
@@ -51,6 +53,9 @@ void SecondRateDialog::sent(const History::FeedbackReply& reply) {
         dialog2.hide();
         return dialog3.show();
     }
+    // The game's own server could not write for the device's storage: its reason is no refusal of the feedback.
+    failure = Wire::failureKey("rateFeedbackFailed");
+    const bool storage = failure.get() != "rateFeedbackFailed";
     refusal.text = reply.refusal;
-    (reply.refusal.empty() ? sendFailed : sendRefused).show();
+    (reply.refusal.empty() || storage ? sendFailed : sendRefused).show();
 }

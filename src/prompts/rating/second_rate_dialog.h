@@ -52,6 +52,8 @@ private:
     Button sendButton{dialog2, "DialogPositive2", [this] { DialogPositive2(); }};
     /// No answer, or one that could not be read.
     Panel sendFailed{dialog2, "sendFailed", hidden};
+    /// The key of the text that says why.
+    Property<std::string> failure{sendFailed, "failure", "rateFeedbackFailed"};
     /// The server answered, and turned the text down.
     Panel sendRefused{dialog2, "sendRefused", hidden};
     Label refusal{sendRefused, "refusal"};

@@ -12,6 +12,19 @@
 namespace {
 constexpr int silenceLimitMs = 60'000;
 constexpr int wakeIntervalMs = 20;
+
+/// Whether the request failed before any connection to the server was made.
+bool neverSent(QNetworkReply::NetworkError error) {
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+            return true;
+        default:
+            return false;
+    }
+}
 }  // namespace
 
 WindowHost::WindowHost(GameWindow& window) : window_(window), network_(std::make_unique<QNetworkAccessManager>()) {
@@ -26,6 +39,7 @@ void WindowHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
     const QUrl url(QString::fromStdString(transfer->url));
     if (url.scheme() != "http" && url.scheme() != "https") {
         transfer->error = "Not a web address: " + transfer->url;
+        transfer->unsent = true;
         transfer->done = true;
         return;
     }
@@ -41,6 +55,8 @@ void WindowHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
     open_[transfer.get()].start();
     QObject::connect(reply, &QNetworkReply::finished, network_.get(), [this, reply, transfer] {
         if (reply->error() != QNetworkReply::NoError) transfer->error = reply->errorString().toStdString();
+        transfer->unsent = neverSent(reply->error());
+        transfer->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->isOpen()) transfer->text = reply->readAll().toStdString();
         transfer->done = true;
         open_.erase(transfer.get());

@@ -9,6 +9,8 @@
 #include "platform/utility.h"
 #include "runtime/application.h"
 #include "runtime/entity.h"
+#include "server/wire/own_storage.h"
+#include "shell/localization.h"
 #include "shell/localized_components.h"
 #include "shell/save_data.h"
 #include "shell/save_then_confirm.h"
@@ -103,7 +105,7 @@ void RankingManager::Close() {
 void RankingManager::startUp() {
     clearLists();
     showNotice(loading);
-    const auto refused = forThisList([this] { showNotice(failed); });
+    const auto refused = forThisList([this] { showFailure(); });
     const auto uploadStages = [this, refused](Quill::JsonOperation*) {
         QB::RankingServerManager::InsertRankingList(
             Utility::GenerateId(), Application::systemLanguage(), RankingUserName.get(), RankingTotal, RankingWeek,
@@ -132,7 +134,7 @@ void RankingManager::NameSetButton() {
     renameDialog.hide();
     showNotice(loading);
     sendName(name, {.success = guarded([this, name](Quill::JsonOperation*) { FinishNameSet(name); }),
-                    .failure = forThisList([this](Quill::JsonOperation*) { showNotice(failed); })});
+                    .failure = forThisList([this](Quill::JsonOperation*) { showFailure(); })});
 }
 
 void RankingManager::FinishNameSet(const std::string& name) {
@@ -215,7 +217,7 @@ void RankingManager::requestStageList() {
         showList(Standings::ofStages(reply.rankingList, tab.stageColumn), tab.ownStage);
     };
     const auto refused = [this] {
-        showNotice(failed);
+        showFailure();
         errorDialog.show();
     };
     QB::RankingServerManager::GetRankingList(tab.stageListType, forThisList(arrived), forThisList(refused));
@@ -224,7 +226,7 @@ void RankingManager::requestStageList() {
 void RankingManager::requestTimeAttackList() {
     const Tab& tab = tabOf(dayType);
     const auto arrived = forThisList([this, &tab](const TimeAttack* reply) {
-        if (!reply) return showNotice(failed);
+        if (!reply) return showFailure();
         const Standings standings = Standings::ofTimeAttack(*reply, tab.timeAttackColumn);
         if (standings.lines.empty()) return showNotice(nobody);
         showList(standings, tab.ownBest);
@@ -243,6 +245,14 @@ void RankingManager::showList(const Standings& standings, int ownValue) {
     if (standings.ownPosition) userYourNumberText.text = ordinal(*standings.ownPosition);
     userScoreText.text = std::to_string(ownValue) + ownUnit;
     nowLoadingText.hide();
+}
+
+void RankingManager::showFailure() {
+    showNotice(failed);
+    // The game's own server could not write for the device's storage, which no connection mends.
+    if (const std::string storage = Wire::failureKey(""); !storage.empty()) {
+        nowLoadingText.text = Localization::GetText(storage);
+    }
 }
 
 void RankingManager::showNotice(const LocalizedText& text) {

@@ -65,6 +65,8 @@ private:
     void requestStageList();
     void requestTimeAttackList();
     void showList(const Standings& standings, int ownValue);
+    /// Says that a request failed, and why when the reason is known.
+    void showFailure();
     void showNotice(const LocalizedText& text);
 
     /// Wraps a callback so that it is skipped once another list has been asked for, or the screen has gone.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/log.h"
+#include "server/wire/own_storage.h"
 #include "server/wire/secret.h"
 
 namespace QB::Json {
@@ -38,12 +39,14 @@ Status judge(const Http::Transfer& www, const Wire::Slot& slot, const JsonBase& 
 struct JsonRequest::State {
     std::shared_ptr<const Http::Transfer> www;
     Status status = Status::Connecting;
-    std::string log;
+    std::string log, replyError;
     bool complete = false;
 
     void OnWWWIsDone(const Receiver& receiver) {
         status = judge(*www, receiver.slot, *receiver.reply);
+        if (status == Status::Failure) replyError = receiver.reply->error;
         const bool succeeded = status == Status::Success;
+        const Wire::TellingFailure telling(succeeded ? nullptr : www.get());
         if (const Action& callback = succeeded ? receiver.success : receiver.failure) callback();
         log = ToLog(status, *www);
         succeeded ? Debug::Log(log) : Debug::LogError(log);
@@ -88,6 +91,18 @@ JsonConnectionStatus JsonRequest::CurrentStatus() const {
 
 const std::string& JsonRequest::Log() const {
     return state_->log;
+}
+
+const std::string& JsonRequest::ReplyError() const {
+    return state_->replyError;
+}
+
+bool JsonRequest::NeverSent() const {
+    return state_->www && state_->www->done && state_->www->unsent;
+}
+
+int JsonRequest::HttpStatus() const {
+    return state_->www && state_->www->done ? state_->www->status : 0;
 }
 
 }  // namespace QB::Json

@@ -47,6 +47,12 @@ public:
     JsonConnectionStatus CurrentStatus() const;
     /// The account of the judged reply; empty until then, and after a time-out.
     const std::string& Log() const;
+    /// The `error` of a reply that decoded; empty until then, and for any other.
+    const std::string& ReplyError() const;
+    /// Whether the request failed without reaching any server.
+    bool NeverSent() const;
+    /// The HTTP status of the reply; 0 until one came, and when none did.
+    int HttpStatus() const;
 
 protected:
     /// The part of a request that depends on its reply type.

@@ -5,6 +5,7 @@
 
 #include "runtime/log.h"
 #include "server/requests/json_thread.h"
+#include "server/wire/own_storage.h"
 #include "server/wire/secret.h"
 
 namespace Quill {
@@ -78,6 +79,7 @@ Routine JsonOperation::ConnectThread(Request request) {
         Debug::Log("タイムアウトしました。");
     }
     request->complete_ = true;
+    const Wire::TellingFailure telling(request->mode_ == Mode::Failure ? request->www_.get() : nullptr);
     request->run(request->finally_);
 }
 
@@ -105,6 +107,7 @@ void JsonOperation::judge() {
 void JsonOperation::fail(Status status) {
     status_ = status;
     mode_ = Mode::Failure;
+    const Wire::TellingFailure telling(www_.get());
     run(failure_);
 }
 

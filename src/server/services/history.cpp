@@ -7,6 +7,7 @@
 #include "runtime/utf8.h"
 #include "server/requests/json_manager.h"
 #include "server/services/service.h"
+#include "server/wire/own_storage.h"
 #include "server/wire/record.h"
 #include "server/wire/url.h"
 #include "shell/handover.h"
@@ -40,7 +41,10 @@ History::FeedbackReply judge(const Http::Transfer& transfer) {
 /// from a lost connection.
 Routine hear(std::shared_ptr<const Http::Transfer> transfer, std::function<void(const History::FeedbackReply&)> heard) {
     while (!transfer->done) co_await nextFrame();
-    if (heard) heard(judge(*transfer));
+    const History::FeedbackReply reply = judge(*transfer);
+    // As in the request layers, the screen that tells a failure may ask why.
+    const Wire::TellingFailure telling(reply.accepted ? nullptr : transfer.get());
+    if (heard) heard(reply);
 }
 
 }  // namespace

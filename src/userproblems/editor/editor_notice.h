@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "server/wire/own_storage.h"
 #include "util/ui/dismiss_button.h"
 
 /// A heading and a few words with a button to close them. Their captions are "editor_<name>" and "editor_<name>Text".
@@ -10,6 +11,10 @@ public:
     /// `action` takes the place of simply closing.
     EditorNotice(Bindable& owner, std::string name, Action action = {})
         : Dialog(owner, std::move(name), "editor/Notice.qml"), close(*this, "Close", std::move(action)) {}
+
+    /// Takes the texts that tell the failure whose callbacks run now: the notice's own, unless the game's own server
+    /// could not write for the device's storage.
+    void describeFailure() { captionKey = Wire::failureKey("editor_" + name(), true); }
 
 private:
     Property<std::string> captionKey{*this, "captionKey", "editor_" + name()};

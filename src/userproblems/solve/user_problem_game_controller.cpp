@@ -97,6 +97,7 @@ void UserProblemGameController::GoodButton() {
     });
     const auto failed = guarded([this] {
         goodButton.enabled = true;
+        goodFailedDialog.describeFailure();
         goodFailedDialog.show();
     });
     QB::UserProblemManager::UpDateUserProblemAddGood(

@@ -10,7 +10,7 @@ ModalDialog {
     TextArea { model: ui.inputField; placeholder: texts.rateFeedbackHint }
     Paragraph {
         model: ui.sendFailed
-        text: texts.rateFeedbackFailed
+        text: texts[ui.sendFailed.failure]
         color: Theme.warning
         font.pixelSize: Theme.smallSize
     }

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/rewards/presents/gift_winodw.h"
+#include "platform/utility.h"
 #include "server/wire/url.h"
 #include "shell/save_data.h"
+#include "shell/save_failure_notice.h"
 #include "shell/save_then_confirm.h"
 
 namespace {
@@ -36,7 +38,7 @@ bool holds(const json& list, int id) {
 json carriedOverLedger() {
     json ledger = json::object();
     const std::string account = presentAccount();
-    if (!account.empty()) ledger[account] = {{"credited", json::array()}, {"before", json::array()}};
+    if (Utility::inServerForm(account)) ledger[account] = {{"credited", json::array()}, {"before", json::array()}};
     return ledger;
 }
 
@@ -94,11 +96,21 @@ void ClaimLedger::carryOver() {
     keep(readLedger());
 }
 
+void ClaimLedger::distrust() {
+    keep(carriedOverLedger());
+    // Noted by a version from before the ledger as claimed and not credited: after damage, not to be believed either.
+    Preferences::remove(SaveData::PresentOwed.key());
+}
+
 Quill::Request ClaimLedger::claim(const Present& present, std::function<void(Answer)> answered) {
     const auto tell = [answered](Answer answer) {
         if (answered) answered(answer);
     };
     const std::string account = presentAccount();
+    if (!Utility::inServerForm(account)) {
+        tell(Answer::Refused);
+        return nullptr;
+    }
     if (!noteClaim(account, present.id)) {
         tell(Answer::Unsent);
         return nullptr;
@@ -118,7 +130,7 @@ Quill::Request ClaimLedger::claim(const Present& present, std::function<void(Ans
 
 void ClaimLedger::settle(const PresentList& claimed) {
     const std::string account = presentAccount();
-    if (account.empty()) return;
+    if (!Utility::inServerForm(account)) return;
     json ledger = readLedger();
     json& entry = entryOf(ledger, account);
     if (entry.contains("before")) countEarlierClaims(entry, claimed);
@@ -133,12 +145,15 @@ ClaimLedger::Answer ClaimLedger::credit(const std::string& account, const Presen
     json ledger = readLedger();
     json& entry = entryOf(ledger, account);
     if (holds(entry["credited"], row.id)) return Answer::Accepted;
-    const bool saved = changeThenConfirm(
-        [&] {
-            GiftWinodw::GetItem(row.presentType, row.elementId, row.elementVolume);
-            entry["credited"].push_back(row.id);
-            keep(ledger);
-        },
-        {});
-    return saved ? Answer::Accepted : Answer::Uncredited;
+    using enum Preferences::SaveResult;
+    const Preferences::SaveResult result = Preferences::saveChange([&] {
+        GiftWinodw::GetItem(row.presentType, row.elementId, row.elementVolume);
+        entry["credited"].push_back(row.id);
+        keep(ledger);
+    });
+    if (result == Saved) return Answer::Accepted;
+    // The credit that the disk refused is taken back, but the claim is the server's: the present has left the list,
+    // and it is credited from the list of claimed presents once a save succeeds. So nothing is said to be unchanged.
+    SaveFailureNotice::tell(result, false);
+    return result == Unconfirmed ? Answer::Accepted : Answer::Uncredited;
 }

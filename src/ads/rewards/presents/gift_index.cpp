@@ -2,6 +2,7 @@
 
 #include "ads/rewards/currency/currency.h"
 #include "ads/rewards/presents/gift_winodw.h"
+#include "server/wire/own_storage.h"
 
 namespace {
 std::string timeText(const std::string& serverText) {
@@ -44,6 +45,7 @@ void GiftIndex::claimAnswered(ClaimLedger::Answer answer) {
             return GetEnd();
         case ClaimLedger::Answer::Uncredited:
             // The server has the claim; the next list of claimed presents credits it.
+            giftWindow.tellUncredited();
             return GetEnd();
         case ClaimLedger::Answer::Unsent:
             // The player has been told why; the present still waits.
@@ -56,6 +58,7 @@ void GiftIndex::claimAnswered(ClaimLedger::Answer answer) {
 
 void GiftIndex::claimRefused() {
     getButton.enabled = true;
+    failure = Wire::failureKey("rewardsClaimFailed");
     claimFailed.show();
 }
 

@@ -34,4 +34,6 @@ private:
     Label getTimeLabel{*this, "getTimeLabel"};
     Button getButton{*this, "getButton", [this] { OnClick(); }};
     Panel claimFailed{*this, "claimFailed", hidden};
+    /// The key of the text that says why.
+    Property<std::string> failure{claimFailed, "failure", "rewardsClaimFailed"};
 };

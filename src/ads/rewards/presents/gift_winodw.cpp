@@ -22,6 +22,7 @@ void GiftWinodw::settleClaims() {
 }
 
 void GiftWinodw::ClickOpenButton() {
+    uncredited.hide();
     window.show();
     GetList();
 }

@@ -19,6 +19,8 @@ public:
     void GetHistory() { selectTab(true); }
 
     void removeRow(const GiftIndex& row);
+    /// Says that a claimed present has left the list and comes later, since its credit could not be saved.
+    void tellUncredited() { uncredited.show(); }
     void refreshMarkers();
     /// Fetches the player's claimed presents, so that those whose grant has not been credited are credited.
     void settleClaims();
@@ -49,4 +51,5 @@ private:
     Panel newLabel3{window, "newLabel3", hidden};
     List<GiftIndex> indexList{window, "indexList"};
     List<GiftIndex> indexHistoryList{window, "indexHistoryList"};
+    Panel uncredited{window, "uncredited", hidden};
 };

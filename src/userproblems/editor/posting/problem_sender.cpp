@@ -39,7 +39,10 @@ void ProblemSender::EditDataSend(const std::string& boardData, int te, const Pos
 
     const QB::UserProblemPost post = recordOf(boardData, te, form);
     const auto success = guarded([this](const QB::UserProblemJson&) { finishPosting(editCompreteDialog); });
-    const auto failure = guarded([this] { finishPosting(postFailureDialog); });
+    const auto failure = guarded([this] {
+        postFailureDialog.describeFailure();
+        finishPosting(postFailureDialog);
+    });
     if (auto& edited = EditorHandover::selectUserProblem) {
         ++edited->update_count;
         UserProblemManager::UpDateUserProblemList(*edited, post, success, failure);
@@ -55,7 +58,10 @@ void ProblemSender::BreakDataSend(const std::string& boardData, int te, const Po
     QB::UserProblemPost draft = recordOf(boardData, te, form);
     draft.title = draftTitle;
     const auto success = guarded([this](const QB::UserProblemJson&) { saveCompreteDialog.show(); });
-    const auto failure = guarded([this] { postFailureDialog.show(); });
+    const auto failure = guarded([this] {
+        postFailureDialog.describeFailure();
+        postFailureDialog.show();
+    });
     if (auto& edited = EditorHandover::selectUserProblem) {
         ++edited->update_count;
         UserProblemManager::UpDateUserProblemListActive(*edited, active, draft, success, failure);
@@ -67,6 +73,7 @@ void ProblemSender::BreakDataSend(const std::string& boardData, int te, const Po
 bool ProblemSender::registered() {
     if (!Utility::GenerateId().empty()) return true;
     Debug::Log("GenerateIdがありません");
+    postFailureDialog.describeFailure();
     postFailureDialog.show();
     return false;
 }

@@ -1,0 +1,53 @@
+#include "server/wire/own_storage.h"
+
+namespace Wire {
+namespace {
+
+/// As the game's own server answers a request that its disk refused.
+constexpr int InsufficientStorage = 507;
+constexpr std::string_view FullReply = "storage is full: ";
+/// As a server of the older layer refuses a request that names a player whom it does not know.
+constexpr int Forbidden = 403;
+constexpr std::string_view NotRegistered = " is not a registered user";
+
+const Http::Transfer* failing = nullptr;
+
+}  // namespace
+
+OwnStorage ownStorageOf(const Http::Transfer& transfer) {
+    if (!Http::serverIsOwn || Http::serverAddress.empty() || !transfer.url.starts_with(Http::serverAddress + "/") ||
+        !transfer.done || transfer.status != InsufficientStorage) {
+        return OwnStorage::Sound;
+    }
+    return transfer.text.starts_with(FullReply) ? OwnStorage::Full : OwnStorage::NotWritable;
+}
+
+OwnStorage failingOwnStorage() {
+    return failing ? ownStorageOf(*failing) : OwnStorage::Sound;
+}
+
+bool failureSaysNotRegistered() {
+    return failing && failing->done && failing->status == Forbidden && failing->text.ends_with(NotRegistered);
+}
+
+TellingFailure::TellingFailure(const Http::Transfer* transfer) : outer_(failing) {
+    failing = transfer;
+}
+
+TellingFailure::~TellingFailure() {
+    failing = outer_;
+}
+
+std::string failureKey(std::string usual, bool titled) {
+    switch (failingOwnStorage()) {
+        case OwnStorage::Full:
+            return titled ? "ownStorageFull" : "ownStorageFullText";
+        case OwnStorage::NotWritable:
+            return titled ? "ownStorageNotWritable" : "ownStorageNotWritableText";
+        case OwnStorage::Sound:
+            break;
+    }
+    return usual;
+}
+
+}  // namespace Wire
