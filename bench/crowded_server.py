@@ -37,15 +37,13 @@ import asyncio
 import multiprocessing
 import socket
 import sqlite3
-import subprocess
 import sys
 import tempfile
 import threading
 import time
-from pathlib import Path
-from urllib.parse import urlsplit
 
-ROOT = Path(__file__).resolve().parent.parent
+import game_server
+
 GIVE_UP = 30.0
 PLAYER = "127.0.0.1"
 FLOODER = "127.0.0.20"
@@ -88,18 +86,7 @@ def exchange(port, data, source=PLAYER, timeout=GIVE_UP):
 
 def play(port, seconds, results):
     """The player: one ordinary request after another, each timed."""
-    waits, failures = [], 0
-    until = time.monotonic() + seconds
-    while time.monotonic() < until:
-        started = time.monotonic()
-        try:
-            if not exchange(port, ORDINARY).startswith(b"HTTP/1.1 200"):
-                raise OSError("refused")
-            waits.append(time.monotonic() - started)
-        except OSError:
-            failures += 1
-        time.sleep(0.3)
-    results.put((waits, failures))
+    results.put(game_server.timed(lambda: exchange(port, ORDINARY).startswith(b"HTTP/1.1 200"), seconds))
 
 
 def flood(port, connections, seconds, results):
@@ -211,16 +198,6 @@ def percentile(values, share):
     return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
 
 
-def start_server(options, folder):
-    database = Path(folder) / "server.db"
-    server = subprocess.Popen(["prlimit", f"--as={ADDRESS_SPACE}", options.program, "--port", "0", "--db",
-                               str(database)], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    port = urlsplit(server.stdout.readline().split()[-1]).port
-    global COMMENTS
-    COMMENTS = seed(database, options.comments)
-    return server, port
-
-
 def run_crowd(options, server, port):
     results = multiprocessing.Queue()
     flooded = multiprocessing.Queue()
@@ -308,20 +285,19 @@ def main():
     parser.add_argument("--ranges", type=int, default=10)
     parser.add_argument("--comments", type=int, default=3000)
     parser.add_argument("--seconds", type=float, default=30.0, help="length of the run")
-    parser.add_argument("--program", default=str(ROOT / "build/bin/marrowgate-server"))
+    parser.add_argument("--program", default=game_server.PROGRAM)
     options = parser.parse_args()
 
-    folder = tempfile.TemporaryDirectory()
-    server, port = start_server(options, folder.name)
-    try:
-        if options.kind == "crowd":
-            run_crowd(options, server, port)
-        else:
-            run_one(options, server, port)
-    finally:
-        server.terminate()
-        _, errors = server.communicate()
-        if "bad_alloc" in errors:
+    with tempfile.TemporaryFile("w+") as errors:
+        with game_server.started(options.program, ["prlimit", f"--as={ADDRESS_SPACE}"], stderr=errors) as served:
+            global COMMENTS
+            COMMENTS = seed(served.database, options.comments)
+            if options.kind == "crowd":
+                run_crowd(options, served.process, served.port)
+            else:
+                run_one(options, served.process, served.port)
+        errors.seek(0)
+        if "bad_alloc" in errors.read():
             print("  the server ended with std::bad_alloc")
     return 0
 

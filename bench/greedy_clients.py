@@ -27,14 +27,11 @@ import multiprocessing
 import resource
 import socket
 import statistics
-import subprocess
 import sys
-import tempfile
 import time
-from pathlib import Path
-from urllib.parse import urlsplit
 
-ROOT = Path(__file__).resolve().parent.parent
+import game_server
+
 GIVE_UP = 30.0
 PLAYER = "127.0.0.1"
 GREEDY = "127.0.0.2"
@@ -55,23 +52,16 @@ LARGE = request(b"/Marrowgate/main/loadServerTime", b"a=" + b"x" * (LARGE_LENGTH
 
 def play(port, seconds, results):
     """The player: one ordinary request after another, each timed."""
-    waits, failures = [], 0
-    until = time.monotonic() + seconds
-    while time.monotonic() < until:
-        started = time.monotonic()
-        try:
-            with socket.create_connection((PLAYER, port), timeout=GIVE_UP) as connection:
-                connection.sendall(ORDINARY)
-                answer = b""
-                while chunk := connection.recv(65536):
-                    answer += chunk
-            if not answer.startswith(b"HTTP/1.1 200"):
-                raise OSError(answer[:40])
-            waits.append(time.monotonic() - started)
-        except OSError:
-            failures += 1
-        time.sleep(0.3)
-    results.put((waits, failures))
+
+    def ask():
+        with socket.create_connection((PLAYER, port), timeout=GIVE_UP) as connection:
+            connection.sendall(ORDINARY)
+            answer = b""
+            while chunk := connection.recv(65536):
+                answer += chunk
+        return answer.startswith(b"HTTP/1.1 200")
+
+    results.put(game_server.timed(ask, seconds, pause=0.3))
 
 
 class Greed:
@@ -164,29 +154,23 @@ def main():
     parser.add_argument("--clients", type=int, default=200)
     parser.add_argument("--seconds", type=float, default=30.0, help="length of the run")
     parser.add_argument("--open-files", type=int, help="the most files that the server may have open")
-    parser.add_argument("--program", default=str(ROOT / "build/bin/marrowgate-server"))
+    parser.add_argument("--program", default=game_server.PROGRAM)
     options = parser.parse_args()
 
     def limit_files():
         if options.open_files:
             resource.setrlimit(resource.RLIMIT_NOFILE, (options.open_files, options.open_files))
 
-    folder = tempfile.TemporaryDirectory()
-    server = subprocess.Popen([options.program, "--port", "0", "--db", str(Path(folder.name) / "server.db")],
-                              stdout=subprocess.PIPE, text=True, preexec_fn=limit_files)
-    port = urlsplit(server.stdout.readline().split()[-1]).port
-    results = multiprocessing.Queue()
-    # The player begins once the greedy client has taken what it takes, and ends with it.
-    player = multiprocessing.Process(target=play, args=(port, options.seconds - 2 - LINGER / 2, results))
-    try:
+    with game_server.started(options.program, preexec_fn=limit_files) as served:
+        results = multiprocessing.Queue()
+        # The player begins once the greedy client has taken what it takes, and ends with it.
+        player = multiprocessing.Process(target=play, args=(served.port, options.seconds - 2 - LINGER / 2, results))
         loop = asyncio.new_event_loop()
         loop.call_later(2 + LINGER / 2, player.start)
-        run, memory = loop.run_until_complete(greed(options.kind, options.clients, port, options.seconds, server.pid))
+        run, memory = loop.run_until_complete(
+            greed(options.kind, options.clients, served.port, options.seconds, served.process.pid))
         waits, failures = results.get()
         player.join()
-    finally:
-        server.terminate()
-        server.wait()
 
     slow = sum(wait > 0.5 for wait in waits)
     print(f"{options.clients} greedy connections ({options.kind}) for {options.seconds:g} s")

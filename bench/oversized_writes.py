@@ -17,16 +17,14 @@ Without --server it starts build/bin/marrowgate-server (or --program) on a new d
 import argparse
 import datetime
 import json
-import subprocess
 import sys
-import tempfile
 import time
 import urllib.error
 import urllib.parse
 import urllib.request
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+import game_server
+
 BIG = 16 * 1024
 
 
@@ -51,15 +49,12 @@ def megabytes(count):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--count", type=int, default=1000)
-    parser.add_argument("--program", default=str(ROOT / "build/bin/marrowgate-server"))
+    parser.add_argument("--program", default=game_server.PROGRAM)
     options = parser.parse_args()
 
-    folder = tempfile.TemporaryDirectory()
-    database = Path(folder.name) / "server.db"
-    server = subprocess.Popen([options.program, "--port", "0", "--db", str(database)], stdout=subprocess.PIPE,
-                              text=True)
-    base = server.stdout.readline().split()[-1]
-    try:
+    with game_server.started(options.program) as served:
+        database = served.database
+        base = served.address
         status, body = post(base, "/Marrowgate/user/register", {"countryCode": "jp", "userName": "", "appVer": "1"})
         user = json.loads(body)
         today = datetime.date.today().strftime("%Y%m%d")
@@ -117,9 +112,6 @@ def main():
               f"feedback of {BIG // 3} characters): {refused} refused")
         print(f"  the database grew from {megabytes(before)} to {megabytes(size(database))} in "
               f"{time.monotonic() - started:.1f} s")
-    finally:
-        server.terminate()
-        server.wait()
     return 0
 
 

@@ -17,15 +17,13 @@ import argparse
 import collections
 import http.client
 import sqlite3
-import subprocess
 import sys
-import tempfile
 import threading
 import time
 import urllib.parse
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+import game_server
+
 PLAYER = "127.0.0.1"
 GREEDY = "127.0.0.2"
 
@@ -96,15 +94,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--clients", type=int, default=8)
-    parser.add_argument("--program", default=str(ROOT / "build/bin/marrowgate-server"))
+    parser.add_argument("--program", default=game_server.PROGRAM)
     options = parser.parse_args()
 
-    folder = tempfile.TemporaryDirectory()
-    database = Path(folder.name) / "server.db"
-    server = subprocess.Popen([options.program, "--port", "0", "--db", str(database)], stdout=subprocess.PIPE,
-                              text=True)
-    port = int(server.stdout.readline().split(":")[-1])
-    try:
+    with game_server.started(options.program) as served:
+        database = served.database
+        port = served.port
         before = size(database)
         outcomes, reasons = flood(port, options.seconds, options.clients, [RECORD, EVENT])
         stored = count(database, "game_records") + count(database, "history")
@@ -124,9 +119,6 @@ def main():
         recorded = post(port, PLAYER, *RECORD)
         print(f"then a player on {PLAYER}: registration {registered and registered[0]}, game record "
               f"{recorded and recorded[0]}, {count(database, 'game_records') - records} record stored")
-    finally:
-        server.terminate()
-        server.wait()
     return 0
 
 
