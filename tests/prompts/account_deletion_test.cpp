@@ -187,4 +187,45 @@ TEST_F(AccountDeletion, TryingAgainAfterALostAnswerCompletesTheDeletion) {
     EXPECT_TRUE(Utility::GenerateId().empty());
 }
 
+/// A second try that cannot reach the server, or whose request cannot be saved, says nothing of the first, which the
+/// server may have carried out: the deletion stays pending, and the next start completes it.
+class SecondDeletionTry : public AccountDeletion, public testing::WithParamInterface<bool> {};
+
+TEST_P(SecondDeletionTry, ThatFailsKeepsTheFirstPending) {
+    const bool refuseWrites = GetParam();
+    const StoreOnDisk disk({Utility::GenerateIdKey.key(), Utility::SecretKey.key(), SaveData::Sakin.key()});
+    const std::string id = Utility::GenerateId();
+    network.alter = [](Http::Transfer& reply) { reply.text.clear(); };
+    screen.OnClickDeleteButton();
+    settle();
+    ASSERT_TRUE(widgetAt(screen, "unconfirmedDialog").visible());
+    ASSERT_FALSE(server->knowsUser(id));
+
+    network.alter = {};
+    if (refuseWrites) {
+        SaveData::Sakin = 10;
+        disk.refuseWrites();
+    } else {
+        Settings::apply(R"({"server": {"url": null}})"_json);
+    }
+    click(widgetAt(screen, "unconfirmedDialog.TryAgain"));
+    settle();
+    EXPECT_TRUE(AccountDeletionManager::IsRequested());
+    EXPECT_TRUE(widgetAt(screen, "unconfirmedDialog").visible());
+    EXPECT_FALSE(widgetAt(screen, "communicationErrorDialog").visible());
+    EXPECT_FALSE(Loading::isOpen());
+
+    if (refuseWrites) disk.allowWrites();
+    Preferences::save();
+    disk.restart();
+    AccountDeletionManager::RuntimeInitializeOnLoad();
+    EXPECT_TRUE(Utility::GenerateId().empty());
+    EXPECT_EQ(SaveData::Sakin, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SecondDeletionTry, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "NotSaved" : "NeverSent");
+                         });
+
 }  // namespace
