@@ -63,7 +63,7 @@ TEST_F(AccountDeletion, ARequestThatCannotBeSavedIsNotSent) {
 
 /// How the answer to a deletion reaches the game, and what the game must make of it.
 struct Answer {
-    enum class Before { Nothing, ForgetPlayer, OtherSecret, ServerDown, OwnStorageReadOnly };
+    enum class Before { Nothing, ForgetPlayer, OtherSecret, ServerDown, NoNetwork, OwnStorageReadOnly };
 
     const char* name;
     /// Done to the game or the server before the request is sent.
@@ -120,6 +120,8 @@ const Answer answers[]{
      .dialog = "communicationErrorDialog",
      .note = "accountRefusedNote"},
     {.name = "NeverSent", .before = ServerDown, .pending = false, .dialog = "communicationErrorDialog"},
+    // Without any network the request fails while it is being made, before the game holds it.
+    {.name = "WithoutANetwork", .before = NoNetwork, .pending = false, .dialog = "communicationErrorDialog"},
     // The game's own server could not write the deletion, so none was made; the device's storage is to blame.
     {.name = "RefusedByTheOwnServersStorage",
      .before = OwnStorageReadOnly,
@@ -137,6 +139,8 @@ TEST_P(AccountDeletionAnswer, LeavesNoPlayerWhomTheServerHasDeleted) {
     if (answer.before == ForgetPlayer) Utility::setGenerateId(otherId);
     if (answer.before == OtherSecret) Utility::setSecret(otherId);
     if (answer.before == ServerDown) server.reset();
+    std::optional<Host> noNetwork;
+    if (answer.before == NoNetwork) noNetwork.emplace();
     if (answer.before == OwnStorageReadOnly) {
         Http::serverIsOwn = true;
         server->execute("PRAGMA query_only = 1");
