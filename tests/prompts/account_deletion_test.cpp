@@ -63,7 +63,7 @@ TEST_F(AccountDeletion, ARequestThatCannotBeSavedIsNotSent) {
 
 /// How the answer to a deletion reaches the game, and what the game must make of it.
 struct Answer {
-    enum class Before { Nothing, ForgetPlayer, OtherSecret, ServerDown, OwnStorageReadOnly };
+    enum class Before { Nothing, ForgetPlayer, OtherSecret, ServerDown, NoNetwork, OwnStorageReadOnly };
 
     const char* name;
     /// Done to the game or the server before the request is sent.
@@ -120,6 +120,8 @@ const Answer answers[]{
      .dialog = "communicationErrorDialog",
      .note = "accountRefusedNote"},
     {.name = "NeverSent", .before = ServerDown, .pending = false, .dialog = "communicationErrorDialog"},
+    // Without any network the request fails while it is being made, before the game holds it.
+    {.name = "WithoutANetwork", .before = NoNetwork, .pending = false, .dialog = "communicationErrorDialog"},
     // The game's own server could not write the deletion, so none was made; the device's storage is to blame.
     {.name = "RefusedByTheOwnServersStorage",
      .before = OwnStorageReadOnly,
@@ -137,6 +139,8 @@ TEST_P(AccountDeletionAnswer, LeavesNoPlayerWhomTheServerHasDeleted) {
     if (answer.before == ForgetPlayer) Utility::setGenerateId(otherId);
     if (answer.before == OtherSecret) Utility::setSecret(otherId);
     if (answer.before == ServerDown) server.reset();
+    std::optional<Host> noNetwork;
+    if (answer.before == NoNetwork) noNetwork.emplace();
     if (answer.before == OwnStorageReadOnly) {
         Http::serverIsOwn = true;
         server->execute("PRAGMA query_only = 1");
@@ -186,5 +190,46 @@ TEST_F(AccountDeletion, TryingAgainAfterALostAnswerCompletesTheDeletion) {
     EXPECT_EQ(SaveData::Sakin, 0);
     EXPECT_TRUE(Utility::GenerateId().empty());
 }
+
+/// A second try that cannot reach the server, or whose request cannot be saved, says nothing of the first, which the
+/// server may have carried out: the deletion stays pending, and the next start completes it.
+class SecondDeletionTry : public AccountDeletion, public testing::WithParamInterface<bool> {};
+
+TEST_P(SecondDeletionTry, ThatFailsKeepsTheFirstPending) {
+    const bool refuseWrites = GetParam();
+    const StoreOnDisk disk({Utility::GenerateIdKey.key(), Utility::SecretKey.key(), SaveData::Sakin.key()});
+    const std::string id = Utility::GenerateId();
+    network.alter = [](Http::Transfer& reply) { reply.text.clear(); };
+    screen.OnClickDeleteButton();
+    settle();
+    ASSERT_TRUE(widgetAt(screen, "unconfirmedDialog").visible());
+    ASSERT_FALSE(server->knowsUser(id));
+
+    network.alter = {};
+    if (refuseWrites) {
+        SaveData::Sakin = 10;
+        disk.refuseWrites();
+    } else {
+        Settings::apply(R"({"server": {"url": null}})"_json);
+    }
+    click(widgetAt(screen, "unconfirmedDialog.TryAgain"));
+    settle();
+    EXPECT_TRUE(AccountDeletionManager::IsRequested());
+    EXPECT_TRUE(widgetAt(screen, "unconfirmedDialog").visible());
+    EXPECT_FALSE(widgetAt(screen, "communicationErrorDialog").visible());
+    EXPECT_FALSE(Loading::isOpen());
+
+    if (refuseWrites) disk.allowWrites();
+    Preferences::save();
+    disk.restart();
+    AccountDeletionManager::RuntimeInitializeOnLoad();
+    EXPECT_TRUE(Utility::GenerateId().empty());
+    EXPECT_EQ(SaveData::Sakin, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SecondDeletionTry, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "NotSaved" : "NeverSent");
+                         });
 
 }  // namespace

@@ -32,9 +32,15 @@ std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBa
         if (failure) failure(Failure::NotSent);
         return std::nullopt;
     }
-    // The failure is judged by the request itself, which exists only once it has been sent; its answer comes later.
+    // The failure is judged by the request itself, which exists only once it has been made. One that fails while it
+    // is made, as with no network at all, ends before then, and is judged as soon as it exists.
     const auto sent = std::make_shared<std::optional<Json::JsonRequest>>();
-    const auto judge = [sent, success, failure = std::move(failure)] {
+    const auto endedEarly = std::make_shared<bool>(false);
+    const auto judge = [sent, endedEarly, success, failure = std::move(failure)] {
+        if (!*sent) {
+            *endedEarly = true;
+            return;
+        }
         const Json::JsonRequest& request = **sent;
         const std::optional<Failure> found =
             failureOf(request.CurrentStatus(), request.NeverSent(), request.HttpStatus(), request.ReplyError());
@@ -46,6 +52,7 @@ std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBa
     };
     *sent =
         Json::JsonController<Json::JsonBase>(url, std::move(success), judge, {{"generate_id", Utility::GenerateId()}});
+    if (*endedEarly) judge();
     return *sent;
 }
 

@@ -25,23 +25,31 @@ void AccountDeletionManagerBase::wipe() {
 }
 
 void AccountDeletionManager::RequestAccountDeletion() {
+    // A deletion is pending in a run only after one whose answer was lost, which the server may have carried out: that
+    // one stays pending whatever this one meets.
+    const bool sentBefore = IsRequested();
     // The pending deletion is on the disk before the request leaves: a device that did not know of it would keep a
     // player whom the server has deleted. When the disk refuses it, nothing is sent, and the player is told why.
     const Preferences::SaveResult result = Preferences::saveChange([] { Preferences::setInt(IsRequestedKey, 1); });
     if (result != Preferences::SaveResult::Saved) {
         // Even where the file may have taken it in, no deletion is pending that the next start would complete.
-        setIsRequested(false);
+        if (!sentBefore) setIsRequested(false);
         using enum Preferences::SaveResult;
         SaveFailureNotice::tell(result == Unconfirmed ? Failed : result, true);
+        if (sentBefore) unconfirmedDialog.show();
         return;
     }
     Loading::Open();
     cancel.enabled = false;
     // The outcome must reach the store even if the screen has gone by then.
     const Weak<AccountDeletionManager> screen = this;
-    QB::AccountDeletion::RequestAccountDelete(
-        [screen](const QB::Json::JsonBase&) { Success(screen); },
-        [screen](QB::AccountDeletion::Failure failure) { Failure(screen, failure); });
+    QB::AccountDeletion::RequestAccountDelete([screen](const QB::Json::JsonBase&) { Success(screen); },
+                                              [screen, sentBefore](QB::AccountDeletion::Failure failure) {
+                                                  // This request never left, but the one before may have deleted the
+                                                  // account.
+                                                  using enum QB::AccountDeletion::Failure;
+                                                  Failure(screen, sentBefore && failure == NotSent ? Unknown : failure);
+                                              });
 }
 
 void AccountDeletionManager::Success(AccountDeletionManager* screen) {
