@@ -10,8 +10,12 @@ does not show the notice, and the player of the killed one had not tapped its bu
 Then, with both copies damaged, the start is killed at each call of the system that links, renames or syncs a file
 before the notice is closed, one round for each, and the next start's notice is checked for a sentence that it says twice.
 
+With --many, the last save is given, by hand, that many findings to tell, and the time that the game takes to reach the
+title menu on it is measured, with the size of the store and its backup there.
+
     bench/untold_recovery.py
     bench/untold_recovery.py --rounds 500 --program /path/to/marrowgate-drive
+    bench/untold_recovery.py --many 5000,20000
 """
 
 import argparse
@@ -23,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -117,12 +122,56 @@ def killed_at_each_call(program, template, work):
     return counts
 
 
+def with_untold(text, findings, whole):
+    """The text with `findings` to tell; its digest matches them only when `whole`."""
+    lines = text.split("\n")
+    digest = next(index for index, line in enumerate(lines) if line.startswith('\t"#crc32": '))
+    after = max(index for index, line in enumerate(lines) if line.startswith('\t"#'))
+    lines.insert(after + 1, f'\t"#untold": {json.dumps(json.dumps(findings, separators=(",", ":")), ensure_ascii=False)},')
+    if whole:
+        del lines[digest]
+        members = "\n".join(lines)
+        lines.insert(digest, f'\t"#crc32": "{zlib.crc32(members.encode()):08x}",')
+    return "\n".join(lines)
+
+
+def with_many_untold(program, template, work, count, whole):
+    """Seconds to the title menu on a last save that holds `count` findings to tell, whole or beside a damaged backup,
+    and the sizes of the copies there."""
+    folder = template_copy(template, work)
+    store, backup = folder / "preferences.json", folder / "preferences.json.backup"
+    findings = [{"kind": "savedValues", "lost": [f"Value{number}"], "keptAs": f"preferences.json.unreadable-{number}"}
+                for number in range(count)]
+    store.write_text(with_untold(store.read_text(), findings, whole))
+    stored = store.stat().st_size
+    if not whole:
+        backup.write_text(backup.read_text()[:backup.stat().st_size // 2])
+    start = time.monotonic()
+    answers = drive(program, folder, [CLOCK, "await Title", "read recoveryDialog"], timeout=900)
+    seconds = time.monotonic() - start
+    shown = answers[2] if len(answers) > 2 else {}
+    lines = len(shown.get("text", "").splitlines()) if shown.get("ok") else 0
+    sizes = {name: (folder / name).stat().st_size for name in ("preferences.json", "preferences.json.backup")}
+    return {"findings": count, "whole": whole, "bytes": stored, "seconds to the title": round(seconds, 1),
+            "lines of the notice": lines, "at the title": sizes}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--rounds", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--program", default=str(ROOT / "build/bin/marrowgate-drive"))
+    parser.add_argument("--many", help="numbers of findings, as 5000,20000")
     options = parser.parse_args()
+    if options.many:
+        with tempfile.TemporaryDirectory() as name:
+            work = Path(name)
+            template = work / "played"
+            prepare(options.program, template)
+            for whole in (True, False):
+                for count in options.many.split(","):
+                    print(with_many_untold(options.program, template, work, int(count), whole))
+        return
     if not shutil.which("strace"):
         sys.exit("strace is needed for the kills at each call")
 

@@ -73,7 +73,7 @@ StartRefusal unreadableStore() {
 }
 
 void openDataFolder(const fs::path& folder) {
-    Economy::keepTogether();
+    Preferences::keepTogether({Economy::unit(), Utility::registration()});
     switch (Preferences::open(folder)) {
         case Preferences::OpenResult::InUse:
             throw StartRefusal(Reason::FolderInUse, folder, "Another Marrowgate is already using " + folder.string());

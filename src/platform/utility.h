@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/android/user_data.h"
 #include "runtime/preferences.h"
@@ -25,6 +26,13 @@ public:
     static inline const Saved<std::string> SecretKey{"SecretKeySave"};
     static std::string Secret() { return SecretKey; }
     static void setSecret(const std::string& secret) { SecretKey = secret; }
+
+    /// Whether the text has the form of the ids and secrets that the server issues: 32 lower-case hexadecimal digits.
+    static bool inServerForm(std::string_view text);
+    /// The id and the secret, which are of use only together. Of two copies that no digest vouches for, one whose id
+    /// or secret is not in the server's form never beats one whose are; an empty secret is one that the server gave
+    /// none of.
+    static Preferences::Unit registration();
 
     static int VersionCode() { return UserData::VersionCode(); }
     static Text VersionName() { return UserData::VersionName(); }

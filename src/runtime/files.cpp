@@ -44,13 +44,13 @@ fs::path unreadableName(const fs::path& unreadable, int number) {
     return unreadable.string() + ".unreadable-" + std::to_string(number);
 }
 
-/// The first `NAME.unreadable-N` that is free, or the one that already is another name of the file.
-fs::path asideName(const fs::path& unreadable) {
+/// The first `NAME.unreadable-N` that is free, or, with `orSameFile`, that already is another name of the file.
+fs::path asideName(const fs::path& unreadable, bool orSameFile) {
     std::error_code error;
     for (int number = 1;; ++number) {
         const fs::path aside = unreadableName(unreadable, number);
         if (!fs::exists(fs::symlink_status(aside, error))) return aside;
-        if (fs::equivalent(unreadable, aside, error)) return aside;
+        if (orSameFile && fs::equivalent(unreadable, aside, error)) return aside;
     }
 }
 
@@ -117,24 +117,27 @@ std::error_code syncFolder(const fs::path& folder) {
     return error;
 }
 
-bool write(const fs::path& file, std::string_view contents) {
+Replaced replace(const fs::path& file, const Replacement& steps) {
     const fs::path draft = file.string() + ".new";
-    std::error_code error = writeThrough(draft, contents);
+    std::error_code error = steps.fill(draft);
+    if (!error && steps.beforeRename) error = steps.beforeRename();
     if (!error) fs::rename(draft, file, error);
     if (error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        return false;
+        return {error};
     }
-    return !syncFolder(file.parent_path());
+    if (steps.afterRename) steps.afterRename();
+    return {steps.syncFolder ? syncFolder(file.parent_path()) : std::error_code(), true};
+}
+
+bool write(const fs::path& file, std::string_view contents) {
+    return !replace(file, {.fill = [&](const fs::path& draft) { return writeThrough(draft, contents); }}).error;
 }
 
 std::optional<fs::path> setAside(const fs::path& unreadable) {
     std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
-        aside = unreadableName(unreadable, number);
-    }
+    const fs::path aside = asideName(unreadable, false);
     fs::rename(unreadable, aside, error);
     if (error) return std::nullopt;
     return aside;
@@ -143,7 +146,7 @@ std::optional<fs::path> setAside(const fs::path& unreadable) {
 std::optional<fs::path> keepAside(const fs::path& unreadable) {
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(unreadable, error))) return setAside(unreadable);
-    const fs::path aside = asideName(unreadable);
+    const fs::path aside = asideName(unreadable, true);
     if (fs::exists(fs::symlink_status(aside, error))) return aside;
     fs::create_hard_link(unreadable, aside, error);
     if (error) {
@@ -155,7 +158,7 @@ std::optional<fs::path> keepAside(const fs::path& unreadable) {
 }
 
 fs::path keptAsideAs(const fs::path& unreadable) {
-    return asideName(unreadable);
+    return asideName(unreadable, true);
 }
 
 bool append(const fs::path& file, std::string_view contents) {

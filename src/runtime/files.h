@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,30 @@ void setDataFolder(std::filesystem::path folder);
 std::optional<std::string> read(const std::filesystem::path& file);
 /// The same, and when it cannot be read, why, as the system said.
 std::optional<std::string> read(const std::filesystem::path& file, std::error_code& error);
+
+/// How a replacement ended. `inPlace` once the draft has taken the file's place, even when the folder's sync then
+/// failed; `error` is the first failure.
+struct Replaced {
+    std::error_code error;
+    bool inPlace = false;
+};
+
+/// The steps of a replacement, each but `fill` optional.
+struct Replacement {
+    /// Fills the draft, `FILE.new` beside the file.
+    std::function<std::error_code(const std::filesystem::path& draft)> fill;
+    /// Done once the draft is filled and before it takes the file's place.
+    std::function<std::error_code()> beforeRename = {};
+    /// Done once the draft has taken the file's place, before the folder is synced; it cannot fail the replacement.
+    std::function<void()> afterRename = {};
+    /// False for a rename that a later sync of the same folder makes lasting.
+    bool syncFolder = true;
+};
+
+/// Replaces `file` by a draft beside it in one rename, so that a kill leaves either the old or the new contents, and a
+/// power cut once the folder is synced leaves the new ones. An error before the rename removes the draft and leaves
+/// the file as it was.
+Replaced replace(const std::filesystem::path& file, const Replacement& steps);
 
 /// Replaces the file in one step, so that a kill leaves either the old or the new contents, and a power cut after it
 /// leaves the new ones. Makes missing folders.

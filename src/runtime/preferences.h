@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -26,10 +27,27 @@ struct KeyNames {
     bool contains(std::string_view key) const;
 };
 
-/// Names the values that make sense only together, as balances beside the record of what was credited and bought.
-/// When neither the file nor its backup is whole, they are taken all from the newest copy in which all of them read,
-/// never some from each. Made before `open`; it replaces the naming before.
-void keepTogether(KeyNames unit);
+/// Values that make sense only together, as balances beside the record of what was credited and bought. The file
+/// keeps a digest of them alone, by which they can be trusted in a copy that is not whole. When neither the file nor
+/// its backup is whole, they are taken all from one copy, never some from each: the file when their digest matches
+/// there, else the backup when it matches there. When it matches in neither, they come from the newest copy in which
+/// all of them read and are `plausible`, failing that the newest in which all of them read, and `unvouched` is called.
+struct Unit {
+    KeyNames keys;
+    /// The member of the file that holds their digest.
+    std::string digestKey;
+    /// Whether values that no digest vouches for can be what the game writes, given them all as one object. None:
+    /// any values can.
+    std::function<bool(const nlohmann::json& together)> plausible;
+    /// The player is told when they come from the backup, or from a copy that no digest vouches for.
+    bool told = false;
+    /// Called once the store is pieced together with values that no digest vouches for, before it is written or
+    /// read by anyone else: it may change them, as to forget what they say has been credited.
+    std::function<void()> unvouched;
+};
+
+/// Names the units. Made before `open`; it replaces the naming before.
+void keepTogether(std::vector<Unit> units);
 
 /// `Unreadable`: the system would not let it read a copy that it needs, which is then left as it is.
 enum class OpenResult { Opened, InUse, Unusable, Unreadable };
@@ -43,8 +61,8 @@ const ReadRefusal& readRefusal();
 
 /// Loads the store of `folder` and locks it against a second game. It takes one whole copy: the file when it is whole
 /// and its digest matches, else the backup beside it when that is. Only when neither is whole does it piece the store
-/// together value by value, the file's first and the backup's for what the file lost, and even then it takes the
-/// values kept together from one copy. A value that the store cannot have written, as an integer beyond `int` or a
+/// together value by value, the file's first and the backup's for what the file lost, and even then it takes each
+/// unit's values from one copy. A value that the store cannot have written, as an integer beyond `int` or a
 /// text beyond `longestText`, counts as damage, and so does a file without a digest beside a backup with one. A
 /// damaged file is set aside only once the repaired store is whole on the disk, and `Recovery` hears of it. When the
 /// repair cannot be written yet, the damaged file stays where it is, and the first save that can be written makes it.

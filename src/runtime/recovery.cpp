@@ -28,6 +28,7 @@ json toJson(const Finding& finding) {
     for (const auto& [name, flag] : {std::pair{"wentBack", finding.wentBack},
                                      {"fromBackup", finding.fromBackup},
                                      {"togetherFromBackup", finding.togetherFromBackup},
+                                     {"togetherDoubtful", finding.togetherDoubtful},
                                      {"startsAfresh", finding.startsAfresh}}) {
         if (flag) kept[name] = true;
     }
@@ -48,6 +49,7 @@ std::optional<Finding> fromJson(const json& kept) {
                        .wentBack = kept.value("wentBack", false),
                        .fromBackup = kept.value("fromBackup", false),
                        .togetherFromBackup = kept.value("togetherFromBackup", false),
+                       .togetherDoubtful = kept.value("togetherDoubtful", false),
                        .startsAfresh = kept.value("startsAfresh", false),
                        .line = kept.value("line", 0),
                        .keptAs = kept.value("keptAs", "")};
@@ -70,9 +72,17 @@ void forget() {
     reported.clear();
 }
 
+std::vector<Finding> keepable(std::vector<Finding> findings) {
+    if (findings.size() > mostKept) findings.resize(mostKept);
+    for (Finding& finding : findings) {
+        if (finding.lost.size() > mostNamedLost) finding.lost.resize(mostNamedLost);
+    }
+    return findings;
+}
+
 std::string toText(const std::vector<Finding>& findings) {
     json kept = json::array();
-    for (const Finding& finding : findings) kept.push_back(toJson(finding));
+    for (const Finding& finding : keepable(findings)) kept.push_back(toJson(finding));
     return kept.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -81,9 +91,10 @@ std::vector<Finding> fromText(std::string_view text) {
     std::vector<Finding> findings;
     if (!kept.is_array()) return findings;
     for (const json& each : kept) {
+        if (findings.size() == mostKept) break;
         if (auto finding = fromJson(each)) findings.push_back(std::move(*finding));
     }
-    return findings;
+    return keepable(std::move(findings));
 }
 
 }  // namespace Recovery

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ struct Finding {
     /// Neither copy was whole, and the values that are kept together could not all be read in the last save, so all
     /// of them were taken from the backup copy.
     bool togetherFromBackup = false;
+    /// Neither copy was whole, and in neither could the values that are kept together be read as they were written:
+    /// they were taken from a copy in which they read, and may not be what they were.
+    bool togetherDoubtful = false;
     /// Nothing could be read.
     bool startsAfresh = false;
     /// The line of the settings file that was not understood; 0 when no line was to blame.
@@ -49,7 +53,15 @@ const std::vector<Finding>& findings();
 /// Once the player has been told.
 void forget();
 
-/// Findings as a text to keep, and back. A text that is not one, or a finding in it that is not one, is left out.
+/// The most findings that a start keeps for the next, and the most lost keys that each of them names: more than a
+/// start finds and more than the notice names, but not so many that a text damaged or made by hand can fill it.
+inline constexpr std::size_t mostKept = 16, mostNamedLost = 100;
+
+/// What of the findings is kept: the first `mostKept` of them, each with the first `mostNamedLost` of its lost keys.
+std::vector<Finding> keepable(std::vector<Finding> findings);
+
+/// What is keepable of the findings as a text to keep, and back. A text that is not one, or a finding in it that is not
+/// one, is left out.
 std::string toText(const std::vector<Finding>& findings);
 std::vector<Finding> fromText(std::string_view text);
 

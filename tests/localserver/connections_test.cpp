@@ -98,6 +98,21 @@ TEST_F(ServerConnections, ARequestWhoseEndCannotBeToldIsRefusedWithTheReason) {
     }
 }
 
+TEST_F(ServerConnections, ARequestRefusedBeforeItIsWholeHasItsConnectionClosedWithWhatFollowsUnread) {
+    for (const std::string& refused : std::vector<std::string>{
+             postHeader(ArrivingRequest::MaxBodyBytes + 1),
+             "POST /Marrowgate/main/loadServerTime HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+             "GET /Marrowgate/main/loadServerTime HTTP/1.1\r\nCookie: " + std::string(10'000, 'x'),
+         }) {
+        RawConnection connection(server->port());
+        EXPECT_TRUE(connection.send(refused));
+        EXPECT_THAT(connection.answer(), StartsWith("HTTP/1.1 4")) << refused.substr(0, 60);
+        // The body that the sender goes on with meets a closed connection, not one that reads it to no end.
+        EXPECT_TRUE(connection.send(std::string(1'000, 'x')));
+        EXPECT_TRUE(connection.reset(2s)) << refused.substr(0, 60);
+    }
+}
+
 /// What an answer's header says of `name`, or empty.
 std::string fieldOf(const std::string& answer, const std::string& name) {
     const std::size_t start = answer.find("\r\n" + name + ": ");
@@ -165,6 +180,18 @@ TEST_F(ServerConnections, AnyMethodButGetAndPostIsRefusedAndSoIsAnythingButAForm
         if (status == "405") {
             EXPECT_EQ(fieldOf(answer, "Allow"), "GET, POST") << request;
         }
+    }
+    // An operation takes one of the two, and the refusal names it.
+    for (const auto& [request, allowed] : std::vector<std::pair<std::string, std::string>>{
+             {"GET " + path + " HTTP/1.1\r\n\r\n", "POST"},
+             {"POST /api/UserProblem/GetGoodRankingList HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "GET"},
+         }) {
+        RawConnection connection(server->port());
+        EXPECT_TRUE(connection.send(request));
+        const std::string answer = connection.answer();
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 405")) << request;
+        EXPECT_EQ(bodyOf(answer), "wrong method for this operation") << request;
+        EXPECT_EQ(fieldOf(answer, "Allow"), allowed) << request;
     }
 }
 

@@ -358,3 +358,31 @@ TEST_F(Listener, AcceptingWaitsWhileTheProcessMayOpenNoMoreFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Listener, AProcessThatMayOpenFewFilesKeepsFewerConnectionsOpenThanItsLimitSays) {
+    const int free = dup(0);
+    close(free);
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    // The listener keeps 64 files for other things than connections, and leaves room for `kept` of them.
+    const int kept = free + 4;
+    const rlimit lowered{.rlim_cur = rlim_t(kept) + 64, .rlim_max = files.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    listen({});
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+
+    std::vector<std::unique_ptr<RawConnection>> arriving;
+    for (int index = 0; index < kept; ++index) {
+        arriving.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
+        EXPECT_TRUE(arriving.back()->send(Whole.substr(0, 20)));
+    }
+    RawConnection player(listener->port());
+    EXPECT_TRUE(player.send(Whole));
+    EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(arriving.front()->answer(), StartsWith("HTTP/1.1 503")) << "cut for the player's connection";
+    for (int index = 1; index < kept; ++index) EXPECT_TRUE(arriving.at(index)->waiting()) << index;
+}
+
+}  // namespace

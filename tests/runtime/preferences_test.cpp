@@ -270,14 +270,25 @@ TEST_F(Store, ABackupWithoutADigestBesideAFileWithOneIsNoDamage) {
 
 /// Without a backup, a digest whose name damage has changed is still found, and is no saved value.
 TEST_F(Store, AMisnamedDigestIsDamageWithoutABackupToo) {
-    for (const char* name : {"\"#crc33\"", "\"xcrc32\"", "\"#CRC32\""}) {
+    // With a unit, whose digest names its members, the file has a member of its own even when the digest is lost.
+    Preferences::keepTogether({{.keys = {.names = {"DiamondSave"}}, .digestKey = "#crc32-unit"}});
+    const auto digestLine = [](const std::filesystem::path& file) {
+        std::string text = Files::read(file).value();
+        const std::size_t begin = text.find("\n\t\"#crc32\"");
+        ASSERT_TRUE(Files::write(file, text.erase(begin, text.find('\n', begin + 1) - begin)));
+    };
+    for (const auto& [name, damage] : {std::pair<const char*, std::function<void(const std::filesystem::path&)>>{
+                                           "#crc33", replaced("\"#crc32\"", "\"#crc33\"")},
+                                       {"xcrc32", replaced("\"#crc32\"", "\"xcrc32\"")},
+                                       {"#CRC32", replaced("\"#crc32\"", "\"#CRC32\"")},
+                                       {"LineLost", digestLine}}) {
         SCOPED_TRACE(name);
         std::filesystem::remove_all(folder);
         Recovery::forget();
         Preferences::open(folder);
         saveTwice();
         std::filesystem::remove(backup);
-        replaced("\"#crc32\"", name)(main);
+        damage(main);
 
         Preferences::open(folder);
         EXPECT_EQ(Preferences::getInt("StageClear"), 6);
@@ -315,28 +326,43 @@ TEST_F(Store, TextsAndKeysBeyondWhatTheGameWritesAreDamage) {
 
 struct TogetherCase {
     const char* name;
-    /// Damage to the file and to the backup, each as a key whose value becomes unreadable; empty for none.
+    /// The key whose value is damaged in the last save and in the one before; empty for none.
     std::string inMain, inBackup;
-    /// Where the values kept together come from: 2 for the last save, 1 for the one before; 0 when they are lost.
-    int together;
-    /// Where StageClear comes from, in the same way.
+    /// The damage leaves a value that reads, but not the one written; else one that cannot be read.
+    bool readable;
+    /// What the store holds then: the balance and the ledger as JSON, and the other value.
+    std::string diamonds, ledger;
     int stage;
+    /// The values kept together came from the save before the last; no digest vouched for them.
+    bool fromBackup, doubtful;
 };
 
-/// When neither copy is whole, the values kept together all come from the newest copy in which all of them read, so
-/// that a balance never stands beside the ledger of another save; every other value comes from wherever it reads.
+/// When neither copy is whole, the values kept together all come from one copy: the newest in which their own digest
+/// vouches for them, so that a balance never stands beside the ledger of another save, and a damaged value that reads
+/// is never believed beside a ledger while a copy vouches for its own. Every other value comes from wherever it reads.
 TEST_F(Store, ValuesKeptTogetherComeFromOneCopy) {
+    // The last save holds DiamondSave 20, PresentStateSave1 2 and StageClear 2; the one before 10, 1 and 1.
     const TogetherCase cases[]{
-        {"LedgerDamagedInTheLastSave", "PresentStateSave1", "StageClear", 1, 2},
-        {"BalanceDamagedInTheLastSave", "DiamondSave", "StageClear", 1, 2},
-        {"OtherValueDamagedInTheLastSave", "StageClear", "DiamondSave", 2, 1},
-        {"TogetherDamagedInBoth", "PresentStateSave1", "DiamondSave", 2, 2},
+        {"LedgerUnreadableInTheLastSave", "PresentStateSave1", "StageClear", false, "10", "1", 2, true, false},
+        {"BalanceUnreadableInTheLastSave", "DiamondSave", "StageClear", false, "10", "1", 2, true, false},
+        {"OtherValueUnreadableInTheLastSave", "StageClear", "DiamondSave", false, "20", "2", 1, false, false},
+        {"OtherValueUnreadableInBoth", "StageClear", "StageClear", false, "20", "2", 0, false, false},
+        {"TogetherUnreadableInBoth", "PresentStateSave1", "DiamondSave", false, "20", "null", 2, false, true},
+        {"LedgerWrongInTheLastSave", "PresentStateSave1", "StageClear", true, "10", "1", 2, true, false},
+        {"BalanceWrongInTheLastSave", "DiamondSave", "StageClear", true, "10", "1", 2, true, false},
+        {"OtherValueWrongInBoth", "StageClear", "StageClear", true, "20", "2", 92, false, false},
+        {"TogetherWrongInBoth", "DiamondSave", "PresentStateSave1", true, "920", "2", 2, false, true},
     };
-    Preferences::keepTogether({.names = {"DiamondSave"}, .prefixes = {"PresentStateSave"}});
+    int unvouched = 0;
+    Preferences::keepTogether({{.keys = {.names = {"DiamondSave"}, .prefixes = {"PresentStateSave"}},
+                                .digestKey = "#crc32-unit",
+                                .told = true,
+                                .unvouched = [&] { ++unvouched; }}});
     for (const TogetherCase& test : cases) {
         SCOPED_TRACE(test.name);
         std::filesystem::remove_all(folder);
         Recovery::forget();
+        unvouched = 0;
         Preferences::open(folder);
         for (const int save : {1, 2}) {
             Preferences::setInt("DiamondSave", 10 * save);
@@ -345,20 +371,67 @@ TEST_F(Store, ValuesKeptTogetherComeFromOneCopy) {
             Preferences::save();
         }
         Preferences::close();
-        replaced('"' + test.inMain + "\": 2", '"' + test.inMain + "\": x")(main);
-        replaced('"' + test.inBackup + "\": 1", '"' + test.inBackup + "\": x")(backup);
+        const auto damage = [&](const std::string& key, int value, const std::filesystem::path& copy) {
+            const std::string member = '"' + key + "\": " + std::to_string(value);
+            replaced(member, test.readable ? '"' + key + "\": 9" + std::to_string(value) : '"' + key + "\": x")(copy);
+        };
+        damage(test.inMain, test.inMain == "DiamondSave" ? 20 : 2, main);
+        damage(test.inBackup, test.inBackup == "DiamondSave" ? 10 : 1, backup);
 
         Preferences::open(folder);
-        if (test.together == 0) {
-            EXPECT_FALSE(Preferences::has("DiamondSave"));
-        } else {
-            EXPECT_EQ(Preferences::getInt("DiamondSave"), 10 * test.together);
-        }
-        const bool ledgerLost = test.together == 2 && test.inMain == "PresentStateSave1";
-        EXPECT_EQ(Preferences::toJson("PresentStateSave1"), ledgerLost ? "null" : std::to_string(test.together));
+        EXPECT_EQ(Preferences::toJson("DiamondSave"), test.diamonds);
+        EXPECT_EQ(Preferences::toJson("PresentStateSave1"), test.ledger);
         EXPECT_EQ(Preferences::getInt("StageClear"), test.stage);
         ASSERT_FALSE(Recovery::findings().empty());
-        EXPECT_EQ(Recovery::findings()[0].togetherFromBackup, test.together == 1);
+        EXPECT_EQ(Recovery::findings()[0].togetherFromBackup, test.fromBackup);
+        EXPECT_EQ(Recovery::findings()[0].togetherDoubtful, test.doubtful);
+        EXPECT_EQ(unvouched, test.doubtful ? 1 : 0);
+        Preferences::close();
+    }
+}
+
+/// A unit whose values are of a form that damage can break: of two copies that no digest vouches for, one whose values
+/// are not of that form never beats one whose are, and a digest that matches beats both.
+TEST_F(Store, AUnitIsTakenFromTheCopyInWhichItVerifiesOrElseIsPlausible) {
+    struct Case {
+        const char* name;
+        /// The last save's id and the one before's, as damage left them; the digest of the unit is kept or dropped.
+        std::string mainId, backupId;
+        bool digests;
+        std::string taken;
+    };
+    const Case cases[]{
+        {"AnotherDigitInTheLastSave", "abd", "abc", true, "abc"},
+        {"NoDigitInTheLastSave", "abx", "abc", true, "abc"},
+        {"AnotherDigitInTheLastSaveWithoutDigests", "abd", "abc", false, "abd"},
+        {"NoDigitInTheLastSaveWithoutDigests", "abx", "abc", false, "abc"},
+        {"NoDigitInBothWithoutDigests", "abx", "abz", false, "abx"},
+    };
+    const auto hex = [](const nlohmann::json& together) {
+        const std::string id = together.value("id", "");
+        return !id.empty() && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(folder);
+        Recovery::forget();
+        const Preferences::Unit unit{.keys = {.names = {"id"}}, .digestKey = "#crc32-id", .plausible = hex};
+        // A store from before the unit had a digest of its own.
+        Preferences::keepTogether(test.digests ? std::vector{unit} : std::vector<Preferences::Unit>{});
+        Preferences::open(folder);
+        Preferences::setString("id", "abc");
+        for (const int save : {1, 2}) {
+            Preferences::setInt("StageClear", save);
+            Preferences::save();
+        }
+        Preferences::close();
+        replaced("\"abc\"", '"' + test.mainId + '"')(main);
+        replaced("\"abc\"", '"' + test.backupId + '"')(backup);
+        replaced("\"StageClear\": 1", "\"StageClear\": x")(backup);
+        Preferences::keepTogether({unit});
+
+        Preferences::open(folder);
+        EXPECT_EQ(Preferences::getString("id"), test.taken);
         Preferences::close();
     }
 }
@@ -470,6 +543,58 @@ TEST_F(Store, AFindingIsToldOnceAfterAStartThatWasCutShort) {
     EXPECT_EQ(Recovery::findings(), found);
 }
 
+/// What an earlier start kept untold is told again only from a copy that is whole, and no more of it than the store
+/// keeps: a damaged copy may say anything, and a notice of thousands of sentences would keep the player from the game.
+TEST_F(Store, FindingsKeptUntoldAreReadOnlyFromAWholeCopyAndNoMoreThanAreKept) {
+    const Recovery::Finding earlier{.kind = Kind::ServerData, .keptAs = "server.sqlite.unreadable-7"};
+    struct Case {
+        const char* name;
+        std::size_t reported;
+        bool damagedInBoth;
+        std::size_t toldAgain;
+    };
+    const Case cases[]{
+        {"OneInAWholeCopy", 1, false, 1},
+        {"ManyInAWholeCopy", 3 * Recovery::mostKept, false, Recovery::mostKept},
+        {"OneInCopiesThatAreBothDamaged", 1, true, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(folder);
+        Recovery::forget();
+        Preferences::open(folder);
+        saveTwice();
+        Preferences::open(folder);
+        for (std::size_t number = 0; number < test.reported; ++number) {
+            Recovery::Finding finding = earlier;
+            finding.lost.assign(2 * Recovery::mostNamedLost, "Value" + std::to_string(number));
+            Recovery::report(finding);
+        }
+        Preferences::save();
+        Preferences::save();
+        killTheGame();
+        const json kept = json::parse(stored("preferences.json").value()["#untold"].get<std::string>());
+        EXPECT_EQ(kept.size(), std::min(test.reported, Recovery::mostKept));
+        if (test.damagedInBoth) {
+            replaced("\"StageClear\": 6", "\"StageClear\": x")(main);
+            replaced("\"StageClear\": 6", "\"StageClear\": x")(backup);
+        }
+
+        Preferences::open(folder);
+        const auto& found = Recovery::findings();
+        EXPECT_EQ(std::ranges::count(found, Kind::ServerData, &Recovery::Finding::kind), test.toldAgain);
+        for (const Recovery::Finding& finding : found) EXPECT_LE(finding.lost.size(), Recovery::mostNamedLost);
+        EXPECT_EQ(found.size(), test.toldAgain + (test.damagedInBoth ? 2 : 0));
+        Preferences::close();
+    }
+    std::string many = "[";
+    for (std::size_t number = 0; number < 3 * Recovery::mostKept; ++number) {
+        many += R"({"kind": "serverData", "keptAs": "server.sqlite.unreadable-)" + std::to_string(number) + "\"},";
+    }
+    many.back() = ']';
+    EXPECT_EQ(Recovery::fromText(many).size(), Recovery::mostKept);
+}
+
 /// Once the player has been told, what was found is gone from the backup too: a later start that takes the backup
 /// tells only what it finds itself.
 TEST_F(Store, WhatThePlayerWasToldComesNotBackWithTheBackup) {
@@ -510,6 +635,43 @@ TEST_F(Store, AChangeThatTheFileMayHoldIsNotTakenBack) {
     });
     if (outcome == SystemFaults::cannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
     EXPECT_EQ(outcome, AsItShould);
+}
+
+/// A file system that cannot sync a folder says so with EINVAL: its renames are as lasting as it makes them, so every
+/// write that syncs the folder, the store's, its backup's, the repair's and a plain file's, counts as done. Any other
+/// failure of the sync leaves the change unconfirmed.
+TEST_F(Store, AFolderThatItsFileSystemCannotSyncStillSaves) {
+    struct Case {
+        int error;
+        Preferences::SaveResult result;
+    };
+    for (const auto& [error, result] :
+         {Case{EINVAL, Preferences::SaveResult::Saved}, Case{EIO, Preferences::SaveResult::Unconfirmed}}) {
+        SCOPED_TRACE(error);
+        std::filesystem::remove_all(folder);
+        Preferences::open(folder);
+        saveTwice();
+        replaced("\"StageClear\": 6", "\"StageClear\": x")(main);
+        replaced("\"StageClear\": 5", "\"StageClear\": x")(backup);
+        int status = 0;
+        waitpid(SystemFaults::inOtherProcess([&, error = error] {
+                    if (!SystemFaults::failFolderSyncs(error)) return SystemFaults::cannotArrange;
+                    // The repair writes the store and makes its backup again.
+                    Preferences::open(folder);
+                    const bool repaired = Preferences::save() == Preferences::SaveResult::Saved;
+                    Preferences::setInt("DiamondSave", 5);
+                    const auto saved = static_cast<int>(Preferences::save());
+                    const bool written = Files::write(folder / "other.json", "{}");
+                    return saved + (repaired ? 10 : 0) + (written ? 20 : 0);
+                }),
+                &status, 0);
+        if (WEXITSTATUS(status) == SystemFaults::cannotArrange)
+            GTEST_SKIP() << "The system cannot fail a folder's sync.";
+        const bool done = error == EINVAL;
+        EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(result) + (done ? 30 : 0));
+        EXPECT_EQ(stored("preferences.json").value()["DiamondSave"], 5);
+        EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], json());
+    }
 }
 
 /// A write that the disk refuses says why, and a change made with it is taken back.

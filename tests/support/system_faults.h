@@ -1,17 +1,25 @@
 #pragma once
 
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "runtime/files.h"
 
@@ -55,6 +63,43 @@ inline int withUnsyncableFolder(const std::filesystem::path& folder, const std::
             }),
             &status, 0);
     return WEXITSTATUS(status);
+}
+
+/// From here on, every sync of a folder in this process fails with `error`, as on a file system that cannot sync one,
+/// and syncs of files go on as ever. For a second process: it cannot be undone. Answers false when the system cannot
+/// arrange it.
+inline bool failFolderSyncs(int error) {
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{.len = static_cast<unsigned short>(std::size(program)), .filter = program};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
+    const auto listener =
+        static_cast<int>(syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter));
+    if (listener < 0) return false;
+    // Each sync waits while this thread, which shares its descriptors, looks at what it would sync.
+    std::thread([listener, error] {
+        for (;;) {
+            seccomp_notif call{};
+            if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            struct stat status {};
+            const bool folder = fstat(static_cast<int>(call.data.args[0]), &status) == 0 && S_ISDIR(status.st_mode);
+            seccomp_notif_resp answer{.id = call.id};
+            if (folder) {
+                answer.error = -error;
+            } else {
+                answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            }
+            ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+        }
+    }).detach();
+    return true;
 }
 
 /// From here on, this process and those it starts have mounts of their own, which end with them.

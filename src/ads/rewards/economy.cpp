@@ -1,6 +1,7 @@
 #include "ads/rewards/economy.h"
 
 #include "ads/rewards/login/login_bonus_manager.h"
+#include "ads/rewards/presents/claim_ledger.h"
 #include "shell/save_data.h"
 
 Preferences::KeyNames Economy::keys() {
@@ -17,6 +18,7 @@ Preferences::KeyNames Economy::keys() {
     };
 }
 
-void Economy::keepTogether() {
-    Preferences::keepTogether(keys());
+Preferences::Unit Economy::unit() {
+    // The digest keeps the name under which it was first written, when the economy was the only unit.
+    return {.keys = keys(), .digestKey = "#crc32-unit", .told = true, .unvouched = ClaimLedger::distrust};
 }

@@ -10,7 +10,8 @@ namespace Economy {
 
 Preferences::KeyNames keys();
 
-/// Tells the store to keep them together. Made before the store is opened.
-void keepTogether();
+/// Them as a unit of the store. When no copy's digest vouches for them, the player is told, and nothing that the
+/// server's list of claimed presents holds is credited again.
+Preferences::Unit unit();
 
 }  // namespace Economy

@@ -41,6 +41,7 @@ void RecoveryNotice::tellOfSavedValues(const Recovery::Finding& finding) {
     sentences.add(finding.startsAfresh ? "recoveryNothingRead" : "recoveryPartlyRead");
     if (finding.fromBackup) sentences.add("recoveryFromBackup");
     if (finding.togetherFromBackup) sentences.add("recoveryEconomyFromBackup");
+    if (finding.togetherDoubtful) sentences.add("recoveryEconomyDoubtful");
     // The store's keys are the game's own; the player hears what they hold.
     if (!finding.lost.empty())
         sentences.add("recoveryLost", SavedValueNames::listed(finding.lost, Language::NowLanguage));

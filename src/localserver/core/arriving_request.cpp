@@ -12,17 +12,6 @@ namespace {
 constexpr std::string_view HeaderEnd = "\r\n\r\n";
 constexpr std::string_view LineEnd = "\r\n";
 
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool sameLetters(std::string_view text, std::string_view lowerCase) {
-    return std::ranges::equal(text, lowerCase, [](char a, char b) { return std::tolower(a) == b; });
-}
-
 }  // namespace
 
 void ArrivingRequest::add(std::string_view piece) {
@@ -81,17 +70,7 @@ bool ArrivingRequest::takeContinueWish() {
 
 void ArrivingRequest::readHeader(std::string_view header) {
     std::optional<std::size_t> length;
-    // The first line is the request line.
-    for (std::size_t start = header.find(LineEnd); start != std::string_view::npos;) {
-        start += LineEnd.size();
-        const std::size_t end = std::min(header.find(LineEnd, start), header.size());
-        const std::string_view line = header.substr(start, end - start);
-        start = end == header.size() ? std::string_view::npos : end;
-
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        const std::string_view name = trimmed(line.substr(0, colon));
-        const std::string_view value = trimmed(line.substr(colon + 1));
+    for (const auto& [name, value] : headerFields(header)) {
         if (sameLetters(name, "content-length")) {
             std::size_t declared = 0;
             const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), declared);

@@ -15,29 +15,6 @@ namespace {
 constexpr std::string_view HeaderEnd = "\r\n\r\n";
 constexpr std::string_view LineEnd = "\r\n";
 
-bool startsWithLetters(std::string_view text, std::string_view lowerCase) {
-    return text.size() >= lowerCase.size() &&
-           std::ranges::equal(text.substr(0, lowerCase.size()), lowerCase,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-/// The value of the header field `lowerCaseName`, or empty.
-std::string_view fieldOf(std::string_view header, std::string_view lowerCaseName) {
-    for (std::size_t start = header.find(LineEnd); start != std::string_view::npos;) {
-        start += LineEnd.size();
-        const std::size_t end = std::min(header.find(LineEnd, start), header.size());
-        const std::string_view line = header.substr(start, end - start);
-        start = end == header.size() ? std::string_view::npos : end;
-        const std::size_t colon = line.find(':');
-        if (colon == lowerCaseName.size() && startsWithLetters(line, lowerCaseName)) {
-            std::string_view value = line.substr(colon + 1);
-            while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-            return value;
-        }
-    }
-    return {};
-}
-
 /// Reads a request that has arrived whole, header and body. Of its header, only the request line and the body's type
 /// count: whatever else it asks of the reply (a part of it, compression, keeping the connection) is not done.
 HttpRequest parsed(const std::string& whole, const std::string& peer) {
@@ -67,8 +44,10 @@ HttpRequest parsed(const std::string& whole, const std::string& peer) {
         if (question < target.size())
             httplib::detail::parse_query_text(std::string(target.substr(question + 1)), parsed.fields);
     } else {
-        if (startsWithLetters(fieldOf(header, "content-type"), "multipart/form-data"))
-            throw Refusal(HttpStatus::NotAForm, "the form must be URL-encoded");
+        for (const auto& [name, value] : headerFields(header)) {
+            if (sameLetters(name, "content-type") && sameLetters(value.substr(0, 19), "multipart/form-data"))
+                throw Refusal(HttpStatus::NotAForm, "the form must be URL-encoded");
+        }
         httplib::detail::parse_query_text(std::string(request.substr(headerEnd + HeaderEnd.size())), parsed.fields);
     }
     return parsed;

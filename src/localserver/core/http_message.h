@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Backend {
 
@@ -42,7 +44,22 @@ struct HttpReply {
     HttpStatus status;
     /// JSON with `Ok`, else the reason in plain text.
     std::string body;
+    /// With `MethodNotAllowed`, the methods that the path takes, as `Allow` lists them.
+    std::string allowed = "GET, POST";
 };
+
+/// One field of a request's header: its name as sent, and its value without the blanks around it.
+struct HeaderField {
+    std::string_view name;
+    std::string_view value;
+};
+
+/// The fields of `header`, a request's header without the blank line that ends it; the request line is not a field,
+/// and a line without a colon is passed over.
+std::vector<HeaderField> headerFields(std::string_view header);
+
+/// Whether `text` spells `lowerCase` in letters of either case.
+bool sameLetters(std::string_view text, std::string_view lowerCase);
 
 /// The reply as it goes on the wire: the whole body, and the connection closed after it.
 std::string wireText(const HttpReply& reply);

@@ -80,7 +80,10 @@ HttpReply Router::answer(const HttpRequest& request) const {
     const auto found = routes.byPath.find(request.path);
     if (found == routes.byPath.end()) return {HttpStatus::NotFound, "no such operation"};
     const Route& route = found->second;
-    if (route.method != request.method) return {HttpStatus::MethodNotAllowed, "wrong method for this operation"};
+    if (route.method != request.method) {
+        return {HttpStatus::MethodNotAllowed, "wrong method for this operation",
+                route.method == Method::Get ? "GET" : "POST"};
+    }
 
     const Call call{database, Form(request.fields, route.bounds), Moment::fromUnixTime(clock())};
     try {

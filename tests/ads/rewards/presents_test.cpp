@@ -1,7 +1,9 @@
 #include "ads/rewards/presents/gift_winodw.h"
 
 #include <limits>
+#include <optional>
 
+#include "ads/rewards/presents/claim_ledger.h"
 #include "shell/save_failure_notice.h"
 #include "tests/ads/rewards/rewards_fixture.h"
 #include "tests/support/store_on_disk.h"
@@ -45,12 +47,13 @@ TEST_F(Presents, OddRowsAreHarmlessAndARefusedClaimCreditsNothing) {
     EXPECT_EQ(textAt(box, "giftWindow.indexList.0.insertTimeLabel"), "2024-03-02 15:04:05");
     EXPECT_EQ(textAt(box, "giftWindow.indexList.1.insertTimeLabel"), "");
 
-    SaveData::OldGenerateId = "earlier";
+    const std::string earlier = "0123456789abcdef0123456789abcdef";
+    SaveData::OldGenerateId = earlier;
     for (const std::string row : {"0", "0", "1", "2"})
         widgetAt<GiftIndex>(box, "giftWindow.indexList." + row).OnClick();
     const auto claims = posted("requestPresentItem");
     ASSERT_EQ(claims.size(), 3U) << "a claim that waits for its answer is not sent again";
-    EXPECT_EQ(claims[1], (Fields{{"device_id", "earlier"}, {"present_id", "8"}}));
+    EXPECT_EQ(claims[1], (Fields{{"device_id", earlier}, {"present_id", "8"}}));
 
     // The server knows none of them.
     EXPECT_EQ(SaveData::Diamond, 5);
@@ -296,6 +299,69 @@ TEST_F(KeptStore, WhatTheServerGrantedSinceTheKeptStoreIsCreditedOnce) {
         EXPECT_FALSE(Preferences::has("PresentStateSave1"));
         EXPECT_FALSE(Preferences::has(SaveData::PresentOwed.key()));
         server->execute("INSERT INTO presents (id, elementVolume) VALUES (2, 3)");
+    }
+}
+
+/// When no copy of the store vouches for the balances beside the ledger, whatever the damage made of the ledger,
+/// nothing that the server lists as claimed is credited again, and what is granted later is credited once.
+TEST_F(KeptStore, ALedgerThatNoDigestVouchesForCreditsNothingTwice) {
+    const char* const ledgers[] = {R"({"me": {"credited": [1]}})", R"({"me": {"credited": [3]}})",
+                                   R"({"mf": {"credited": [1]}})", R"({"me": {"credited": []}})", R"(not one)"};
+    for (const char* kept : ledgers) {
+        SCOPED_TRACE(kept);
+        World::clear();
+        Preferences::removeAll();
+        World::add<Quill::JsonManager>();
+        const std::string me = registerPlayer();
+        server->query(
+            "INSERT INTO present_claims (generate_id, present_id, insert_datetime, elementId, elementVolume) "
+            "VALUES (?, 1, '2026-01-05T09:00:00', 1, 10)",
+            {me});
+        std::string ledger = kept;
+        if (const auto at = ledger.find("\"m"); at != std::string::npos) ledger.replace(at + 1, 1, me.substr(0, 31));
+        SaveData::PresentLedger = ledger;
+        SaveData::PresentOwed = 1;
+        ClaimLedger::distrust();
+        ClaimLedger::carryOver();
+        const int before = SaveData::Diamond;
+
+        World::add<GiftWinodw>();
+        settle();
+        EXPECT_EQ(SaveData::Diamond, before);
+        EXPECT_FALSE(Preferences::has(SaveData::PresentOwed.key()));
+        server->execute("INSERT INTO presents (id, generate_id, elementVolume) VALUES (5, '" + me + "', 7)");
+        World::clear();
+        World::add<Quill::JsonManager>();
+        auto& box = World::add<GiftWinodw>();
+        step();
+        tap(box, "ClickOpenButton");
+        settle();
+        tap(box, "giftWindow.indexList.0.getButton");
+        settle();
+        EXPECT_EQ(SaveData::Diamond, before + 7);
+        server->execute("DELETE FROM presents WHERE id = 5");
+    }
+}
+
+/// An id that is not of the server's form, as one that damage has made, has no ledger: nothing is claimed for it.
+TEST_F(KeptStore, AnAccountNotOfTheServersFormHasNoLedger) {
+    registerPlayer();
+    for (const std::string id : {"", "abc", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef0123456789abcde"}) {
+        SCOPED_TRACE(id);
+        World::clear();
+        World::add<Quill::JsonManager>();
+        Utility::GenerateIdKey = id;
+        Preferences::remove(SaveData::PresentLedger.key());
+        ClaimLedger::carryOver();
+        ClaimLedger::distrust();
+        ClaimLedger::settle(PresentList{.list = {Present{.id = 1, .elementId = 1, .elementVolume = 10}}});
+        std::optional<ClaimLedger::Answer> answered;
+        ClaimLedger::claim(Present{.id = 1, .elementId = 1, .elementVolume = 10},
+                           [&](ClaimLedger::Answer answer) { answered = answer; });
+        settle();
+        EXPECT_EQ(answered, ClaimLedger::Answer::Refused);
+        EXPECT_EQ(SaveData::PresentLedger.get(), "{}");
+        EXPECT_TRUE(posted("requestPresentItem").empty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/rewards/presents/gift_winodw.h"
+#include "platform/utility.h"
 #include "server/wire/url.h"
 #include "shell/save_data.h"
 #include "shell/save_failure_notice.h"
@@ -37,7 +38,7 @@ bool holds(const json& list, int id) {
 json carriedOverLedger() {
     json ledger = json::object();
     const std::string account = presentAccount();
-    if (!account.empty()) ledger[account] = {{"credited", json::array()}, {"before", json::array()}};
+    if (Utility::inServerForm(account)) ledger[account] = {{"credited", json::array()}, {"before", json::array()}};
     return ledger;
 }
 
@@ -95,11 +96,21 @@ void ClaimLedger::carryOver() {
     keep(readLedger());
 }
 
+void ClaimLedger::distrust() {
+    keep(carriedOverLedger());
+    // Noted by a version from before the ledger as claimed and not credited: after damage, not to be believed either.
+    Preferences::remove(SaveData::PresentOwed.key());
+}
+
 Quill::Request ClaimLedger::claim(const Present& present, std::function<void(Answer)> answered) {
     const auto tell = [answered](Answer answer) {
         if (answered) answered(answer);
     };
     const std::string account = presentAccount();
+    if (!Utility::inServerForm(account)) {
+        tell(Answer::Refused);
+        return nullptr;
+    }
     if (!noteClaim(account, present.id)) {
         tell(Answer::Unsent);
         return nullptr;
@@ -119,7 +130,7 @@ Quill::Request ClaimLedger::claim(const Present& present, std::function<void(Ans
 
 void ClaimLedger::settle(const PresentList& claimed) {
     const std::string account = presentAccount();
-    if (account.empty()) return;
+    if (!Utility::inServerForm(account)) return;
     json ledger = readLedger();
     json& entry = entryOf(ledger, account);
     if (entry.contains("before")) countEarlierClaims(entry, claimed);

@@ -8,7 +8,8 @@
 /// answer is lost or damaged, when the game is killed before it comes, and when the store goes back to an older copy.
 /// The store keeps, for each account (`presentAccount`), which presents have been credited to it, in the one value
 /// `SaveData::PresentLedger`. Whatever the server's list of claimed presents holds that the ledger has not credited is
-/// credited, so a new account that the server numbers from 1 again is credited like any other.
+/// credited, so a new account that the server numbers from 1 again is credited like any other. The ledger holds only
+/// accounts in the server's form of an id: no claim is sent and nothing is credited for another.
 class ClaimLedger {
 public:
     /// The most diamonds that the server grants for one present.
@@ -34,6 +35,11 @@ public:
     /// time the server's list of claimed presents first comes counts as credited, save what the earlier version
     /// noted as not credited yet.
     static void carryOver();
+
+    /// The balances and the ledger were taken from a copy of the store that no digest vouches for: the ledger starts
+    /// again as one carried over, so that all that the server's list of claimed presents holds by the time it comes
+    /// counts as credited, and no present is credited twice, whatever the damage made of the ledger.
+    static void distrust();
 
     /// Claims `present`, a row of one of the server's lists. `answered` may outlive the screen that asked.
     static Quill::Request claim(const Present& present, std::function<void(Answer)> answered);

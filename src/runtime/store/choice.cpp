@@ -1,0 +1,61 @@
+#include "runtime/store/choice.h"
+
+#include "runtime/store/copy.h"
+#include "runtime/store/piecing.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The findings that an earlier start kept untold are told before those of this one.
+void tellAgain(const std::string& untold) {
+    for (const Recovery::Finding& finding : Recovery::fromText(untold)) Recovery::report(finding);
+}
+
+}  // namespace
+
+Choice choose(const fs::path& stored) {
+    const StoreFile names{.path = stored};
+    Copy main = readCopy(stored);
+    Copy backup = readCopy(names.backup());
+    Choice choice;
+    if (main.refused) {
+        choice.refusal = {stored, main.refused};
+        return choice;
+    }
+    // A whole file needs no backup, but one without a digest may be `{}` beside a sound backup.
+    if (backup.refused && !(main.whole(backup) && main.digest == Copy::Digest::Matches)) {
+        choice.refusal = {names.backup(), backup.refused};
+        return choice;
+    }
+    if (main.whole(backup)) {
+        choice.values = std::move(main.read.members);
+        choice.written = std::move(main.text);
+        choice.untoldWritten = Recovery::fromText(main.untold);
+        tellAgain(main.untold);
+        if (backup.damaged()) {
+            choice.repair = Repair{.backupAside = true, .newBackup = true};
+            choice.repair->findings.push_back({.kind = Recovery::Finding::Kind::Backup});
+        }
+        return choice;
+    }
+    if (!main.present && !backup.present) return choice;
+
+    Repair& repair = choice.repair.emplace(Repair{.mainAside = main.present});
+    Recovery::Finding finding{.kind = main.present ? Recovery::Finding::Kind::SavedValues
+                                                   : Recovery::Finding::Kind::BackupUsed};
+    if (backup.whole(main)) {
+        choice.values = std::move(backup.read.members);
+        tellAgain(backup.untold);
+        finding.wentBack = true;
+    } else {
+        Pieced pieced = pieceTogether(main, backup, finding);
+        choice.values = std::move(pieced.values);
+        choice.unvouched = std::move(pieced.unvouched);
+        repair.backupAside = backup.damaged();
+        repair.newBackup = true;
+    }
+    repair.findings.push_back(std::move(finding));
+    if (main.present && repair.backupAside) repair.findings.push_back({.kind = Recovery::Finding::Kind::Backup});
+    return choice;
+}

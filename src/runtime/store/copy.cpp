@@ -1,0 +1,100 @@
+#include "runtime/store/copy.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "runtime/files.h"
+#include "runtime/store/digest.h"
+#include "runtime/store/file_text.h"
+#include "runtime/store/units.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+/// A member of a whole text without a digest that can only be one under a name that damage has changed: a key of the
+/// file's own, or a text that is the digest of all the other members.
+std::optional<std::string> misnamedDigest(const json& members) {
+    for (const auto& [key, value] : members.items()) {
+        if (!value.is_string() || value.get_ref<const std::string&>().size() != 8) continue;
+        json others = members;
+        others.erase(key);
+        if (value == Digest::of(FileText::serialised(others))) return key;
+    }
+    for (const auto& [key, value] : members.items()) {
+        if (key.starts_with('#')) return key;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Copy::whole(const Copy& other) const {
+    return present && read.whole &&
+           (digest == Digest::Matches || (digest == Digest::None && !digestMisnamed && !other.namesDigest));
+}
+
+bool Copy::damaged() const {
+    return present && !refused && (!read.whole || digest == Digest::Differs || digestMisnamed);
+}
+
+bool Copy::unitReads(std::size_t index) const {
+    if (!present || index >= unitDigests.size() || !unitDigests[index]) return false;
+    return *unitDigests[index] == ::Digest::of(FileText::serialised(Units::of(Units::all()[index], read.members)));
+}
+
+bool Copy::unitIntact(const Preferences::Unit& unit) const {
+    return present && std::ranges::none_of(read.dropped, [&](const auto& key) { return unit.keys.contains(key); });
+}
+
+Copy readCopy(const fs::path& stored) {
+    using FileText::digestKey, FileText::untoldKey;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(stored, error))) return {};
+    Copy copy{.present = true};
+    std::error_code readError;
+    std::optional<std::string> text = Files::read(stored, readError);
+    // What is not a file, as a folder, holds nothing to read and counts as damage.
+    if (!text && fs::is_regular_file(stored, error)) {
+        copy.refused = readError;
+        return copy;
+    }
+    copy.text = std::move(text).value_or("");
+    copy.read = Salvage::read(copy.text, FileText::storable);
+    Salvage::Object& read = copy.read;
+    for (auto member = read.members.begin(); member != read.members.end();) {
+        if (member.key().size() <= Preferences::longestKey) {
+            ++member;
+            continue;
+        }
+        read.whole = false;
+        read.dropped.push_back(member.key());
+        member = read.members.erase(member);
+    }
+    copy.namesDigest = copy.text.find('"' + digestKey + '"') != std::string::npos;
+    if (const auto digest = read.members.find(digestKey); digest != read.members.end()) {
+        const json expected = *digest;
+        read.members.erase(digest);
+        copy.digest =
+            expected == Digest::of(FileText::serialised(read.members)) ? Copy::Digest::Matches : Copy::Digest::Differs;
+    } else if (const auto misnamed = read.whole ? misnamedDigest(read.members) : std::nullopt) {
+        copy.digestMisnamed = true;
+        read.members.erase(*misnamed);
+    }
+    for (const Preferences::Unit& unit : Units::all()) {
+        std::optional<std::string>& kept = copy.unitDigests.emplace_back();
+        if (const auto digest = read.members.find(unit.digestKey); digest != read.members.end()) {
+            if (digest->is_string()) kept = digest->get<std::string>();
+            read.members.erase(digest);
+        }
+        std::erase(read.dropped, unit.digestKey);
+    }
+    if (const auto findings = read.members.find(untoldKey); findings != read.members.end()) {
+        if (findings->is_string()) copy.untold = findings->get<std::string>();
+        read.members.erase(findings);
+    }
+    std::erase(read.dropped, digestKey);
+    std::erase(read.dropped, untoldKey);
+    return copy;
+}
