@@ -85,6 +85,11 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     std::vector<Te> moves;
     for (std::size_t index = 0; index < candidates.size() && std::ssize(moves) < maxChildNum; ++index) {
         Te te = candidates[index];
+        // A move that draws by the repetition rule ends the game, so no mate can follow it.
+        if (repetitionVerdict(k, te) == Repetition::Verdict::draw) {
+            moves.push_back(te);
+            continue;
+        }
         te.capure = k.Move(sengo, te);
         const bool threatened = co_await steppedMateSearch(1 - sengo, threatDepth, k) != 0;
         k.Back(sengo, te);
@@ -97,7 +102,7 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     int best = -INFINITE;
     for (int i = 0; i < count; ++i) {
         if (repetitionVerdict(k, moves[i]) == Repetition::Verdict::draw) {
-            best = co_await drawingRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
+            best = drawingRootMove(moves[i], best);
         } else {
             best = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
         }
@@ -109,12 +114,12 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     co_return best;
 }
 
-RoutineOf<int> AI2::drawingRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
-    // The game ends there, so the move is worth a draw at most, whatever the game going on from it would be worth:
-    // only a value below a draw needs the search, and none where a move searched before is worth a draw or more.
-    if (std::max(best, alpha) >= drawValue) co_return best;
-    const int value = co_await steppedRootMove(te, best, sengo, depthMax, alpha, std::min(beta, drawValue + 1), k);
-    co_return std::min(value, drawValue);
+int AI2::drawingRootMove(const Te& te, int best) {
+    // The game ends there as a draw, whatever the game going on from it would be worth: a player behind takes it, and
+    // one ahead keeps to a move worth more.
+    if (best >= drawValue) return best;
+    bestTe = te;
+    return drawValue;
 }
 
 RoutineOf<std::optional<Te>> AI2::mateToPlay(int sengo, Kyokumen& k) {

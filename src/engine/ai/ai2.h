@@ -70,10 +70,9 @@ private:
     /// A move of `sengo`'s that wins at once by the repetition rule, the other side having given check with every move
     /// of the repetition.
     std::optional<Te> repetitionWin(int sengo, const Kyokumen& k) const;
-    /// `steppedRootMove` for a move that draws by the repetition rule, whose value is at most a draw's: so a player
-    /// ahead keeps to a move that keeps its advantage, and one behind still takes the draw where nothing does better.
-    /// Within the move's one budget, it searches only what tells a value below a draw.
-    RoutineOf<int> drawingRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// `steppedRootMove` for a move that draws by the repetition rule: the game ends there, so the move is worth a
+    /// draw, whatever the position after it would be worth in a game going on.
+    int drawingRootMove(const Te& te, int best);
     /// The length of the mate that `attacker`, to move, is proven to have within `plies`, as `ComputeCheckmate` gives
     /// it, with its first move in the solver's `firstTe`; 0 for none, or once the search has made `mateNodeBudget`
     /// nodes. The search pauses for the next frame where the frame's work is done.

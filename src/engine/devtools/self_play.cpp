@@ -45,7 +45,8 @@ SelfPlayGame playGame(Contestant sente, Contestant gote, std::uint64_t seed, con
     const std::array players{makePlayer(sente, 0, counted), makePlayer(gote, 1, counted)};
 
     SelfPlayGame game;
-    for (int ply = 0; ply < options.maxMoves; ++ply) {
+    // The move past the limit is played, and the repetition rule judges it before the limit does, as on the board.
+    for (int ply = 0; ply <= options.maxMoves; ++ply) {
         const int side = counted.sengo;
         Te te = counted.movesPlayed < 0 ? options.opening[ply] : players[side]->thinkNow(counted.position);
         if (te.isEmpty()) {
@@ -64,6 +65,7 @@ SelfPlayGame playGame(Contestant sente, Contestant gote, std::uint64_t seed, con
             game.ending = GameEnding::perpetualCheck;
             break;
         }
+        if (ply == options.maxMoves) break;
     }
     return game;
 }

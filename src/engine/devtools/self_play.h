@@ -19,7 +19,8 @@ struct Contestant {
 struct SelfPlayOptions {
     /// Moves from the start position, in play form, after which the players take over.
     std::vector<Te> opening;
-    /// A game that gets this long is a draw, as on the board screens.
+    /// A game whose next move would make it longer is a draw after that move, as on the board screens, unless the
+    /// side to move has none or that move ends the game by repetition.
     int maxMoves = gameMoveLimit;
 };
 

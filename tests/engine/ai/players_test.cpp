@@ -287,6 +287,20 @@ TEST_F(Players, TheRandomPlayerPlaysAnyMoveButOneThatLosesByRepetition) {
     }
 }
 
+TEST_F(Players, APlayerFarBehindTakesADrawByRepetition) {
+    // Black, with a hand that mates soon, lets the kings step aside and back; White's step back ends the game drawn,
+    // though the position it brings about would be lost in a game going on.
+    const CountedGame repeated =
+        gameAfter("4k4/9/9/9/9/9/9/9/4K4 b RB2G2S2N", times(2, "5i4i 5a4a 4i5i 4a5a") + "5i4i 5a4a 4i5i");
+    const Te draw = moveOf(repeated.position, repeated.sengo, "4a5a");
+    ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, draw),
+              Repetition::Verdict::draw);
+    for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
+        const PlayerType type{strength};
+        EXPECT_EQ(chosenIn(factory, type, repeated), draw) << playerTypeName(type);
+    }
+}
+
 TEST_F(Players, APlayerAheadTakesNoDrawByRepetitionWhileAnotherMoveKeepsItsAdvantage) {
     const struct {
         Repeated game;
