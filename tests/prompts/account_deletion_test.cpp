@@ -16,6 +16,17 @@ protected:
     AccountDeletion() { SaveData::Sakin = 9; }
 
     AccountDeletionManager& screen = World::add<AccountDeletionManager>();
+
+    /// Asks for the deletion, which the server carries out, and loses its answer; the network is whole again after.
+    void deleteAndLoseTheAnswer() {
+        const std::string id = Utility::GenerateId();
+        network.alter = [](Http::Transfer& reply) { reply.text.clear(); };
+        screen.OnClickDeleteButton();
+        settle();
+        ASSERT_TRUE(widgetAt(screen, "unconfirmedDialog").visible());
+        ASSERT_FALSE(server->knowsUser(id));
+        network.alter = {};
+    }
 };
 
 TEST_F(AccountDeletion, AMissingAddressIsAFailure) {
@@ -175,14 +186,7 @@ INSTANTIATE_TEST_SUITE_P(, AccountDeletionAnswer, testing::ValuesIn(answers),
 
 /// A deletion whose outcome is unknown can be finished at once: the server no longer knows the player.
 TEST_F(AccountDeletion, TryingAgainAfterALostAnswerCompletesTheDeletion) {
-    const std::string id = Utility::GenerateId();
-    network.alter = [](Http::Transfer& reply) { reply.text.clear(); };
-    screen.OnClickDeleteButton();
-    settle();
-    ASSERT_TRUE(widgetAt(screen, "unconfirmedDialog").visible());
-    EXPECT_FALSE(server->knowsUser(id));
-
-    network.alter = {};
+    deleteAndLoseTheAnswer();
     click(widgetAt(screen, "unconfirmedDialog.TryAgain"));
     settle();
     EXPECT_TRUE(widgetAt(screen, "completeDialog").visible());
@@ -198,14 +202,7 @@ class SecondDeletionTry : public AccountDeletion, public testing::WithParamInter
 TEST_P(SecondDeletionTry, ThatFailsKeepsTheFirstPending) {
     const bool refuseWrites = GetParam();
     const StoreOnDisk disk({Utility::GenerateIdKey.key(), Utility::SecretKey.key(), SaveData::Sakin.key()});
-    const std::string id = Utility::GenerateId();
-    network.alter = [](Http::Transfer& reply) { reply.text.clear(); };
-    screen.OnClickDeleteButton();
-    settle();
-    ASSERT_TRUE(widgetAt(screen, "unconfirmedDialog").visible());
-    ASSERT_FALSE(server->knowsUser(id));
-
-    network.alter = {};
+    deleteAndLoseTheAnswer();
     if (refuseWrites) {
         SaveData::Sakin = 10;
         disk.refuseWrites();

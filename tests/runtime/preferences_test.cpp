@@ -102,6 +102,14 @@ void saveTwice() {
     Preferences::close();
 }
 
+/// A new store in an empty `folder`, nothing left to tell, saved as `saveTwice` does.
+void startAfresh(const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    Recovery::forget();
+    Preferences::open(folder);
+    saveTwice();
+}
+
 struct WholeCopyCase {
     const char* name;
     /// Damages the file, which the game has written; the backup is whole.
@@ -149,10 +157,7 @@ TEST_F(Store, TakesOneWholeCopy) {
     };
     for (const WholeCopyCase& test : cases) {
         SCOPED_TRACE(test.name);
-        std::filesystem::remove_all(folder);
-        Recovery::forget();
-        Preferences::open(folder);
-        saveTwice();
+        startAfresh(folder);
         test.damage(main);
         const bool missing = !std::filesystem::exists(main);
         const std::optional<std::string> damaged = Files::read(main);
@@ -218,10 +223,7 @@ TEST_F(Store, ACopyThatMayNotBeReadIsNoDamage) {
     enum Outcome { AsItShould, CannotArrange, OtherResult, OtherValues, OtherRefusal, NotSaved };
     for (const RefusedCopyCase& test : cases) {
         SCOPED_TRACE(test.name);
-        std::filesystem::remove_all(folder);
-        Recovery::forget();
-        Preferences::open(folder);
-        saveTwice();
+        startAfresh(folder);
         test.damage(main);
         std::filesystem::permissions(folder / test.refused, std::filesystem::perms::none);
         const auto before = SystemFaults::filesIn(folder);
@@ -283,10 +285,7 @@ TEST_F(Store, AMisnamedDigestIsDamageWithoutABackupToo) {
                                        {"#CRC32", replaced("\"#crc32\"", "\"#CRC32\"")},
                                        {"LineLost", digestLine}}) {
         SCOPED_TRACE(name);
-        std::filesystem::remove_all(folder);
-        Recovery::forget();
-        Preferences::open(folder);
-        saveTwice();
+        startAfresh(folder);
         std::filesystem::remove(backup);
         damage(main);
 
@@ -560,10 +559,7 @@ TEST_F(Store, FindingsKeptUntoldAreReadOnlyFromAWholeCopyAndNoMoreThanAreKept) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        std::filesystem::remove_all(folder);
-        Recovery::forget();
-        Preferences::open(folder);
-        saveTwice();
+        startAfresh(folder);
         Preferences::open(folder);
         for (std::size_t number = 0; number < test.reported; ++number) {
             Recovery::Finding finding = earlier;

@@ -20,6 +20,17 @@ protected:
         return propertyAt(*notice(), "saveFailedDialog", property);
     }
     static void close() { click(widgetAt(*notice(), "saveFailedDialog.Close")); }
+
+    /// A folder of its own whose store holds `key`, saved and closed.
+    static std::filesystem::path closedStoreHolding(const std::string& key, int value) {
+        const std::filesystem::path folder = testing::TempDir() + "marrowgate-unsynced-" + std::to_string(getpid());
+        std::filesystem::remove_all(folder);
+        EXPECT_EQ(Preferences::open(folder), Preferences::OpenResult::Opened);
+        Preferences::setInt(key, value);
+        EXPECT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+        Preferences::close();
+        return folder;
+    }
 };
 
 /// Every write that the disk refuses reaches the notice, whoever asked for it, with the reason: once until a write
@@ -84,12 +95,7 @@ TEST_F(SaveFailure, EveryRefusedWriteIsToldOnceAndTheSaveThatFollows) {
 /// closed game loses, since the file holds it; the store writes it again less and less often, and says when the
 /// disk has confirmed it.
 TEST_F(SaveFailure, AWriteThatTheDiskDoesNotConfirmIsToldOnceAndWrittenLessAndLessOften) {
-    const std::filesystem::path folder = testing::TempDir() + "marrowgate-unsynced-" + std::to_string(getpid());
-    std::filesystem::remove_all(folder);
-    ASSERT_EQ(Preferences::open(folder), Preferences::OpenResult::Opened);
-    Preferences::setInt("StageClear", 1);
-    ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
-    Preferences::close();
+    const std::filesystem::path folder = closedStoreHolding("StageClear", 1);
     enum Outcome { AsItShould, NotTold, ToldAgain, WrittenTooOften, SavedNotTold };
     const int outcome = SystemFaults::withUnsyncableFolder(folder, [&] {
         namespace fs = std::filesystem;
@@ -129,12 +135,7 @@ TEST_F(SaveFailure, AWriteThatTheDiskDoesNotConfirmIsToldOnceAndWrittenLessAndLe
 /// once, paid and delivered together in the game as in the file, and the player is told that the disk has not said
 /// that it is kept. Left unconfirmed on the screen, it could be bought and paid for again.
 TEST_F(SaveFailure, APurchaseThatTheFileTookInStandsAndIsTold) {
-    const std::filesystem::path folder = testing::TempDir() + "marrowgate-unsynced-" + std::to_string(getpid());
-    std::filesystem::remove_all(folder);
-    ASSERT_EQ(Preferences::open(folder), Preferences::OpenResult::Opened);
-    Preferences::setInt("DiamondSave", 30);
-    ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
-    Preferences::close();
+    const std::filesystem::path folder = closedStoreHolding("DiamondSave", 30);
     enum Outcome { AsItShould, NotConfirmedOnce, NotKept, NotTold };
     const int outcome = SystemFaults::withUnsyncableFolder(folder, [&] {
         namespace fs = std::filesystem;

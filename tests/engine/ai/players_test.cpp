@@ -206,13 +206,18 @@ const Repeated perpetualChecks[] = {
     {"4k4/9/9/9/6+R2/9/1g7/9/K8 b g2s", "3e3a " + times(2, "5a5b 3a2b 5b5a 2b3a") + "5a5b 3a2b 5b5a", "2b3a"},
 };
 
+/// The move `text` of the side to move in `game`, which the repetition rule judges as `verdict`.
+Te moveJudged(const CountedGame& game, std::string_view text, Repetition::Verdict verdict) {
+    const Te te = moveOf(game.position, game.sengo, text);
+    EXPECT_EQ(Repetition::verdictOfMove(game.occurrences, game.position, game.sengo, te), verdict) << text;
+    return te;
+}
+
 TEST_F(Players, NoLevelPlaysAMoveThatLosesByRepetitionWhereAnotherDoesNot) {
     for (const auto& [sfen, moves, move] : perpetualChecks) {
         const CountedGame repeated = gameAfter(sfen, moves);
         const CountedGame fresh = freshAt(repeated);
-        const Te check = moveOf(repeated.position, repeated.sengo, move);
-        ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, check),
-                  Repetition::Verdict::moverLoses);
+        const Te check = moveJudged(repeated, move, Repetition::Verdict::moverLoses);
         int tempted = 0;
         for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
             const PlayerType type{strength};
@@ -246,9 +251,7 @@ TEST_F(Players, NoLevelPlaysAMateWhoseFirstMoveEndsTheGameByRepetition) {
     const CountedGame repeated =
         gameAfter("4k4/9/1+R7/4P4/9/9/9/9/4K4 b G", "8c5c " + times(2, "5a4a 5c2c 4a5a 2c5c") + "5a4a 5c2c 4a5a");
     const CountedGame fresh = freshAt(repeated);
-    const Te mating = moveOf(repeated.position, repeated.sengo, "2c5c");
-    ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, mating),
-              Repetition::Verdict::draw);
+    const Te mating = moveJudged(repeated, "2c5c", Repetition::Verdict::draw);
     for (int strength = 4; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
         const PlayerType type{strength};
         EXPECT_EQ(chosenIn(factory, type, fresh), mating) << playerTypeName(type);
@@ -261,9 +264,7 @@ TEST_F(Players, APlayerTakesAWinByRepetition) {
     // White checks with every move; Black's quiet reply brings the first position about a fourth time.
     const CountedGame repeated =
         gameAfter("4k4/9/9/9/9/9/9/7+r1/4K4 w 2G2S", times(2, "2h2i 5i5h 2i2h 5h5i") + "2h2i 5i5h 2i2h");
-    const Te winning = moveOf(repeated.position, repeated.sengo, "5h5i");
-    ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, winning),
-              Repetition::Verdict::moverWins);
+    const Te winning = moveJudged(repeated, "5h5i", Repetition::Verdict::moverWins);
     int tempted = 0;
     for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
         const PlayerType type{strength};
@@ -292,9 +293,7 @@ TEST_F(Players, APlayerFarBehindTakesADrawByRepetition) {
     // though the position it brings about would be lost in a game going on.
     const CountedGame repeated =
         gameAfter("4k4/9/9/9/9/9/9/9/4K4 b RB2G2S2N", times(2, "5i4i 5a4a 4i5i 4a5a") + "5i4i 5a4a 4i5i");
-    const Te draw = moveOf(repeated.position, repeated.sengo, "4a5a");
-    ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, draw),
-              Repetition::Verdict::draw);
+    const Te draw = moveJudged(repeated, "4a5a", Repetition::Verdict::draw);
     for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
         const PlayerType type{strength};
         EXPECT_EQ(chosenIn(factory, type, repeated), draw) << playerTypeName(type);
@@ -318,9 +317,7 @@ TEST_F(Players, APlayerAheadTakesNoDrawByRepetitionWhileAnotherMoveKeepsItsAdvan
     for (const auto& [game, ahead] : cases) {
         const CountedGame repeated = gameAfter(game.sfen, game.moves);
         const CountedGame fresh = freshAt(repeated);
-        const Te draw = moveOf(repeated.position, repeated.sengo, game.move);
-        ASSERT_EQ(Repetition::verdictOfMove(repeated.occurrences, repeated.position, repeated.sengo, draw),
-                  Repetition::Verdict::draw);
+        const Te draw = moveJudged(repeated, game.move, Repetition::Verdict::draw);
         int tempted = 0;
         for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
             const PlayerType type{strength};
