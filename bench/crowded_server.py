@@ -32,7 +32,6 @@ It starts build/bin/marrowgate-server (or --program) under `prlimit --as=3500000
 more memory than that fails with std::bad_alloc, and says so.
 """
 
-import argparse
 import asyncio
 import multiprocessing
 import socket
@@ -277,7 +276,7 @@ def run_one(options, server, port):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = game_server.arguments(__doc__)
     parser.add_argument("--kind", choices=["crowd", "ranges", "oversized", "slow-reader"], default="crowd")
     parser.add_argument("--drippers", type=int, default=200)
     parser.add_argument("--flooders", type=int, default=12)
@@ -285,7 +284,6 @@ def main():
     parser.add_argument("--ranges", type=int, default=10)
     parser.add_argument("--comments", type=int, default=3000)
     parser.add_argument("--seconds", type=float, default=30.0, help="length of the run")
-    parser.add_argument("--program", default=game_server.PROGRAM)
     options = parser.parse_args()
 
     with tempfile.TemporaryFile("w+") as errors:

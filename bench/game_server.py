@@ -1,5 +1,6 @@
 """A game server of a bench's own: started on a free port over a new database, and ended with the bench."""
 
+import argparse
 import contextlib
 import subprocess
 import tempfile
@@ -9,6 +10,13 @@ from pathlib import Path
 from urllib.parse import urlsplit
 
 PROGRAM = str(Path(__file__).resolve().parent.parent / "build/bin/marrowgate-server")
+
+
+def arguments(doc):
+    """The bench's command line, described by its `doc`, with --program for the server to run."""
+    parser = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", default=PROGRAM, help="the server to run")
+    return parser
 
 
 @dataclass

@@ -21,7 +21,6 @@ It starts build/bin/marrowgate-server (or --program) on a new database in a temp
 --open-files open files if given.
 """
 
-import argparse
 import asyncio
 import multiprocessing
 import resource
@@ -149,12 +148,11 @@ def seconds(values):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = game_server.arguments(__doc__)
     parser.add_argument("--kind", choices=["heavy", "lingering", "large"], default="heavy")
     parser.add_argument("--clients", type=int, default=200)
     parser.add_argument("--seconds", type=float, default=30.0, help="length of the run")
     parser.add_argument("--open-files", type=int, help="the most files that the server may have open")
-    parser.add_argument("--program", default=game_server.PROGRAM)
     options = parser.parse_args()
 
     def limit_files():

@@ -14,7 +14,6 @@
 Without --server it starts build/bin/marrowgate-server (or --program) on a new database in a temporary folder.
 """
 
-import argparse
 import datetime
 import json
 import sys
@@ -47,9 +46,8 @@ def megabytes(count):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = game_server.arguments(__doc__)
     parser.add_argument("--count", type=int, default=1000)
-    parser.add_argument("--program", default=game_server.PROGRAM)
     options = parser.parse_args()
 
     with game_server.started(options.program) as served:

@@ -13,7 +13,6 @@
 It starts build/bin/marrowgate-server (or --program) on a new database in a temporary folder.
 """
 
-import argparse
 import collections
 import http.client
 import sqlite3
@@ -91,10 +90,9 @@ def show(outcomes, reasons):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = game_server.arguments(__doc__)
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--clients", type=int, default=8)
-    parser.add_argument("--program", default=game_server.PROGRAM)
     options = parser.parse_args()
 
     with game_server.started(options.program) as served:
