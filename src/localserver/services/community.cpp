@@ -102,15 +102,15 @@ Json markNoticesReceived(const Call& call) {
 }  // namespace
 
 void addCommunityRoutes(Routes& routes) {
-    routes.newer("UserProblemComment/GetUserProblemCommentListMatchProblemID", comments);
-    routes.newer("UserProblemComment/GetUserProblemListRemoveNGComment", comments);
+    routes.newer("UserProblemComment/GetUserProblemCommentListMatchProblemID", comments).access = Access::Reads;
+    routes.newer("UserProblemComment/GetUserProblemListRemoveNGComment", comments).access = Access::Reads;
     routes.newer("UserProblemComment/InsertUserProblemCommentList", addComment);
     routes.newer("UserProblemComment/UpDateUserProblemCommentChangeActive", withdrawComment);
     routes.newer("UserProblemNGUserHistory/InsertUserProblemNGUserHistory", reportPoster);
-    routes.newer("UserProblemNGUserHistory/GetUserProblemNGUserHstList", ownReports);
+    routes.newer("UserProblemNGUserHistory/GetUserProblemNGUserHstList", ownReports).access = Access::Reads;
     routes.newer("UserProblemNGCommentHistory/InsertUserProblemNGCommentHistory", reportComment);
-    routes.newer("UserProblemNGUser/GetUserProblemNGUserList", bans);
-    routes.newer("NGUserMessage/GetNGUserMessageList", notices);
+    routes.newer("UserProblemNGUser/GetUserProblemNGUserList", bans).access = Access::Reads;
+    routes.newer("NGUserMessage/GetNGUserMessageList", notices).access = Access::Reads;
     routes.newer("NGUserMessage/UpDateNGUserMessageList", markNoticesReceived);
 }
 

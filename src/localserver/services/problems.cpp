@@ -166,12 +166,12 @@ void upgradeProblemTables(Database& database) {
 }
 
 void addProblemRoutes(Routes& routes) {
-    routes.newer("UserProblem/GetUserProblemList", newest, Method::Get);
-    routes.newer("UserProblem/GetUserProblemListPages", newest);
-    routes.newer("UserProblem/GetUserProblemListRemoveNG", newest);
-    routes.newer("UserProblem/GetUserProblemListMatchGenerateID", ofPoster);
-    routes.newer("UserProblem/GetGoodRankingList", goodRanking, Method::Get);
-    routes.newer("UserProblem/GetGoodRankingListType", goodRanking);
+    routes.newer("UserProblem/GetUserProblemList", newest, Method::Get).access = Access::Reads;
+    routes.newer("UserProblem/GetUserProblemListPages", newest).access = Access::Reads;
+    routes.newer("UserProblem/GetUserProblemListRemoveNG", newest).access = Access::Reads;
+    routes.newer("UserProblem/GetUserProblemListMatchGenerateID", ofPoster).access = Access::Reads;
+    routes.newer("UserProblem/GetGoodRankingList", goodRanking, Method::Get).access = Access::Reads;
+    routes.newer("UserProblem/GetGoodRankingListType", goodRanking).access = Access::Reads;
     routes.newer("UserProblem/InsertUserProblemList", [](const Call& call) { return insert(call, Published); });
     routes.newer("UserProblem/InsertUserProblemListActive",
                  [](const Call& call) { return insert(call, requestedState(call)); });
@@ -180,7 +180,7 @@ void addProblemRoutes(Routes& routes) {
                  [](const Call& call) { return edit(call, requestedState(call)); });
     routes.newer("UserProblem/UpDateUserProblemAddResult", addResult);
     routes.newer("UserProblem/UpDateUserProblemAddGood", addGood);
-    routes.newer("UserProblem/UpDateUserProblemAddComment", confirmComment);
+    routes.newer("UserProblem/UpDateUserProblemAddComment", confirmComment).access = Access::Reads;
     routes.newer("UserProblem/UpDateUserProblemChangeActive", withdraw);
     routes.newer("UserProblem/UpDateUserProblemNameList", renamePoster);
     routes.newer("UserProblemPlayStatus/InsertUserProblemPlayStatusList", notePlay);
