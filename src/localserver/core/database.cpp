@@ -167,9 +167,7 @@ Database::Database(const fs::path& file, const std::vector<fs::path>& creationSc
     });
 }
 
-Database::~Database() {
-    readers.clear();
-}
+Database::~Database() = default;
 
 void Database::opening(const std::function<void()>& work) {
     try {

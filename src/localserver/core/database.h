@@ -111,7 +111,8 @@ private:
     std::mutex mutex;
     std::unique_ptr<SQLite::Database> connection;
     std::mutex readersMutex;
-    /// Each closed before the writing connection, which so is the last and folds the log back into the file.
+    /// Declared after the writing connection, so each is closed before it: the writer is the last, and folds the log
+    /// back into the file.
     std::map<std::thread::id, std::unique_ptr<SQLite::Database>> readers;
 };
 
