@@ -41,8 +41,9 @@ TEST_F(ServerProblems, PagesHoldAHundredNewestFirstAndAreFilteredBeforePaging) {
     EXPECT_EQ(newest("2").size(), 50);
     EXPECT_EQ(newest("2147483647").size(), 0);
 
+    // As many hidden posters as the game keeps.
     std::string manyHidden = "even";
-    for (int count = 0; count < 1000; ++count) manyHidden += "," + alice;
+    for (int count = 1; count < 1000; ++count) manyHidden += "," + alice;
     EXPECT_EQ(newest("0", manyHidden).size(), 100);
     EXPECT_EQ(newest("1", manyHidden).front(), "49");
 

@@ -22,7 +22,7 @@ Json comments(const Call& call) {
     return listOf(call, "userProblemCommentList", "comments",
                   "id IN (SELECT id FROM comments WHERE problem_id = ? AND active = 1 AND id NOT IN "
                   "(SELECT CAST(value AS INTEGER) FROM json_each(?)) ORDER BY id DESC LIMIT ?)",
-                  {call.form.number("problem_id"), call.form.list("ng_ids", ','), CommentListLength});
+                  {call.form.number("problem_id"), call.form.list("ng_ids"), CommentListLength});
 }
 
 Json addComment(const Call& call) {

@@ -11,7 +11,7 @@ Handler wholeTable(const std::string& member, const std::string& table) {
         const std::string sql = "SELECT * FROM " + table +
                                 " WHERE ?1 = '[]' OR id IN (SELECT CAST(value AS INTEGER) FROM json_each(?1))"
                                 " ORDER BY rowid";
-        return Json{{member, call.db.rows(sql, {call.form.list("id", '_')})}};
+        return Json{{member, call.db.rows(sql, {call.form.list("id")})}};
     };
 }
 

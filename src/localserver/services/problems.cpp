@@ -40,7 +40,7 @@ Json newest(const Call& call) {
                        AND id NOT IN (SELECT id FROM problems WHERE generate_id IN (SELECT value FROM json_each(?)))
                      ORDER BY publication DESC LIMIT ? OFFSET ?)
         ORDER BY publication DESC)",
-                  {call.form.list("ng_generate_ids", ','), PageLength, page * PageLength});
+                  {call.form.list("ng_generate_ids"), PageLength, page * PageLength});
 }
 
 /// A poster's drafts are theirs alone, so only a request with their secret sees them.
