@@ -64,9 +64,13 @@ Json reportPoster(const Call& call) {
     return {};
 }
 
+/// A player's newest reports of posters, oldest first: the game asks for none, and one a tap adds up.
+constexpr int ReportListLength = 100;
+
 Json ownReports(const Call& call) {
-    return listOf(call, "userProblemNGUserHistoryList", "poster_reports", "generate_id = ?",
-                  {call.form.text("generate_id")});
+    return listOf(call, "userProblemNGUserHistoryList", "poster_reports",
+                  "id IN (SELECT id FROM poster_reports WHERE generate_id = ? ORDER BY id DESC LIMIT ?)",
+                  {call.form.text("generate_id"), ReportListLength});
 }
 
 /// A report names a comment that anyone can see: also one that a draft kept from when it was published.

@@ -43,11 +43,23 @@ Json newest(const Call& call) {
                   {call.form.list("ng_generate_ids"), PageLength, page * PageLength});
 }
 
-/// A poster's drafts are theirs alone, so only a request with their secret sees them.
+/// A poster's list holds their newest problems, two of the game's pages, so that an answer stays within about 300 KB
+/// however many they have posted.
+constexpr int PosterListLength = 200;
+
+/// A poster's newest problems, oldest first, with the count and the goods of all of them, which the game shows. Their
+/// drafts are theirs alone, so only a request with their secret sees them.
 Json ofPoster(const Call& call) {
-    const std::string shown = call.isSender() ? "active != 0" : "active = 1";
-    return listOf(call, selectProblems() + "WHERE generate_id = ? AND " + shown + " ORDER BY id",
-                  {call.form.text("generate_id")});
+    const std::string poster = call.form.text("generate_id");
+    const std::string shown =
+        " FROM problems WHERE generate_id = ? AND " + std::string(call.isSender() ? "active != 0" : "active = 1");
+    Json reply =
+        listOf(call, selectProblems() + "WHERE id IN (SELECT id" + shown + " ORDER BY id DESC LIMIT ?) ORDER BY id",
+               {poster, PosterListLength});
+    reply.update(call.db.rows(
+        "SELECT count(*) AS post_count, min(coalesce(sum(good_count), 0), 2147483647) AS good_total" + shown,
+        {poster})[0]);
+    return reply;
 }
 
 /// The screen shares places by `good_count`, so in the ranking of a period it holds the goods of that period.
