@@ -54,7 +54,7 @@ TEST_F(ServerProblems, PagesHoldAHundredNewestFirstAndAreFilteredBeforePaging) {
 TEST_F(ServerProblems, APostersListsHoldTheirNewestAndTheFiguresOfAll) {
     // Every 50th is a draft; a problem's goods are its number.
     server->execute(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 350) "
         "INSERT INTO problems (active, generate_id, board_data, te, title, good_count) "
         "SELECT iif(i % 50, 1, 2), '" +
         alice +
@@ -68,17 +68,17 @@ TEST_F(ServerProblems, APostersListsHoldTheirNewestAndTheFiguresOfAll) {
         int goods;
         const char* oldest;
     } askers[]{
-        {Sent::Signed, 250, 250 * 251 / 2, "51"},
-        {Sent::AsIs, 245, 250 * 251 / 2 - (50 + 100 + 150 + 200 + 250), "46"},
+        {Sent::Signed, 350, 350 * 351 / 2, "51"},
+        {Sent::AsIs, 343, 350 * 351 / 2 - 50 * (1 + 2 + 3 + 4 + 5 + 6 + 7), "44"},
     };
     for (const auto& [sent, count, goods, oldest] : askers) {
         const Pairs form{{"generate_id", alice}};
         const Json reply = Json::parse(httpPost(server->port(), "/api/UserProblem/GetUserProblemListMatchGenerateID",
                                                 sent == Sent::Signed ? signedForm(form) : form)
                                            .body);
-        EXPECT_EQ(reply["userProblemList"].size(), 200u);
+        EXPECT_EQ(reply["userProblemList"].size(), 300u);
         EXPECT_EQ(reply["userProblemList"][0]["title"], oldest);
-        EXPECT_EQ(reply["userProblemList"][199]["title"], sent == Sent::Signed ? "250" : "249");
+        EXPECT_EQ(reply["userProblemList"][299]["title"], sent == Sent::Signed ? "350" : "349");
         EXPECT_EQ(reply["post_count"], count);
         EXPECT_EQ(reply["good_total"], goods);
     }

@@ -131,9 +131,9 @@ class BusyPoster : public LiveServerTest {
 protected:
     BusyPoster() {
         server->execute(
-            "DELETE FROM problems; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+            "DELETE FROM problems; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 350) "
             "INSERT INTO problems (active, generate_id, user_name, title, te, board_data, good_count) "
-            "SELECT iif(i = 250, 2, 1), '" +
+            "SELECT iif(i = 350, 2, 1), '" +
             Utility::GenerateId() + "', 'me', 'problem ' || i, 1, '', 2 FROM n");
     }
 };
@@ -141,12 +141,15 @@ protected:
 TEST_F(BusyPoster, ThePagesShowTheNewestThatTheServerSendsAndTheFiguresOfAll) {
     auto& page = World::add<MyPageManager>();
     settle();
-    EXPECT_EQ(textAt(page, "postCountText"), "250");
-    EXPECT_EQ(textAt(page, "goodCountText"), "500");
-    EXPECT_EQ(textAt(page, "postItemList.0.title"), "problem 250");
-    EXPECT_TRUE(widgetAt(page, "NextProblem").visible());
-    page.NextProblem();
-    settle();
+    EXPECT_EQ(textAt(page, "postCountText"), "350");
+    EXPECT_EQ(textAt(page, "goodCountText"), "700");
+    EXPECT_EQ(textAt(page, "postItemList.0.title"), "problem 350");
+    for (const char* last : {"problem 251", "problem 151"}) {
+        EXPECT_EQ(textAt(page, "postItemList.99.title"), last);
+        EXPECT_TRUE(widgetAt(page, "NextProblem").visible());
+        page.NextProblem();
+        settle();
+    }
     EXPECT_EQ(widgetAt(page, "postItemList").widgets().size(), 100u);
     EXPECT_EQ(textAt(page, "postItemList.99.title"), "problem 51");
     EXPECT_FALSE(widgetAt(page, "NextProblem").visible()) << "the list holds no more";
@@ -156,8 +159,8 @@ TEST_F(BusyPoster, ThePagesShowTheNewestThatTheServerSendsAndTheFiguresOfAll) {
     OtherPageManager::selectUserProblem.generate_id = "someone";
     auto& other = World::add<OtherPageManager>();
     settle();
-    EXPECT_EQ(textAt(other, "postCountText"), "249");
-    EXPECT_EQ(textAt(other, "goodCountText"), "498");
+    EXPECT_EQ(textAt(other, "postCountText"), "349");
+    EXPECT_EQ(textAt(other, "goodCountText"), "698");
 }
 
 }  // namespace

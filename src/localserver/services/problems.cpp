@@ -43,9 +43,9 @@ Json newest(const Call& call) {
                   {call.form.list("ng_generate_ids"), PageLength, page * PageLength});
 }
 
-/// A poster's list holds their newest problems, two of the game's pages, so that an answer stays within about 300 KB
-/// however many they have posted.
-constexpr int PosterListLength = 200;
+/// A poster's list holds their newest problems, three of the game's pages, so that an answer stays within about
+/// 400 KB however many they have posted.
+constexpr int PosterListLength = 300;
 
 /// A poster's newest problems, oldest first, with the count and the goods of all of them, which the game shows. Their
 /// drafts are theirs alone, so only a request with their secret sees them.
