@@ -17,7 +17,7 @@ namespace {
 constexpr int DefaultPort = 8765;
 constexpr int UsageError = 2;
 
-constexpr std::string_view Usage = R"(Usage: marrowgate-server [--db FILE] [--port N] [--host ADDRESS]
+constexpr std::string_view Usage = R"(Usage: marrowgate-server [--db FILE] [--port N] [--host ADDRESS] | -h | --help
 
 Runs the game server until it is interrupted. Players join with: marrowgate --server URL
 
@@ -72,7 +72,8 @@ void serveUntilInterrupted(const LocalServer::Options& options) {
 
 int main(int argc, char** argv) {
     const std::span<char*> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && std::string_view(arguments.front()) == "--help") {
+    if (!arguments.empty() &&
+        (std::string_view(arguments.front()) == "--help" || std::string_view(arguments.front()) == "-h")) {
         std::cout << Usage;
         return EXIT_SUCCESS;
     }
