@@ -28,6 +28,8 @@ public:
     static constexpr float usualTurnInterval = 0.5f;
 
     int gameTurn() const { return static_cast<int>(log.size()); }
+    /// The move that made the position on the board, which the board marks; empty before the first.
+    Te lastMove() const { return log.empty() ? Te() : log.back(); }
     int GetFullGameTurn() const override { return gameTurn(); }
     const Repetition::Log* repetitionLog() const override { return &gameProgram.sennichiteCheckLog; }
     int sideToMove() const { return gameProgram.gameSengo; }
