@@ -16,5 +16,5 @@ protected:
 private:
     Panel startWait{*this, "startWait", hidden};
     /// The key of the text that names what is awaited.
-    Property<std::string> sentence{startWait, "sentence"};
+    Property<std::string> sentence{startWait, "sentence", "startWaitServer"};
 };
