@@ -1,30 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <string>
+#include "tests/support/program_answer.h"
 
 namespace {
 
-struct Answer {
-    int status;
-    std::string said;
-};
-
-/// Runs a program beside this one without a display, with standard error joined to standard output.
-Answer answerOf(const std::string& program, const std::string& arguments) {
-    const auto path = std::filesystem::canonical("/proc/self/exe").parent_path() / program;
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + path.string() + "' " +
-                                arguments + " 2>&1 </dev/null";
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string said;
-    for (int letter; (letter = std::fgetc(pipe.get())) != EOF;) said += static_cast<char>(letter);
-    const int status = pclose(pipe.release());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
+/// Without a display, as on a machine that has none.
+ProgramAnswer answerWithoutDisplay(const std::string& program, const std::string& arguments) {
+    return answerOf(program, arguments, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
 }
 
 TEST(CommandLine, AMistakeGetsAnAnswerThatSaysWhatToDo) {
@@ -44,14 +27,14 @@ TEST(CommandLine, AMistakeGetsAnAnswerThatSaysWhatToDo) {
          "marrowgate: the game needs a display, and neither DISPLAY nor WAYLAND_DISPLAY names one"},
     };
     for (const auto& mistake : cases) {
-        const Answer answer = answerOf(mistake.program, mistake.arguments);
+        const ProgramAnswer answer = answerWithoutDisplay(mistake.program, mistake.arguments);
         EXPECT_EQ(answer.status, mistake.status) << mistake.program << ' ' << mistake.arguments;
         EXPECT_THAT(answer.said, testing::StartsWith(mistake.said)) << mistake.program << ' ' << mistake.arguments;
     }
 }
 
 TEST(CommandLine, TheHelpNamesTheScenesAndNeedsNoDisplay) {
-    const Answer help = answerOf("marrowgate", "--help");
+    const ProgramAnswer help = answerWithoutDisplay("marrowgate", "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.said, testing::HasSubstr("instead of the title menu: Main, Title,"));
 }
