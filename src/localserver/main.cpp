@@ -29,6 +29,11 @@ A player's changes need the secret that their game was given when it registered,
 open the server to a trusted network only.
 )";
 
+/// What a person can do about an address that cannot be listened on, whatever the system's reason was.
+constexpr std::string_view ListenAdvice =
+    "Another program may be listening there: --port chooses another port, --port 0 any free one, and --host another "
+    "address.\n";
+
 int parsePort(std::string_view text) {
     std::uint16_t port = 0;
     const auto [stop, error] = std::from_chars(text.begin(), text.end(), port);
@@ -84,7 +89,9 @@ int main(int argc, char** argv) {
         std::cerr << "marrowgate-server: " << error.what() << "\n\n" << Usage;
         return UsageError;
     } catch (const std::exception& error) {
-        std::cerr << "marrowgate-server: " << error.what() << '\n';
+        const std::string_view what = error.what();
+        std::cerr << "marrowgate-server: " << what << '\n';
+        if (what.starts_with("cannot listen on")) std::cerr << ListenAdvice;
         return EXIT_FAILURE;
     }
 }
