@@ -25,6 +25,8 @@ TEST(CommandLine, AMistakeGetsAnAnswerThatSaysWhatToDo) {
         {"marrowgate", "--scene Titel", 1, "marrowgate: There is no scene named Titel; the scenes are Main, Title,"},
         {"marrowgate", "", 1,
          "marrowgate: the game needs a display, and neither DISPLAY nor WAYLAND_DISPLAY names one"},
+        // Before it builds anything.
+        {"../../scripts/play", "", 1, "scripts/play: the game needs a display"},
     };
     for (const auto& mistake : cases) {
         const ProgramAnswer answer = answerWithoutDisplay(mistake.program, mistake.arguments);
