@@ -213,11 +213,7 @@ void prepare() {
 }  // namespace
 
 Game::Game(const Options& options) : openingScene_(options.scene) {
-    const Scenes scenes = allScenes();
-    if (!openingScene_.empty() && std::ranges::count(scenes, openingScene_, &SceneDefinition::name) == 0) {
-        throw std::runtime_error("There is no scene named " + openingScene_);
-    }
-    World::setScenes(scenes);
+    World::setScenes(allScenes());
 
     RunModes::debug = Debug::isDebugBuild = options.debug;
     SharedValues::app().set("debug", options.debug);

@@ -89,6 +89,16 @@ int play(Game::Options options) {
     return game.refused() ? EXIT_FAILURE : status;
 }
 
+/// Without a display Qt ends the program with a message about its plugins, which tells a player nothing.
+void requireDisplay() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        throw std::runtime_error(
+            "the game needs a display, and neither DISPLAY nor WAYLAND_DISPLAY names one: start "
+            "it in a desktop session (marrowgate-drive plays it without a display)");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) try {
@@ -102,10 +112,13 @@ int main(int argc, char* argv[]) try {
         parser.process(withoutDisplay);
     }
 
+    const Game::Options options = gameOptions(parser);
+    requireDisplay();
+
     // Flat colours and text need no graphics driver, and so look the same on every machine.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     const QGuiApplication application(argc, argv);
-    return play(gameOptions(parser));
+    return play(options);
 } catch (const std::exception& error) {
     std::cerr << "marrowgate: " << error.what() << '\n';
     return 1;

@@ -745,7 +745,9 @@ TEST_F(RefusedStore, AHeldChangeIsHeardOfOnceWhoeverAskedAndAgainWhenItIsSaved) 
         allow();
         wait(31);
         EXPECT_EQ(heard, (std::vector{Failed, Saved}));
-        if (asker.held) EXPECT_EQ(stored("preferences.json").value()[asker.held], 4);
+        if (asker.held) {
+            EXPECT_EQ(stored("preferences.json").value()[asker.held], 4);
+        }
         EXPECT_FALSE(stored("preferences.json").value().contains("DiamondSave"));
         EXPECT_FALSE(Preferences::unsaved());
         Preferences::close();

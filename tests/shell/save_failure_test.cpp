@@ -114,7 +114,8 @@ TEST_F(SaveFailure, AWriteThatTheDiskDoesNotConfirmIsToldOnceAndWrittenLessAndLe
         if (written() == before) return NotTold;
         close();
         int writes = 0;
-        for (int frame = 0, last = written(); frame < 30 * Time::framesPerSecond; ++frame) {
+        auto last = written();
+        for (int frame = 0; frame < 30 * Time::framesPerSecond; ++frame) {
             step();
             if (told()) return ToldAgain;
             if (written() != last) ++writes, last = written();

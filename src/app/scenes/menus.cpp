@@ -4,6 +4,7 @@
 #include "app/start_up/main_manager.h"
 #include "app/start_up/recovery_notice.h"
 #include "app/start_up/start_refusal.h"
+#include "app/start_up/start_wait_notice.h"
 #include "app/title/title_manager.h"
 #include "catalogue/stage_list/stage_select_manager.h"
 #include "platform/android/android_manager.h"
@@ -27,6 +28,7 @@ void buildStart() {
     World::add<SceneChanger>();
     World::add<Quill::Android::AndroidManager>();
     World::add<MainManager>();
+    World::add<StartWaitNotice>();
 }
 
 void buildStartRefused() {

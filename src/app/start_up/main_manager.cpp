@@ -10,6 +10,7 @@
 #include "platform/analytics/continuous_measurement.h"
 #include "platform/analytics/firebase.h"
 #include "platform/packages/app_lovin.h"
+#include "runtime/frame_time.h"
 #include "runtime/log.h"
 #include "server/services/service.h"
 #include "server/wire/own_storage.h"
@@ -23,8 +24,6 @@ namespace {
 using Quill::WebService::Service;
 using Quill::WebService::User;
 
-constexpr int readinessTests = 5;
-constexpr double secondsBetweenTests = 1;
 constexpr int longAbsenceSeconds = 600;
 
 /// A second start counts as a return from 8 hours after the first, for one day.
@@ -107,8 +106,13 @@ void MainManager::registerAnew() {
 }
 
 void MainManager::registerPlayer() {
+    signIn = SignIn::pending;
     Service::UserRegister(guarded([this](const User* reply) {
-        if (isRegistration(reply)) logIn(Registration{reply->generateId, reply->secret});
+        if (!isRegistration(reply)) {
+            signIn = SignIn::failed;
+            return;
+        }
+        logIn(Registration{reply->generateId, reply->secret});
     }));
 }
 
@@ -119,9 +123,11 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
             // whose answer was lost before the game kept it pending: the player registers anew.
             if (!registered && Wire::failureSaysNotRegistered()) return registerAnew();
             Debug::Log("!!!!! Loginできない : " + std::to_string(loginCount));
-            if (++loginCount < LoginLimit) logIn(registered);
+            if (++loginCount < LoginLimit) return logIn(registered);
+            signIn = SignIn::failed;
             return;
         }
+        signIn = SignIn::done;
         if (registered) {
             GenerateIdKey = registered->generateId;
             Utility::setSecret(registered->secret);
@@ -133,7 +139,10 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
         }
         Service::UpdateUserDailyHistory();
         sendCountryCode();
-        QB::Firebase::Initialize(reply->generateId);
+        QB::Firebase::Initialize(reply->generateId, guarded([this](bool ready) {
+                                     analyticsReady = ready;
+                                     if (ready) storeRemoteConfiguration();
+                                 }));
         QB::InstallReferrer::Initialize(reply->generateId);
     });
     if (registered) {
@@ -143,13 +152,30 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
     }
 }
 
+MainManager::Awaited MainManager::awaited() const {
+    if (firstCheckEnd) return Awaited::nothing;
+    if (signIn == SignIn::pending) return Awaited::server;
+    // Without a login the analytics never start, and without them no ad is shown.
+    if (isFirstTime || signIn == SignIn::failed || analyticsReady == false || appOpenAdReady()) {
+        return Awaited::nothing;
+    }
+    if (appOpenAdManager && appOpenAdManager->hasFailedToLoad()) return Awaited::nothing;
+    return Awaited::advertisement;
+}
+
+double MainManager::secondsWaited() const {
+    return static_cast<double>(framesWaited) / Time::framesPerSecond;
+}
+
 Routine MainManager::WaitInitializeAppOpenAd() {
-    for (int count = 1; count < readinessTests && !appOpenAdReady(); ++count) co_await seconds(secondsBetweenTests);
+    while (awaited() != Awaited::nothing && secondsWaited() < longestWaitSeconds) {
+        co_await nextFrame();
+        ++framesWaited;
+    }
     CheckDisplayAppOpenAd();
 }
 
 void MainManager::CheckDisplayAppOpenAd() {
-    storeRemoteConfiguration();
     if (!isFirstTime && appOpenAdReady()) showAppOpenAd();
     firstCheckEnd = true;
     Main::ToTitle();

@@ -223,6 +223,19 @@ TEST_F(Game, UndoTakesBackTheReplyAndTheOwnMove) {
     EXPECT_TRUE(screen->awaitingPerson());
 }
 
+TEST_F(Game, AnUndoMarksTheMoveBeforeTheOneTakenBack) {
+    start();
+    move(77, 76);
+    move(33, 34);
+    EXPECT_THAT(marked(), ElementsAre(33, 34));
+    screen->Matta();
+    wait(1);
+    EXPECT_THAT(marked(), ElementsAre(76, 77));
+    screen->Matta();
+    wait(1);
+    EXPECT_THAT(marked(), IsEmpty());
+}
+
 TEST_F(Game, CheckLinesFollowTheSettingAndComeBackAfterAnUndo) {
     const auto lines = [this] { return property(screen->board, "lines").size(); };
     start("4k4/9/9/9/5R3/9/9/9/K8 b -");

@@ -15,6 +15,7 @@ namespace {
 
 struct Game : GameController {
     using GameController::recordSaver;
+    using GameController::situationManager_oldVer;
 };
 
 class WholeGame : public BoardTest<Game> {
@@ -61,6 +62,28 @@ TEST_F(WholeGame, FiveHundredMovesCanStillBeReviewedAndASecondEndIsNotLogged) {
     press("endDialog.kansouButton");
     ASSERT_TRUE(ReviewHandover::kifuData);
     EXPECT_EQ(ReviewHandover::kifuData->kifu.size(), 500);
+}
+
+TEST_F(WholeGame, AMateShowsTheGameDecidedOnTheBarAndToTheReview) {
+    // A gold dropped beside the king mates it; the bar fills as White, the upper side, gains.
+    for (const auto& [sfen, mover, fill] :
+         {std::tuple{"4k4/9/4P4/9/9/9/9/9/4K4 b G 1", 0, 0.0f}, std::tuple{"4k4/9/9/9/9/9/4p4/9/4K4 w g 1", 1, 1.0f}}) {
+        start();
+        screen->moveAnimation = false;
+        screen->gameProgram.kyokumen = SfenUtil::Sfen2Kyokumen(sfen, screen->gameProgram.gameSengo).value();
+        const Pos target = KyokumenUtil::ConvertPos(5, mover == 0 ? 2 : 8);
+        const std::vector<Te> moves = screen->gameProgram.kyokumen.legalMoves(mover);
+        const auto mate = std::ranges::find_if(moves, [&](const Te& te) { return te.isDrop() && te._to == target; });
+        ASSERT_NE(mate, moves.end()) << sfen;
+        screen->Move(*mate);
+        ASSERT_TRUE(screen->gameEnd) << sfen;
+        EXPECT_FLOAT_EQ(screen->situationManager_oldVer->situationBar.fill(), fill) << sfen;
+        press("endDialog.kansouButton");
+        const int decided = mover == 0 ? GameControllerBase::decidedEvaluation : -GameControllerBase::decidedEvaluation;
+        ASSERT_FALSE(ReviewHandover::gameSituationLog.empty()) << sfen;
+        EXPECT_EQ(ReviewHandover::gameSituationLog.front(), decided) << sfen;
+        World::clear();
+    }
 }
 
 TEST_F(WholeGame, NothingIsSpentOnAnUndoThatDoesNotStart) {
