@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "tests/journeys/answer_losing_way.h"
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -56,6 +57,23 @@ TEST_F(AccountJourney, WithTheServerDownTheDataStays) {
     await("Setting");
     EXPECT_EQ(saved("StageClear"), 12);
     EXPECT_EQ(saved("GenerateIdKeySave"), firstId);
+}
+
+/// The server deletes the account and its answer is lost with it. The network library sends the request again on its
+/// own, and that second try is refused, which says nothing of the first: the deletion stays pending, and the next start
+/// is a first one.
+TEST_F(AccountJourney, ADeletionWhoseAnswerIsLostWithTheServerStaysPending) {
+    const AnswerLosingWay way(server.url(), "RequestAccountDelete");
+    address = way.url();
+    deleteAccount();
+    awaitShown("unconfirmedDialog");
+    EXPECT_EQ(way.lostArrivals(), 1);
+    EXPECT_TRUE(server.query("SELECT 1 FROM users").empty());
+    EXPECT_EQ(saved("AccountDeletionManager.IsRequested"), 1);
+    tap("unconfirmedDialog.OnClickQuitButton");
+    quit();
+    address = server.url();
+    expectAFreshPlayer();
 }
 
 TEST_F(AccountJourney, ADeletionThatWasCutShortIsCompletedAtTheNextStart) {

@@ -13,8 +13,10 @@ namespace {
 constexpr int silenceLimitMs = 60'000;
 constexpr int wakeIntervalMs = 20;
 
-/// Whether the request failed before any connection to the server was made.
-bool neverSent(QNetworkReply::NetworkError error) {
+/// Whether a failure of a request that was never written is one of those where no connection was made. The library
+/// sends a request again on a new connection when the one it was written on ends without an answer, and that one's
+/// refusal is what the reply ends with; so only a request that was never written can have reached no server.
+bool connectionRefused(QNetworkReply::NetworkError error) {
     switch (error) {
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::HostNotFoundError:
@@ -47,15 +49,23 @@ void WindowHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
     QNetworkRequest request(url);
     // A request on a kept connection that the server has just dropped would be sent a second time.
     request.setRawHeader("Connection", "close");
+    // The library would send a post again, to wherever a redirection points; the game's server never redirects.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (transfer->form) request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply* reply = transfer->form
                                ? network_->post(request, QByteArray::fromStdString(Http::encode(*transfer->form)))
                                : network_->get(request);
 
     open_[transfer.get()].start();
-    QObject::connect(reply, &QNetworkReply::finished, network_.get(), [this, reply, transfer] {
+    // Told once the request has been written on a connection, each time the library writes it.
+    const auto written = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::requestSent, network_.get(), [written] { *written = true; });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, network_.get(), [written](qint64 sent, qint64) {
+        if (sent > 0) *written = true;
+    });
+    QObject::connect(reply, &QNetworkReply::finished, network_.get(), [this, reply, transfer, written] {
         if (reply->error() != QNetworkReply::NoError) transfer->error = reply->errorString().toStdString();
-        transfer->unsent = neverSent(reply->error());
+        transfer->unsent = !*written && connectionRefused(reply->error());
         transfer->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->isOpen()) transfer->text = reply->readAll().toStdString();
         transfer->done = true;
