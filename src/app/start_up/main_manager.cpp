@@ -16,6 +16,7 @@
 #include "shell/handover.h"
 #include "shell/language.h"
 #include "shell/save_data.h"
+#include "shell/save_failure_notice.h"
 #include "shell/scene_changer.h"
 
 namespace {
@@ -122,15 +123,7 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
             if (++loginCount < LoginLimit) logIn(registered);
             return;
         }
-        if (registered) {
-            GenerateIdKey = registered->generateId;
-            Utility::setSecret(registered->secret);
-            Preferences::save();
-        }
-        if (hasIssuedForm(reply->secret)) {
-            Utility::setSecret(reply->secret);
-            Preferences::save();
-        }
+        if (!keepRegistration(registered, reply->secret)) return;
         Service::UpdateUserDailyHistory();
         sendCountryCode();
         QB::Firebase::Initialize(reply->generateId);
@@ -141,6 +134,23 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
     } else {
         Service::UserLogin(answered);
     }
+}
+
+bool MainManager::keepRegistration(const std::optional<Registration>& registered, const std::string& given) {
+    if (!registered && !hasIssuedForm(given)) return true;
+    // A secret is sent only once it is in the file. The first request that brings it back proves it to the server,
+    // which gives no other from then on: one that a kill took from memory alone would leave the player refused for
+    // good. When the disk refuses it, this run goes on with what the file holds, and the next start's login is given
+    // another secret, or registers anew.
+    const Preferences::SaveResult result = Preferences::saveChange([&] {
+        if (registered) GenerateIdKey = registered->generateId;
+        Utility::setSecret(hasIssuedForm(given) ? given : registered->secret);
+    });
+    if (result == Preferences::SaveResult::Saved || result == Preferences::SaveResult::Unconfirmed) return true;
+    SystemLog::write("The registration could not be saved, and is not used in this run", SystemLog::Level::Warning);
+    SaveFailureNotice::tell(result, true);
+    // A login of the stored player goes on without the new secret; a new registration is not kept at all.
+    return !registered;
 }
 
 Routine MainManager::WaitInitializeAppOpenAd() {
