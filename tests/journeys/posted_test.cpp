@@ -182,6 +182,22 @@ TEST_F(PostedJourney, EveryAttemptIsReportedAndCanBeShared) {
     go(*this, "BackToList", "EditHub");
 }
 
+/// A picture that cannot be drawn whole, as one cut by a kill or damaged on the disk, is left out of the share sheet,
+/// which still shows the text; the view never meets it.
+TEST_F(PostedJourney, ADamagedPictureIsLeftOutOfTheShare) {
+    openHub(*this);
+    openNewest();
+    drop(*this, "KI", 12);
+    const std::string picture = Files::read(dataFolder() / "SavedScreen.png").value_or("");
+    ASSERT_FALSE(picture.empty());
+    ASSERT_TRUE(Files::write(dataFolder() / "SavedScreen.png", picture.substr(0, picture.size() / 2)));
+    tap("sharebutton");
+    EXPECT_THAT(text("sharedText"), HasSubstr("1手"));
+    EXPECT_FALSE(shows("sharedPicture"));
+    tap("closeShareSheet");
+    quit();
+}
+
 TEST_F(PostedJourney, ABuiltInStageOpenedFromAPostedProblemHasItsOwnPosition) {
     debug = true;
     save("StageSelectTutorialF", 1);

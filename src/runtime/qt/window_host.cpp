@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -105,6 +106,11 @@ void WindowHost::captureScreen(Rect area, std::filesystem::path file, std::funct
 
 void WindowHost::finishCaptures() {
     while (capturing_ > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+bool WindowHost::drawsPicture(const std::filesystem::path& file) const {
+    // Decoded whole: a cut file has a sound header.
+    return !QImage(QString::fromStdString(file.string())).isNull();
 }
 
 Vec2 WindowHost::screenSize() const {
