@@ -133,13 +133,14 @@ void RankingManager::NameSetButton() {
     if (name.empty()) return;
     renameDialog.hide();
     showNotice(loading);
-    sendName(name, {.success = guarded([this, name](Quill::JsonOperation*) { FinishNameSet(name); }),
-                    .failure = forThisList([this](Quill::JsonOperation*) { showFailure(); })});
+    const bool sent =
+        RankingCounters::rename(name, {.success = guarded([this](Quill::JsonOperation*) { FinishNameSet(); }),
+                                       .failure = forThisList([this](Quill::JsonOperation*) { showFailure(); })});
+    if (!sent) nowLoadingText.hide();
 }
 
-void RankingManager::FinishNameSet(const std::string& name) {
-    RankingUserName = name;
-    saveThenConfirm([this] { GenerateItem(dayType); });
+void RankingManager::FinishNameSet() {
+    GenerateItem(dayType);
     nowLoadingText.hide();
 }
 
