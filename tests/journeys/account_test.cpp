@@ -76,6 +76,17 @@ TEST_F(AccountJourney, ADeletionWhoseAnswerIsLostWithTheServerStaysPending) {
     expectAFreshPlayer();
 }
 
+/// The network library would send a post again on its own when its answer is lost, and the server would carry it out
+/// twice; it is sent once, and its outcome is not known.
+TEST_F(AccountJourney, ARequestWhoseAnswerIsLostIsSentOnce) {
+    const AnswerLosingWay way(server.url(), "RequestAccountDelete", AnswerLosingWay::Afterwards::GoesOn);
+    address = way.url();
+    deleteAccount();
+    awaitShown("unconfirmedDialog");
+    EXPECT_EQ(way.lostArrivals(), 1);
+    EXPECT_EQ(saved("AccountDeletionManager.IsRequested"), 1);
+}
+
 TEST_F(AccountJourney, ADeletionThatWasCutShortIsCompletedAtTheNextStart) {
     await("Setting");
     save("AccountDeletionManager.IsRequested", 1);

@@ -10,13 +10,16 @@
 #include <string>
 #include <thread>
 
-/// A way to `server` that passes on each request and its answer, one request a connection, until a request whose path
-/// holds `lost`: the server carries that one out, but its answer never comes back, and from then on nothing listens
-/// here, as when a server dies after it has committed, or a phone's network drops just after sending. A client that
-/// sends the request again on a connection of its own is refused.
+/// A way to `server` that passes on each request and its answer, one request a connection, but for a request whose
+/// path holds `lost`: the server carries that one out, but its answer never comes back, as when a server dies after it
+/// has committed, or a phone's network drops just after sending. Then, as `afterwards` says, nothing listens here any
+/// more, so that a client that sends the request again on a connection of its own is refused, or the way goes on.
 class AnswerLosingWay {
 public:
-    AnswerLosingWay(const std::string& server, std::string lost) : to_(server), lost_(std::move(lost)) {
+    enum class Afterwards { Gone, GoesOn };
+
+    AnswerLosingWay(const std::string& server, std::string lost, Afterwards afterwards = Afterwards::Gone)
+        : to_(server), lost_(std::move(lost)), afterwards_(afterwards) {
         const int listener = socket(AF_INET, SOCK_STREAM, 0);
         listener_ = listener;
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
@@ -72,7 +75,8 @@ private:
             request.starts_with("POST") ? to_.Post(path, body, "application/x-www-form-urlencoded") : to_.Get(path);
         if (path.find(lost_) != std::string::npos) {
             ++lostArrivals_;
-            return stopListening();
+            if (afterwards_ == Afterwards::Gone) stopListening();
+            return;
         }
         if (!answer) return;
         const std::string reply = "HTTP/1.1 " + std::to_string(answer->status) +
@@ -91,6 +95,7 @@ private:
 
     httplib::Client to_;
     std::string lost_;
+    Afterwards afterwards_;
     std::atomic<int> listener_ = -1;
     int port_ = 0;
     std::atomic<int> lostArrivals_ = 0;

@@ -9,25 +9,11 @@
 #include <QTimer>
 
 #include "runtime/files.h"
+#include "runtime/qt/one_pass_body.h"
 
 namespace {
 constexpr int silenceLimitMs = 60'000;
 constexpr int wakeIntervalMs = 20;
-
-/// Whether a failure of a request that was never written is one of those where no connection was made. The library
-/// sends a request again on a new connection when the one it was written on ends without an answer, and that one's
-/// refusal is what the reply ends with; so only a request that was never written can have reached no server.
-bool connectionRefused(QNetworkReply::NetworkError error) {
-    switch (error) {
-        case QNetworkReply::ConnectionRefusedError:
-        case QNetworkReply::HostNotFoundError:
-        case QNetworkReply::ProxyConnectionRefusedError:
-        case QNetworkReply::ProxyNotFoundError:
-            return true;
-        default:
-            return false;
-    }
-}
 }  // namespace
 
 WindowHost::WindowHost(GameWindow& window) : window_(window), network_(std::make_unique<QNetworkAccessManager>()) {
@@ -52,10 +38,20 @@ void WindowHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
     request.setRawHeader("Connection", "close");
     // The library would send a post again, to wherever a redirection points; the game's server never redirects.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (transfer->form) request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QNetworkReply* reply = transfer->form
-                               ? network_->post(request, QByteArray::fromStdString(Http::encode(*transfer->form)))
-                               : network_->get(request);
+    QNetworkReply* reply = nullptr;
+    if (transfer->form) {
+        QByteArray body = QByteArray::fromStdString(Http::encode(*transfer->form));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        // Else the library would keep a copy that it can read again, and send the post twice.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* once = new OnePassBody(std::move(body));
+        reply = network_->post(request, once);
+        once->setParent(reply);
+    } else {
+        // A get only reads, so the library's second try is harmless.
+        reply = network_->get(request);
+    }
 
     open_[transfer.get()].start();
     // Told once the request has been written on a connection, each time the library writes it.
@@ -65,8 +61,12 @@ void WindowHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
         if (sent > 0) *written = true;
     });
     QObject::connect(reply, &QNetworkReply::finished, network_.get(), [this, reply, transfer, written] {
-        if (reply->error() != QNetworkReply::NoError) transfer->error = reply->errorString().toStdString();
-        transfer->unsent = !*written && connectionRefused(reply->error());
+        if (reply->error() == QNetworkReply::ContentReSendError) {
+            transfer->error = "The connection ended before the answer came";
+        } else if (reply->error() != QNetworkReply::NoError) {
+            transfer->error = reply->errorString().toStdString();
+        }
+        transfer->unsent = !*written && reply->error() != QNetworkReply::NoError;
         transfer->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->isOpen()) transfer->text = reply->readAll().toStdString();
         transfer->done = true;
