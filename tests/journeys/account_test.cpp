@@ -106,6 +106,22 @@ TEST_F(AccountJourney, APlayerWhomTheServerNoLongerKnowsRegistersAnew) {
     EXPECT_EQ(saved("StageClear"), 12);
     EXPECT_EQ(server.query("SELECT generate_id FROM users").size(), 1U);
     EXPECT_THAT(requests("user/register"), testing::SizeIs(1));
+    EXPECT_THAT(text("accountNoticeDialog"), testing::HasSubstr("a new one was made"));
+}
+
+/// A secret that the server refuses is refused at every start, as is every change with it: the player hears that,
+/// and not that the server cannot be reached.
+TEST_F(AccountJourney, ASecretThatTheServerRefusesIsToldAsWhatItIs) {
+    startScene.clear();
+    reachTitle();
+    save("SecretKeySave", "fedcba9876543210fedcba9876543210");
+    quit();
+    reachTitle();
+    awaitShown("accountNoticeDialog");
+    EXPECT_THAT(text("accountNoticeDialog"), testing::HasSubstr("would not accept the key"));
+    EXPECT_THAT(requests("user/login"), testing::SizeIs(1));
+    tap("accountNoticeDialog.Close");
+    EXPECT_EQ(saved("StageClear"), 12);
 }
 
 /// The game's own server deleted the account, and its answer was lost: the next start is a first one, with no notice

@@ -7,6 +7,7 @@
 #include "ads/install/install_referrer.h"
 #include "ads/mobile/app_open_ad_manager.h"
 #include "ads/rewards/presents/claim_ledger.h"
+#include "app/start_up/account_notice.h"
 #include "platform/analytics/continuous_measurement.h"
 #include "platform/analytics/firebase.h"
 #include "platform/packages/app_lovin.h"
@@ -104,6 +105,7 @@ void MainManager::registerAnew() {
     Preferences::remove(GenerateIdKey.key());
     Preferences::remove(Utility::SecretKey.key());
     Preferences::save();
+    AccountNotice::found = AccountNotice::Finding::RegisteredAnew;
     registerPlayer();
 }
 
@@ -119,6 +121,11 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
             // Every later login of an id that the server does not know would be refused too, as after a deletion
             // whose answer was lost before the game kept it pending: the player registers anew.
             if (!registered && Wire::failureSaysNotRegistered()) return registerAnew();
+            // Refused at every login from now on, as every change is: the player hears why.
+            if (!registered && Wire::failureSaysSecretRefused()) {
+                AccountNotice::found = AccountNotice::Finding::SecretRefused;
+                return;
+            }
             Debug::Log("!!!!! Loginできない : " + std::to_string(loginCount));
             if (++loginCount < LoginLimit) logIn(registered);
             return;

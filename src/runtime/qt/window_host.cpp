@@ -36,8 +36,6 @@ void WindowHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
     QNetworkRequest request(url);
     // A request on a kept connection that the server has just dropped would be sent a second time.
     request.setRawHeader("Connection", "close");
-    // The library would send a post again, to wherever a redirection points; the game's server never redirects.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = nullptr;
     if (transfer->form) {
         QByteArray body = QByteArray::fromStdString(Http::encode(*transfer->form));
