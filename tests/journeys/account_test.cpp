@@ -146,4 +146,34 @@ TEST_F(AccountJourney, ADeletionThatTheGamesOwnServerCarriedOutEndsInAFirstStart
     EXPECT_FALSE(shows("recoveryDialog"));
 }
 
+/// One data folder used with several servers keeps each one's player apart: coming back to a server, the player is
+/// the one they were there, with what they posted, and no server registers them again.
+TEST_F(AccountJourney, EachServerOfOneFolderKeepsItsOwnPlayer) {
+    LocalServer other({.assetsFolder = Files::asset("")});
+    for (const std::string& each : {other.url(), std::string(), server.url()}) {
+        SCOPED_TRACE(each.empty() ? "the game's own" : each);
+        address = each;
+        startScene.clear();
+        reachTitle();
+        if (shows("recoveryDialog.Close")) tap("recoveryDialog.Close");
+        EXPECT_EQ(saved("StageClear"), 12);
+        quit();
+    }
+    reachTitle();
+    wait(1);
+    EXPECT_EQ(saved("GenerateIdKeySave"), firstId);
+    EXPECT_THAT(requests("updateUserDailyHistory"), testing::SizeIs(1)) << "the login was refused";
+    EXPECT_EQ(server.query("SELECT generate_id FROM users").size(), 1U);
+    EXPECT_EQ(other.query("SELECT generate_id FROM users").size(), 1U);
+    quit();
+
+    address = other.url();
+    reachTitle();
+    wait(1);
+    EXPECT_THAT(requests("user/register"), testing::IsEmpty());
+    const Json otherId = saved("GenerateIdKeySave");
+    EXPECT_NE(otherId, firstId);
+    EXPECT_EQ(other.query("SELECT generate_id FROM users")[0]["generate_id"], otherId);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ads/mobile/app_open_ad_manager.h"
 #include "ads/rewards/presents/claim_ledger.h"
 #include "app/start_up/account_notice.h"
+#include "app/start_up/server_registrations.h"
 #include "platform/analytics/continuous_measurement.h"
 #include "platform/analytics/firebase.h"
 #include "platform/packages/app_lovin.h"
@@ -102,6 +103,7 @@ void MainManager::RegisterAndLogin() {
 void MainManager::registerAnew() {
     SystemLog::write("The server does not know the stored user id; the player registers again",
                      SystemLog::Level::Warning);
+    ServerRegistrations::setAside();
     Preferences::remove(GenerateIdKey.key());
     Preferences::remove(Utility::SecretKey.key());
     Preferences::save();
@@ -131,6 +133,7 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
             return;
         }
         if (!keepRegistration(registered, reply->secret)) return;
+        ServerRegistrations::takenHere();
         Service::UpdateUserDailyHistory();
         sendCountryCode();
         QB::Firebase::Initialize(reply->generateId);
@@ -150,6 +153,7 @@ bool MainManager::keepRegistration(const std::optional<Registration>& registered
     // good. When the disk refuses it, this run goes on with what the file holds, and the next start's login is given
     // another secret, or registers anew.
     const Preferences::SaveResult result = Preferences::saveChange([&] {
+        ServerRegistrations::takenHere();
         if (registered) GenerateIdKey = registered->generateId;
         Utility::setSecret(hasIssuedForm(given) ? given : registered->secret);
     });
