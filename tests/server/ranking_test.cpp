@@ -216,6 +216,15 @@ TEST_F(RankingScreen, ARenameThatTheDiskRefusesIsNotSent) {
         std::function<void()> rename;
     };
     const Path paths[]{
+        {"the ranking's first name",
+         [&] {
+             RankingManager::RankingUserName = "";
+             Preferences::save();
+             ranking.Open();
+             at("registerNameDialog.registerInputField").receive("edit", "refused");
+             step();
+             click(at("registerNameDialog.NameRegistration"));
+         }},
         {"the ranking's own", [&] { submitName("refused"); }},
         {"the name dialog's",
          [&] {
@@ -232,7 +241,7 @@ TEST_F(RankingScreen, ARenameThatTheDiskRefusesIsNotSent) {
         settle();
         disk.allowWrites();
         EXPECT_TRUE(network.finished.empty());
-        EXPECT_EQ(RankingManager::RankingUserName.get(), "me");
+        EXPECT_NE(RankingManager::RankingUserName.get(), "refused");
         const auto* notice = World::find<SaveFailureNotice>();
         ASSERT_TRUE(notice && widgetAt(*notice, "saveFailedDialog").visible());
         EXPECT_EQ(propertyAt(*notice, "saveFailedDialog", "takenBack"), true);

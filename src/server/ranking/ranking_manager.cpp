@@ -118,9 +118,12 @@ void RankingManager::startUp() {
 
 void RankingManager::NameRegistration() {
     if (registerInputField.text->empty()) return;
-    RankingUserName = registerInputField.text.get();
-    saveThenConfirm([this] { registerNameDialog.hide(); });
-    startUp();
+    // Uploaded only once the file holds it, as a rename is: else the rankings would show a name that the device lost.
+    changeThenConfirm([this] { RankingUserName = registerInputField.text.get(); },
+                      [this] {
+                          registerNameDialog.hide();
+                          startUp();
+                      });
 }
 
 void RankingManager::NameChangeWindowOpen() {
