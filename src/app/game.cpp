@@ -6,6 +6,7 @@
 
 #include "ads/rewards/economy.h"
 #include "app/scenes/scenes.h"
+#include "app/start_up/server_registrations.h"
 #include "app/start_up/start_refusal.h"
 #include "device/device.h"
 #include "platform/utility.h"
@@ -140,6 +141,7 @@ private:
 
 /// The user id that the old database issued means nothing to a new one, so the player registers again.
 void forgetRegistration() {
+    ServerRegistrations::setAside();
     Preferences::remove(Utility::GenerateIdKey.key());
     Preferences::remove(Utility::SecretKey.key());
     Preferences::save();
@@ -220,6 +222,7 @@ Game::Game(const Options& options) : openingScene_(options.scene) {
     const fs::path folder = fs::absolute(options.dataFolder);
     try {
         openDataFolder(folder);
+        ServerRegistrations::takeUp(options.server);
         if (options.server.empty()) {
             startLocalServer(server_, {.databaseFile = folder / "server.sqlite",
                                        .checkDatabase = true,

@@ -1,6 +1,7 @@
 #include "ads/rewards/title_rewards.h"
 #include "ads/title_ads.h"
 #include "app/scenes/scenes.h"
+#include "app/start_up/account_notice.h"
 #include "app/start_up/main_manager.h"
 #include "app/start_up/recovery_notice.h"
 #include "app/start_up/start_refusal.h"
@@ -40,6 +41,7 @@ void buildTitle() {
     World::add<ServerKeyGet>();
     World::add<TitleManager>();
     World::add<RecoveryNotice>();
+    World::add<AccountNotice>();
     World::add<ResumeSequence>();
     World::add<RankingManager>();
     addTitlePostedProblems();

@@ -7,6 +7,8 @@
 #include "ads/install/install_referrer.h"
 #include "ads/mobile/app_open_ad_manager.h"
 #include "ads/rewards/presents/claim_ledger.h"
+#include "app/start_up/account_notice.h"
+#include "app/start_up/server_registrations.h"
 #include "platform/analytics/continuous_measurement.h"
 #include "platform/analytics/firebase.h"
 #include "platform/packages/app_lovin.h"
@@ -17,6 +19,7 @@
 #include "shell/handover.h"
 #include "shell/language.h"
 #include "shell/save_data.h"
+#include "shell/save_failure_notice.h"
 #include "shell/scene_changer.h"
 
 namespace {
@@ -99,9 +102,11 @@ void MainManager::RegisterAndLogin() {
 void MainManager::registerAnew() {
     SystemLog::write("The server does not know the stored user id; the player registers again",
                      SystemLog::Level::Warning);
+    ServerRegistrations::setAside();
     Preferences::remove(GenerateIdKey.key());
     Preferences::remove(Utility::SecretKey.key());
     Preferences::save();
+    AccountNotice::found = AccountNotice::Finding::RegisteredAnew;
     registerPlayer();
 }
 
@@ -122,21 +127,23 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
             // Every later login of an id that the server does not know would be refused too, as after a deletion
             // whose answer was lost before the game kept it pending: the player registers anew.
             if (!registered && Wire::failureSaysNotRegistered()) return registerAnew();
+            // Refused at every login from now on, as every change is: the player hears why.
+            if (!registered && Wire::failureSaysSecretRefused()) {
+                AccountNotice::found = AccountNotice::Finding::SecretRefused;
+                signIn = SignIn::failed;
+                return;
+            }
             Debug::Log("!!!!! Loginできない : " + std::to_string(loginCount));
             if (++loginCount < LoginLimit) return logIn(registered);
             signIn = SignIn::failed;
             return;
         }
+        if (!keepRegistration(registered, reply->secret)) {
+            signIn = SignIn::failed;
+            return;
+        }
         signIn = SignIn::done;
-        if (registered) {
-            GenerateIdKey = registered->generateId;
-            Utility::setSecret(registered->secret);
-            Preferences::save();
-        }
-        if (hasIssuedForm(reply->secret)) {
-            Utility::setSecret(reply->secret);
-            Preferences::save();
-        }
+        ServerRegistrations::takenHere();
         Service::UpdateUserDailyHistory();
         sendCountryCode();
         QB::Firebase::Initialize(reply->generateId, guarded([this](bool ready) {
@@ -165,6 +172,24 @@ MainManager::Awaited MainManager::awaited() const {
 
 double MainManager::secondsWaited() const {
     return static_cast<double>(framesWaited) / Time::framesPerSecond;
+}
+
+bool MainManager::keepRegistration(const std::optional<Registration>& registered, const std::string& given) {
+    if (!registered && !hasIssuedForm(given)) return true;
+    // A secret is sent only once it is in the file. The first request that brings it back proves it to the server,
+    // which gives no other from then on: one that a kill took from memory alone would leave the player refused for
+    // good. When the disk refuses it, this run goes on with what the file holds, and the next start's login is given
+    // another secret, or registers anew.
+    const Preferences::SaveResult result = Preferences::saveChange([&] {
+        ServerRegistrations::takenHere();
+        if (registered) GenerateIdKey = registered->generateId;
+        Utility::setSecret(hasIssuedForm(given) ? given : registered->secret);
+    });
+    if (result == Preferences::SaveResult::Saved || result == Preferences::SaveResult::Unconfirmed) return true;
+    SystemLog::write("The registration could not be saved, and is not used in this run", SystemLog::Level::Warning);
+    SaveFailureNotice::tell(result, true);
+    // A login of the stored player goes on without the new secret; a new registration is not kept at all.
+    return !registered;
 }
 
 Routine MainManager::WaitInitializeAppOpenAd() {

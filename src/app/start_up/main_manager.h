@@ -83,6 +83,9 @@ private:
     void registerAnew();
     /// As the stored player, or as the one that `registered` names.
     void logIn(const std::optional<Registration>& registered = {});
+    /// Stores the registration that a login accepted, or the secret `given` to the stored player, if any, and says
+    /// whether the run goes on as a registered player.
+    static bool keepRegistration(const std::optional<Registration>& registered, const std::string& given);
 
     Routine WaitInitializeAppOpenAd();
     void CheckDisplayAppOpenAd();

@@ -9,6 +9,8 @@ constexpr std::string_view FullReply = "storage is full: ";
 /// As a server of the older layer refuses a request that names a player whom it does not know.
 constexpr int Forbidden = 403;
 constexpr std::string_view NotRegistered = " is not a registered user";
+/// As it refuses one that does not bring the secret of the player that it names.
+constexpr std::string_view SecretRefused = "secret is ";
 
 const Http::Transfer* failing = nullptr;
 
@@ -28,6 +30,10 @@ OwnStorage failingOwnStorage() {
 
 bool failureSaysNotRegistered() {
     return failing && failing->done && failing->status == Forbidden && failing->text.ends_with(NotRegistered);
+}
+
+bool failureSaysSecretRefused() {
+    return failing && failing->done && failing->status == Forbidden && failing->text.starts_with(SecretRefused);
 }
 
 TellingFailure::TellingFailure(const Http::Transfer* transfer) : outer_(failing) {

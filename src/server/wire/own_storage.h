@@ -27,6 +27,9 @@ OwnStorage failingOwnStorage();
 /// know the player that it named: it has deleted them, or never registered them.
 bool failureSaysNotRegistered();
 
+/// Likewise, whether the server refused it because it did not bring the secret of the player that it named.
+bool failureSaysSecretRefused();
+
 /// Marks the failure callbacks of `transfer` while it lives. Null for a request that has no reply.
 class TellingFailure {
 public:

@@ -358,7 +358,9 @@ TEST_F(Game, TheSecondPlayersDropIsMarkedInHisOwnHand) {
 TEST_F(Game, ARecordNeedsATitleAndAFreeSlot) {
     start();
     bool slotFree = false;
-    screen->recordSaver->saveRecord = [&](const std::string& title) { return slotFree && title == "mine"; };
+    screen->recordSaver->saveRecord = [&](const std::string& title) {
+        return slotFree && title == "mine" ? std::optional(1) : std::nullopt;
+    };
     press("kifuResultButton");
     press("kifuResultDialog.UserKifuConfirmButton");
     EXPECT_TRUE(shows("kifuResultDialogInputNull"));

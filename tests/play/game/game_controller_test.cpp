@@ -1,6 +1,7 @@
 #include "play/game/game_controller.h"
 
 #include "device/device.h"
+#include "platform/utility.h"
 #include "play/game/log/taikyoku_log_manager.h"
 #include "play/game/taikyoku_set_up_manager.h"
 #include "play/records/record_slots.h"
@@ -8,6 +9,7 @@
 #include "shell/game_setting.h"
 #include "shell/save_data.h"
 #include "tests/play/board/board_test.h"
+#include "tests/support/store_on_disk.h"
 
 using testing::EndsWith;
 
@@ -152,6 +154,40 @@ TEST_P(EveryPairing, TheResultIsThePersonsOrTheFirstPlayers) {
     const auto order = std::ranges::find(form, std::string("order"), &Http::Field::name);
     ASSERT_NE(order, form.end());
     EXPECT_EQ(order->value, std::to_string(ending.order));
+}
+
+/// The server hears of a record's slot only once the record is in it on the disk: a save that the disk refused is
+/// taken back, and the slot is still free for the next try.
+TEST_F(WholeGame, TheServerHearsOfASlotOnlyOnceItsRecordIsSaved) {
+    Utility::setGenerateId("0123456789abcdef0123456789abcdef");
+    const StoreOnDisk disk({Utility::GenerateIdKey.key()});
+    start();
+    screen->moveAnimation = false;
+    screen->Move(screen->gameProgram.kyokumen.legalMoves(0).front());
+    screen->GameEnd(0, true, false);
+    const auto slotsSent = [this] {
+        std::vector<std::optional<std::string>> sent;
+        for (const auto& transfer : host.transfers) {
+            if (!transfer->url.ends_with("/user/updateInt01")) continue;
+            for (const Http::Field& field : transfer->form.value()) {
+                if (field.name == "int01") sent.push_back(field.value);
+            }
+        }
+        return sent;
+    };
+    screen->recordSaver->open();
+    widgetAt(*screen, "kifuResultDialog.kifuTitleInputField").receive("edit", "mine");
+    disk.refuseWrites();
+    click(widgetAt(*screen, "kifuResultDialog.UserKifuConfirmButton"));
+    step(2);
+    EXPECT_THAT(slotsSent(), testing::IsEmpty());
+    EXPECT_TRUE(RecordSlots::isFree(1));
+
+    disk.allowWrites();
+    click(widgetAt(*screen, "kifuResultDialog.UserKifuConfirmButton"));
+    step(2);
+    EXPECT_FALSE(RecordSlots::isFree(1));
+    EXPECT_THAT(slotsSent(), testing::ElementsAre("1"));
 }
 
 constexpr PlayerType person = PlayerType::Player;
