@@ -165,7 +165,15 @@ OpenResult open(const fs::path& folder) {
     fs::create_directories(folder, error);
     lockDescriptor = ::open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
     if (lockDescriptor < 0) return OpenResult::Unusable;
-    if (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) return OpenResult::InUse;
+    while (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        // Only a lock that another holds says that another game has the store.
+        if (errno == EWOULDBLOCK) return OpenResult::InUse;
+        refusal = {folder / "lock", {errno, std::generic_category()}};
+        SystemLog::write("Could not lock " + refusal.file.string() + ": " + refusal.error.message(),
+                         SystemLog::Level::Error);
+        return OpenResult::LockFailed;
+    }
 
     Choice choice = choose(folder / "preferences.json");
     if (choice.refusal) {
