@@ -53,6 +53,8 @@ ReadRefusal refusal;
 std::function<void(SaveResult)> heldChangeListener;
 /// The listener has heard of a change held by the failures since the last write that succeeded.
 bool heldToldOf = false;
+/// Writes have been answered `Unsynced` since the last one that synced the folder.
+bool unsyncedToldOf = false;
 std::optional<Repair> repair;
 
 void markChanged() {
@@ -73,6 +75,10 @@ void holdAfterFailure() {
 SaveResult toldOf(SaveResult result) {
     // A failure that no one heard of, as that of a repair which `open` could not write, is told with the next one.
     if (!heldChangeListener) return result;
+    if (result == SaveResult::Unsynced) {
+        heldChangeListener(result);
+        return result;
+    }
     if (result == SaveResult::Saved ? std::exchange(heldToldOf, false) : changedAtFrame && !heldToldOf) {
         heldToldOf = result != SaveResult::Saved;
         heldChangeListener(result);
@@ -210,6 +216,7 @@ void close() {
     retryAtFrame = 0;
     inMemory = false;
     heldToldOf = false;
+    unsyncedToldOf = false;
     repair.reset();
     lastFailure.clear();
     refusal = {};
@@ -289,6 +296,7 @@ SaveResult writeChanges() {
         // Open reports what it repaired once the repair has been tried.
         if (repair && repair->findings.empty()) repair.reset();
         lastFailure.clear();
+        unsyncedToldOf = false;
         retryDelayFrames = 0;
         retryAtFrame = 0;
         return SaveResult::Saved;
@@ -298,6 +306,14 @@ SaveResult writeChanges() {
                          SystemLog::Level::Error);
     }
     lastFailure = outcome.error;
+    if (outcome.inPlace &&
+        (outcome.error == std::errc::permission_denied || outcome.error == std::errc::operation_not_permitted)) {
+        // The folder could not be opened to be synced, and will not be until its rights change: the change is in the
+        // file, and writing it again would only be refused again.
+        retryDelayFrames = 0;
+        retryAtFrame = 0;
+        return std::exchange(unsyncedToldOf, true) ? SaveResult::Saved : SaveResult::Unsynced;
+    }
     // Each later save tries again; one whose text took the file's place waits for its folder again.
     holdAfterFailure();
     return outcome.inPlace ? SaveResult::Unconfirmed : resultOf(outcome.error);
@@ -311,7 +327,7 @@ SaveResult saveChange(const std::function<void()>& change) {
     change();
     const SaveResult result = writeChanges();
     // A change that the file may hold stays: taken back, it could come back at the next start all the same.
-    if (result != SaveResult::Saved && result != SaveResult::Unconfirmed) {
+    if (!inFile(result)) {
         values = std::move(before);
         changedAtFrame = changedBefore;
     }

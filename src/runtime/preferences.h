@@ -99,7 +99,15 @@ std::string toJson(const std::string& key);
 /// old one's place, but the system would not say that it is on the disk to stay, as through a power cut; the change is
 /// held, and each later write tries again. With no file open, as after an `open` that failed or `close`, nothing can be
 /// written, and a save answers `NotWritable`; a store that was never opened, or is `keepInMemory`, answers `Saved`.
-enum class SaveResult { Saved, DiskFull, NotWritable, Failed, Unconfirmed };
+/// `Unsynced`: the new file took the old one's place, but the system will not let the game open its folder, and so
+/// cannot make the new name last through a power cut. Writing again would not help, so the change is not held: the
+/// first such write answers so, and later ones `Saved`, until a write can sync the folder again.
+enum class SaveResult { Saved, DiskFull, NotWritable, Failed, Unconfirmed, Unsynced };
+
+/// Whether the file holds the change after a write that ended so, as the next start may find it.
+constexpr bool inFile(SaveResult result) {
+    return result == SaveResult::Saved || result == SaveResult::Unconfirmed || result == SaveResult::Unsynced;
+}
 
 /// Writes the file now, if anything has changed. The file that it replaces stays beside it as the backup copy, so that
 /// a kill or a damaged write at any moment leaves a whole store. `Saved` means the change is on the disk. A write that
