@@ -702,6 +702,25 @@ TEST_F(Store, ASaveOnAFullDiskSaysSoAndAChangeMadeWithItIsTakenBack) {
     EXPECT_EQ(Files::read(main), before);
 }
 
+/// A change whose write fails is taken back whole, with all that it did to the store: a wipe that is taken back
+/// leaves the backup to keep the file before it, as ever.
+TEST_F(Store, AChangeTakenBackLeavesTheStoreAsItWas) {
+    Preferences::open(folder);
+    Preferences::setInt("StageClear", 1);
+    Preferences::save();
+    Preferences::setInt("StageClear", 2);
+    Preferences::save();
+    std::filesystem::create_directories(folder / "preferences.json.new" / "inside");
+    EXPECT_EQ(Preferences::saveChange([] { Preferences::removeAll(); }), Preferences::SaveResult::Failed);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 2);
+    EXPECT_FALSE(Preferences::unsaved());
+    std::filesystem::remove_all(folder / "preferences.json.new");
+
+    Preferences::setInt("StageClear", 3);
+    ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+    EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], 2) << "the backup keeps the save before";
+}
+
 /// A folder with something in it stands where every write puts its draft, for as long as it is there.
 class RefusedStore : public Store {
 protected:

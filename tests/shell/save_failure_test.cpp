@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "shell/quit_guard.h"
 #include "shell/save_failure_notice.h"
 #include "shell/save_then_confirm.h"
 #include "shell/stage_progress.h"
@@ -104,6 +105,41 @@ TEST_F(SaveFailure, ClosingTheNoticeTriesAHeldChangeAgainAtOnce) {
     EXPECT_FALSE(Preferences::unsaved());
 }
 
+/// Quitting tries a waiting change once more; when it still cannot be saved the player is told so before the game
+/// ends, and chooses between going back to the game, as to make room, and quitting without it.
+TEST_F(SaveFailure, QuittingWithAChangeThatCannotBeSavedAsksFirst) {
+    const StoreOnDisk disk;
+    const auto asked = [] {
+        const auto* guard = World::find<QuitGuard>();
+        return guard && widgetAt(*guard, "quitUnsavedDialog").visible();
+    };
+    const auto choose = [](const char* button) {
+        click(widgetAt(*World::find<QuitGuard>(), std::string("quitUnsavedDialog.") + button));
+    };
+    Preferences::setInt("StageClear", 3);
+    QuitGuard::quit();
+    EXPECT_TRUE(World::quitRequested()) << "the last try took the change";
+    EXPECT_EQ(disk.onDisk("StageClear"), 3);
+    World::clear();
+
+    disk.refuseWrites();
+    Preferences::setInt("StageClear", 4);
+    QuitGuard::quit();
+    EXPECT_FALSE(World::quitRequested());
+    ASSERT_TRUE(asked());
+    EXPECT_EQ(propertyAt(*World::find<QuitGuard>(), "quitUnsavedDialog", "reason"), "saveFailedOther");
+    choose("Stay");
+    EXPECT_FALSE(asked());
+    EXPECT_FALSE(World::quitRequested());
+
+    EXPECT_FALSE(QuitGuard::mayQuit()) << "as when the window is closed";
+    choose("QuitAnyway");
+    EXPECT_TRUE(World::quitRequested());
+    EXPECT_TRUE(QuitGuard::mayQuit());
+    EXPECT_TRUE(Preferences::unsaved()) << "what could not be saved is not said to be";
+    disk.allowWrites();
+}
+
 /// A folder that cannot be opened lets every write take the file's place, but never be synced. The player is told so
 /// once, under a title that does not say that nothing was saved, and without the words for what a closed game loses,
 /// since the file holds it. Writing again would not help, so the store does not; later changes are written as ever,
@@ -126,7 +162,8 @@ TEST_F(SaveFailure, AWriteThatTheFolderCannotSyncIsToldOnceAndNotWrittenAgain) {
         }
         if (written() == before) return NotTold;
         close();
-        for (int frame = 0, last = written(); frame < 60 * Time::framesPerSecond; ++frame) {
+        const auto last = written();
+        for (int frame = 0; frame < 60 * Time::framesPerSecond; ++frame) {
             step();
             if (told()) return ToldAgain;
             if (written() != last) return WrittenAgain;
