@@ -102,8 +102,8 @@ inline bool failFolderSyncs(int error) {
     return true;
 }
 
-/// From here on, every call of the system call `number` in this process fails with `error`. For a second process: it
-/// cannot be undone. Answers false when the system cannot arrange it.
+/// From here on, every call of the system call `number` in this process, by any of its threads, fails with `error`. For
+/// a second process: it cannot be undone. Answers false when the system cannot arrange it.
 inline bool failSystemCall(long number, int error) {
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
@@ -113,7 +113,7 @@ inline bool failSystemCall(long number, int error) {
     };
     const sock_fprog filter{.len = static_cast<unsigned short>(std::size(program)), .filter = program};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;
+           syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &filter) == 0;
 }
 
 /// From here on, this process and those it starts have mounts of their own, which end with them.
