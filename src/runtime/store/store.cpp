@@ -131,12 +131,15 @@ OpenResult PreferenceStore::open(const fs::path& folder) {
     for (const Preferences::Unit* unit : choice.unvouched) {
         if (unit->unvouched) unit->unvouched();
     }
-    if (std::optional<Repair>& repair = state_.repair) {
+    if (state_.repair) {
         markChanged();
-        // What was recovered is written at once, so that the next start finds a whole file again.
+        // What was recovered is written at once, so that the next start finds a whole file again. A repair that has
+        // nothing to report is done once it is written.
         save();
-        repair->report();
-        if (repair->written) repair.reset();
+        if (std::optional<Repair>& repair = state_.repair) {
+            repair->report();
+            if (repair->written) repair.reset();
+        }
     }
     return OpenResult::Opened;
 }
