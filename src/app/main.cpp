@@ -91,7 +91,8 @@ int play(Game::Options options) {
     // The last try to save what waits; what it cannot write is lost with the game, and whoever started it hears so.
     game.quit();
     const bool lost = Preferences::unsaved();
-    if (lost) SystemLog::write("The game ended with a change that the disk did not take or confirm", SystemLog::Level::Error);
+    if (lost)
+        SystemLog::write("The game ended with a change that the disk did not take or confirm", SystemLog::Level::Error);
     host.finishTransfers(3s);
     // A start that was refused has said why in the window; whoever started the game hears of it too.
     return game.refused() || lost ? EXIT_FAILURE : status;
