@@ -88,7 +88,8 @@ int play(Game::Options options) {
     frames.stop();
     window.closeViews();
     window.hide();
-    // The last try to save what waits; what it cannot write is lost with the game, and whoever started it hears so.
+    // The last try to save what waits; what the disk did not take or confirm may be lost, and whoever started the game
+    // hears so.
     game.quit();
     const bool lost = Preferences::unsaved();
     if (lost)
