@@ -78,6 +78,10 @@ void openDataFolder(const fs::path& folder) {
     switch (Preferences::open(folder)) {
         case Preferences::OpenResult::InUse:
             throw StartRefusal(Reason::FolderInUse, folder, "Another Marrowgate is already using " + folder.string());
+        case Preferences::OpenResult::LockFailed: {
+            const auto& [file, error] = Preferences::readRefusal();
+            throw StartRefusal(Reason::LockFailed, file, file.string() + " cannot be locked: " + error.message());
+        }
         case Preferences::OpenResult::Unusable:
             throw unusableFolder(folder);
         case Preferences::OpenResult::Unreadable:

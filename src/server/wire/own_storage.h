@@ -12,8 +12,10 @@ enum class OwnStorage {
     /// No fault of the own server's storage: another failure, or another server.
     Sound,
     Full,
-    /// Read-only, refused to the game, or failing.
+    /// Read-only, or refused to the game.
     NotWritable,
+    /// The disk failed the write, as with an input/output error.
+    Failing,
 };
 
 /// What a finished transfer says of the storage of the game's own server.
