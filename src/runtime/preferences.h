@@ -33,7 +33,8 @@ struct KeyNames {
 /// there, else the backup when it matches there. When it matches in neither, a copy that lacks any of them that the
 /// other holds, or holds one that does not read, never beats one that is complete; of two that are complete, or two
 /// that are not, one whose values are `plausible` beats one whose are not, and then one that holds all of `essential`;
-/// else the newest wins. Then `unvouched` is called, unless both copies hold the same values, all of which read.
+/// else the newest wins. Then `unvouched` is called, unless both copies hold the same values of `essential` (of all the
+/// unit's keys, where it names none), all of which read.
 struct Unit {
     KeyNames keys;
     /// The keys without which the others are of no use, as the balance and the ledger.

@@ -50,11 +50,22 @@ UnitSource sourceOf(std::size_t index, const Copy& main, const Copy& backup) {
     return {standing(unit, older, newest) > standing(unit, newest, older) ? &older : &newest, false};
 }
 
-/// Two copies of their own that hold the same values of the unit, all of which read, vouch for each other.
+/// Two copies of their own vouch for each other where they hold the same values of what the unit cannot do without,
+/// as the balance and the ledger, all of which read; for a unit without such values, where they hold the same values
+/// of all of it. Damage elsewhere in one of them then leaves its ledger trusted.
 bool agree(const Unit& unit, const Copy& main, const Copy& backup) {
-    if (!main.present || !backup.present || !main.unitIntact(unit) || !backup.unitIntact(unit)) return false;
-    const json values = Units::of(unit, main.read.members);
-    return !values.empty() && values == Units::of(unit, backup.read.members);
+    if (!main.present || !backup.present) return false;
+    if (unit.essential.empty()) {
+        if (!main.unitIntact(unit) || !backup.unitIntact(unit)) return false;
+        const json values = Units::of(unit, main.read.members);
+        return !values.empty() && values == Units::of(unit, backup.read.members);
+    }
+    return std::ranges::all_of(unit.essential, [&](const std::string& key) {
+        const auto inMain = main.read.members.find(key);
+        const auto inBackup = backup.read.members.find(key);
+        return inMain != main.read.members.end() && inBackup != backup.read.members.end() && !empty(*inMain) &&
+               *inMain == *inBackup;
+    });
 }
 
 }  // namespace
