@@ -89,6 +89,26 @@ TEST_F(StartUpJourney, ALongerWaitSaysWhatItWaitsFor) {
     EXPECT_EQ(scene(), "Title");
 }
 
+TEST_F(StartUpJourney, EachStartKeepsTheRemoteConfigurationAsItStandsWhenTheTitleOpens) {
+    struct Start {
+        const char* name;
+        Json analytics;
+        int fetched, kept;
+    };
+    // Without the analytics nothing is fetched, and the configuration gives its default.
+    for (const Start& start :
+         {Start{"a first start", {{"available", true}}, 7, 7}, Start{"a later start", {{"available", true}}, 9, 9},
+          Start{"a start without analytics", {{"available", false}}, 11, 0}}) {
+        settings["device"]["analytics"] = start.analytics;
+        settings["device"]["remoteConfig"] = {{"values", {{"marrowgat_show_app_open_ad", start.fetched}}}};
+        await("Title");
+        EXPECT_EQ(saved("AppOpenAdPercetage"), start.kept) << start.name;
+        wait(1);
+        EXPECT_EQ(saved("AppOpenAdPercetage"), start.kept) << start.name;
+        quit();
+    }
+}
+
 TEST_F(StartUpJourney, TheOpeningAdSparesTheFirstStartAndShortAbsences) {
     settings["device"]["ads"] = {{"all", "ready"}};
     await("Title");

@@ -146,10 +146,7 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
         ServerRegistrations::takenHere();
         Service::UpdateUserDailyHistory();
         sendCountryCode();
-        QB::Firebase::Initialize(reply->generateId, guarded([this](bool ready) {
-                                     analyticsReady = ready;
-                                     if (ready) storeRemoteConfiguration();
-                                 }));
+        QB::Firebase::Initialize(reply->generateId, guarded([this](bool ready) { analyticsReady = ready; }));
         QB::InstallReferrer::Initialize(reply->generateId);
     });
     if (registered) {
@@ -163,9 +160,11 @@ MainManager::Awaited MainManager::awaited() const {
     if (firstCheckEnd) return Awaited::nothing;
     if (signIn == SignIn::pending) return Awaited::server;
     // Without a login the analytics never start, and without them no ad is shown.
-    if (isFirstTime || signIn == SignIn::failed || analyticsReady == false || appOpenAdReady()) {
-        return Awaited::nothing;
-    }
+    if (signIn == SignIn::failed || analyticsReady == false) return Awaited::nothing;
+    // The analytics start with the sign-in's answer and bring the remote configuration, which the check reads, at a
+    // first start too.
+    if (!analyticsReady) return Awaited::server;
+    if (isFirstTime || appOpenAdReady()) return Awaited::nothing;
     if (appOpenAdManager && appOpenAdManager->hasFailedToLoad()) return Awaited::nothing;
     return Awaited::advertisement;
 }
@@ -201,6 +200,7 @@ Routine MainManager::WaitInitializeAppOpenAd() {
 }
 
 void MainManager::CheckDisplayAppOpenAd() {
+    storeRemoteConfiguration();
     if (!isFirstTime && appOpenAdReady()) showAppOpenAd();
     firstCheckEnd = true;
     Main::ToTitle();

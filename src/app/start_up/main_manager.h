@@ -37,7 +37,8 @@ public:
     /// What the start still waits for before it opens the title menu.
     enum class Awaited {
         nothing,
-        /// The title menu's requests need the player's id, which the sign-in gives.
+        /// The title menu's requests need the player's id, which the sign-in gives; the analytics that it starts
+        /// bring the remote configuration.
         server,
         /// At every start but the first, the app-open ad is shown once it has loaded.
         advertisement,
