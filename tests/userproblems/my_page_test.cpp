@@ -167,13 +167,20 @@ TEST_F(BusyPoster, ThePagesShowTheNewestThatTheServerSendsAndTheFiguresOfAll) {
     EXPECT_EQ(textAt(page, "postItemList.99.title"), "problem 51");
     EXPECT_FALSE(widgetAt(page, "NextProblem").visible()) << "the list holds no more";
 
-    // Another poster's page counts the published ones alone.
-    server->execute("UPDATE problems SET generate_id = 'someone'");
-    OtherPageManager::selectUserProblem.generate_id = "someone";
-    auto& other = World::add<OtherPageManager>();
-    settle();
-    EXPECT_EQ(textAt(other, "postCountText"), "349");
-    EXPECT_EQ(textAt(other, "goodCountText"), "698");
+    // Another poster's page counts the goods of the published ones alone, also when the poster is the player, whose
+    // drafts come with the list.
+    const struct {
+        std::string poster;
+        const char* count;
+    } posters[]{{Utility::GenerateId(), "350"}, {"someone", "349"}};
+    for (const auto& [poster, count] : posters) {
+        server->execute("UPDATE problems SET generate_id = '" + poster + "'");
+        OtherPageManager::selectUserProblem.generate_id = poster;
+        auto& other = World::addNamed<OtherPageManager>("OtherPage of " + poster);
+        settle();
+        EXPECT_EQ(textAt(other, "postCountText"), count) << poster;
+        EXPECT_EQ(textAt(other, "goodCountText"), "698") << poster;
+    }
 }
 
 }  // namespace

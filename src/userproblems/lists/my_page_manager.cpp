@@ -24,7 +24,7 @@ void MyPageManager::showPosts(const QB::UserProblemJson& reply) {
     userProblemList.assign(problems.rbegin(), problems.rend());
     buildPage();
 
-    const int goods = goodTotal(reply, problems);
+    const int goods = goodTotal(reply.good_total, problems);
     const int gain = goods - std::max(0, SaveData::MyPageGoodCount.get());
     summary.write(postCount(reply), goods);
     goodAddObj.setVisible(gain > 0);
