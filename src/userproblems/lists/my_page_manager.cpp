@@ -22,6 +22,7 @@ void MyPageManager::onStart() {
 void MyPageManager::showPosts(const QB::UserProblemJson& reply) {
     const Problems& problems = reply.userProblemList;
     userProblemList.assign(problems.rbegin(), problems.rend());
+    olderLeftOut = leavesOutOlder(reply);
     buildPage();
 
     const int goods = goodTotal(reply.good_total, problems);
@@ -43,6 +44,7 @@ void MyPageManager::buildPage() {
             problem, [this, problem] { ItemSelectProblem(problem); }, commentDialog);
     }
     nextButton.setVisible(count > end);
+    olderProblems.setVisible(olderLeftOut && count <= end);
 }
 
 void MyPageManager::NextProblem() {

@@ -23,4 +23,5 @@ void OtherPageManager::showPosts(const QB::UserProblemJson& reply) {
     for (const QB::UserProblemDto& problem : published) postItemList.add(problem, solving(problem));
     // The player's own drafts come when the poster is the player, but are neither shown nor counted here.
     summary.write(postCount(reply), goodTotal(reply.published_good_total, published));
+    olderProblems.setVisible(leavesOutOlder(reply));
 }

@@ -39,6 +39,10 @@ std::size_t postCount(const QB::UserProblemJson& reply) {
     return reply.post_count ? static_cast<std::size_t>(std::max(0, *reply.post_count)) : reply.userProblemList.size();
 }
 
+bool leavesOutOlder(const QB::UserProblemJson& reply) {
+    return postCount(reply) > reply.userProblemList.size();
+}
+
 int goodTotal(const std::optional<int>& sent, const Problems& counted) {
     return sent ? std::max(0, *sent) : totalGoods(counted);
 }

@@ -57,4 +57,6 @@ int totalGoods(const Problems& problems);
 /// A poster's problems, and goods, as the server counts them where its list holds only the newest: `sent` is the total
 /// of the reply that counts the goods wanted. Else those of the list, and the goods of `counted`.
 std::size_t postCount(const QB::UserProblemJson& reply);
+/// Whether the server left out older problems of the poster than those it sent.
+bool leavesOutOlder(const QB::UserProblemJson& reply);
 int goodTotal(const std::optional<int>& sent, const Problems& counted);
