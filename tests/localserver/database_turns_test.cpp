@@ -95,9 +95,11 @@ TEST_F(DatabaseTurns, ReadsRunBesideOneAnotherAndBesideTheWrite) {
 }
 
 TEST_F(DatabaseTurns, AStatementThatWouldWriteInAReadChangesNothingAndSaysSo) {
-    for (const std::filesystem::path& where : {file, std::filesystem::path()}) {
+    // A database in memory may be named as SQLite names it; every thread reads the one that was written.
+    for (const std::filesystem::path& where : {file, std::filesystem::path(), std::filesystem::path(":memory:")}) {
         Database database(where, {});
         fill(database);
+        EXPECT_EQ(std::async(std::launch::async, [&] { return rowsOf(database); }).get(), 1) << where;
         EXPECT_THROW(database.read([&] { database.run("INSERT INTO t VALUES (2)"); }), Backend::WriteInRead) << where;
         EXPECT_THROW(database.read([&] { database.runScript("DELETE FROM t"); }), Backend::WriteInRead) << where;
         EXPECT_EQ(rowsOf(database), 1) << where;

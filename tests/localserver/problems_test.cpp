@@ -64,6 +64,7 @@ TEST_F(ServerProblems, APostersListsHoldTheirNewestAndTheFiguresOfAll) {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
         "INSERT INTO poster_reports (generate_id, ng_name) SELECT '" +
         alice + "', i FROM n");
+    constexpr int PublishedGoods = 350 * 351 / 2 - 50 * (1 + 2 + 3 + 4 + 5 + 6 + 7);
     const struct {
         Sent sent;
         std::size_t count;
@@ -71,7 +72,7 @@ TEST_F(ServerProblems, APostersListsHoldTheirNewestAndTheFiguresOfAll) {
         const char* oldest;
     } askers[]{
         {Sent::Signed, 350, 350 * 351 / 2, "51"},
-        {Sent::AsIs, 343, 350 * 351 / 2 - 50 * (1 + 2 + 3 + 4 + 5 + 6 + 7), "44"},
+        {Sent::AsIs, 343, PublishedGoods, "44"},
     };
     for (const auto& [sent, count, goods, oldest] : askers) {
         const Pairs form{{"generate_id", alice}};
@@ -83,6 +84,7 @@ TEST_F(ServerProblems, APostersListsHoldTheirNewestAndTheFiguresOfAll) {
         EXPECT_EQ(reply["userProblemList"][299]["title"], sent == Sent::Signed ? "350" : "349");
         EXPECT_EQ(reply["post_count"], count);
         EXPECT_EQ(reply["good_total"], goods);
+        EXPECT_EQ(reply["published_good_total"], PublishedGoods) << "the drafts' goods are left out";
     }
     const Json reports = newer("UserProblemNGUserHistory/GetUserProblemNGUserHstList",
                                {{"generate_id", alice}})["userProblemNGUserHistoryList"];

@@ -139,6 +139,16 @@ TEST_F(MyPage, TheCommentPanelListsTheNewestAndSaysWhenThereAreOlderOnes) {
     }
 }
 
+TEST_F(MyPage, AWholeListSaysNothingOfOlderProblems) {
+    EXPECT_EQ(textAt(*page, "postItemList.0.title"), "頭金");
+    EXPECT_FALSE(widgetAt(*page, "olderProblems").visible());
+    OtherPageManager::selectUserProblem.generate_id = Utility::GenerateId();
+    auto& other = World::add<OtherPageManager>();
+    settle();
+    EXPECT_EQ(textAt(other, "postItemList.0.title"), "頭金");
+    EXPECT_FALSE(widgetAt(other, "olderProblems").visible());
+}
+
 /// A poster of more problems than their list holds: it brings the newest, and the figures of all of them.
 class BusyPoster : public LiveServerTest {
 protected:
@@ -160,20 +170,30 @@ TEST_F(BusyPoster, ThePagesShowTheNewestThatTheServerSendsAndTheFiguresOfAll) {
     for (const char* last : {"problem 251", "problem 151"}) {
         EXPECT_EQ(textAt(page, "postItemList.99.title"), last);
         EXPECT_TRUE(widgetAt(page, "NextProblem").visible());
+        EXPECT_FALSE(widgetAt(page, "olderProblems").visible()) << "said below the last page";
         page.NextProblem();
         settle();
     }
     EXPECT_EQ(widgetAt(page, "postItemList").widgets().size(), 100u);
     EXPECT_EQ(textAt(page, "postItemList.99.title"), "problem 51");
     EXPECT_FALSE(widgetAt(page, "NextProblem").visible()) << "the list holds no more";
+    EXPECT_TRUE(widgetAt(page, "olderProblems").visible()) << "older ones are left out";
 
-    // Another poster's page counts the published ones alone.
-    server->execute("UPDATE problems SET generate_id = 'someone'");
-    OtherPageManager::selectUserProblem.generate_id = "someone";
-    auto& other = World::add<OtherPageManager>();
-    settle();
-    EXPECT_EQ(textAt(other, "postCountText"), "349");
-    EXPECT_EQ(textAt(other, "goodCountText"), "698");
+    // Another poster's page counts the goods of the published ones alone, also when the poster is the player, whose
+    // drafts come with the list.
+    const struct {
+        std::string poster;
+        const char* count;
+    } posters[]{{Utility::GenerateId(), "350"}, {"someone", "349"}};
+    for (const auto& [poster, count] : posters) {
+        server->execute("UPDATE problems SET generate_id = '" + poster + "'");
+        OtherPageManager::selectUserProblem.generate_id = poster;
+        auto& other = World::addNamed<OtherPageManager>("OtherPage of " + poster);
+        settle();
+        EXPECT_EQ(textAt(other, "postCountText"), count) << poster;
+        EXPECT_EQ(textAt(other, "goodCountText"), "698") << poster;
+        EXPECT_TRUE(widgetAt(other, "olderProblems").visible()) << poster;
+    }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ Page {
         }
         Figure { caption: texts.postedSolvedCount; value: ui.challengeCountText }
     }
-    ProblemList { model: ui.postItemList; nextPage: ui.NextProblem; emptyText: texts.postedNoOwn }
+    ProblemList { model: ui.postItemList; nextPage: ui.NextProblem; olderNote: ui.olderProblems; emptyText: texts.postedNoOwn }
 
     overlays: [
         ModalDialog {

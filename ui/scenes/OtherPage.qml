@@ -21,5 +21,5 @@ Page {
         Figure { caption: texts.postedPosts; value: ui.postCountText }
         Figure { caption: texts.postedGoods; value: ui.goodCountText; ink: Theme.gold }
     }
-    ProblemList { model: ui.postItemList }
+    ProblemList { model: ui.postItemList; olderNote: ui.olderProblems }
 }

@@ -24,6 +24,14 @@ constexpr int BusyTimeoutMs = 2000;
 /// Opening waits longer, since giving up there keeps the server from starting.
 constexpr int OpeningBusyTimeoutMs = 5000;
 
+/// SQLite's name for a database in memory, which each connection that opens it is given anew: the server keeps such
+/// a database as it keeps one without a name, on its one connection.
+constexpr const char* InMemoryName = ":memory:";
+
+fs::path fileOrInMemory(const fs::path& file) {
+    return file == InMemoryName ? fs::path() : file;
+}
+
 bool standsThere(const fs::path& file) {
     std::error_code error;
     return fs::exists(fs::symlink_status(file, error));
@@ -47,7 +55,7 @@ void requireUsable(const fs::path& file) {
 
 std::unique_ptr<SQLite::Database> open(const fs::path& file) {
     requireUsable(file);
-    return std::make_unique<SQLite::Database>(file.empty() ? ":memory:" : file.string(),
+    return std::make_unique<SQLite::Database>(file.empty() ? InMemoryName : file.string(),
                                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
                                               OpeningBusyTimeoutMs);
 }
@@ -143,9 +151,9 @@ private:
 thread_local const Database::Scope* Database::Scope::innermost = nullptr;
 
 Database::Database(const fs::path& file, const std::vector<fs::path>& creationScripts, bool checkWhole)
-    : file_(file), checkWhole_(checkWhole) {
+    : file_(fileOrInMemory(file)), checkWhole_(checkWhole) {
     opening([&] {
-        connection = open(file);
+        connection = open(file_);
         sqlite3_preupdate_hook(connection->getHandle(), countAdded, &rowsAdded_);
         const Scope scope(*this, *connection, true);
         // A commit is in the log before it is acknowledged, so it survives a kill without a wait for the disk.
@@ -184,7 +192,7 @@ void Database::opening(const std::function<void()>& work) {
 
 void Database::fail(const SQLite::Exception& fault, const SQLite::Database* at) const {
     if (!at) at = connection.get();
-    const std::string what = (file_.empty() ? ":memory:" : file_.string()) + ": " + fault.what();
+    const std::string what = (file_.empty() ? InMemoryName : file_.string()) + ": " + fault.what();
     switch (fault.getErrorCode() & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:

@@ -39,7 +39,8 @@ public:
 /// std::runtime_error. The log of commits (WAL) lets reads run beside one another and beside the one write.
 class Database {
 public:
-    /// Opens the file, or a database in memory when the path is empty. A new one is filled by the scripts. Throws
+    /// Opens the file, or a database in memory when the path is empty or ":memory:". A new one is filled by the
+    /// scripts. Throws
     /// DamagedFile for a file that is no database, and with `checkWhole` also for one damaged anywhere within;
     /// UnusableFile when the file cannot be used for a reason that is not in it (see `opening`).
     Database(const std::filesystem::path& file, const std::vector<std::filesystem::path>& creationScripts,

@@ -47,8 +47,9 @@ Json newest(const Call& call) {
 /// 400 KB however many they have posted.
 constexpr int PosterListLength = 300;
 
-/// A poster's newest problems, oldest first, with the count and the goods of all of them, which the game shows. Their
-/// drafts are theirs alone, so only a request with their secret sees them.
+/// A poster's newest problems, oldest first, with the count and the goods of all of them, which the player's page
+/// shows, and the goods of the published ones, which another poster's page shows also when it is the player's own.
+/// Their drafts are theirs alone, so only a request with their secret sees them.
 Json ofPoster(const Call& call) {
     const std::string poster = call.form.text("generate_id");
     const std::string shown =
@@ -56,9 +57,11 @@ Json ofPoster(const Call& call) {
     Json reply =
         listOf(call, selectProblems() + "WHERE id IN (SELECT id" + shown + " ORDER BY id DESC LIMIT ?) ORDER BY id",
                {poster, PosterListLength});
-    reply.update(call.db.rows(
-        "SELECT count(*) AS post_count, min(coalesce(sum(good_count), 0), 2147483647) AS good_total" + shown,
-        {poster})[0]);
+    reply.update(
+        call.db.rows("SELECT count(*) AS post_count, min(coalesce(sum(good_count), 0), 2147483647) AS good_total, "
+                     "min(coalesce(sum(iif(active = 1, good_count, 0)), 0), 2147483647) AS published_good_total" +
+                         shown,
+                     {poster})[0]);
     return reply;
 }
 

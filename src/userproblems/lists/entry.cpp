@@ -26,7 +26,7 @@ void TitleNewMark::onStart() {
 }
 
 void GoodBadge::count(const QB::UserProblemJson& ownProblems) {
-    const int total = goodTotal(ownProblems, ownProblems.userProblemList);
+    const int total = goodTotal(ownProblems.good_total, ownProblems.userProblemList);
     const int seen = std::max(0, SaveData::MyPageGoodCount.get());
     goodIconText.text = std::to_string(total - seen);
     setVisible(total > seen);

@@ -22,9 +22,10 @@ void MyPageManager::onStart() {
 void MyPageManager::showPosts(const QB::UserProblemJson& reply) {
     const Problems& problems = reply.userProblemList;
     userProblemList.assign(problems.rbegin(), problems.rend());
+    olderLeftOut = leavesOutOlder(reply);
     buildPage();
 
-    const int goods = goodTotal(reply, problems);
+    const int goods = goodTotal(reply.good_total, problems);
     const int gain = goods - std::max(0, SaveData::MyPageGoodCount.get());
     summary.write(postCount(reply), goods);
     goodAddObj.setVisible(gain > 0);
@@ -43,6 +44,7 @@ void MyPageManager::buildPage() {
             problem, [this, problem] { ItemSelectProblem(problem); }, commentDialog);
     }
     nextButton.setVisible(count > end);
+    olderProblems.setVisible(olderLeftOut && count <= end);
 }
 
 void MyPageManager::NextProblem() {

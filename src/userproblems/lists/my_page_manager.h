@@ -47,6 +47,9 @@ private:
     CommentManager commentDialog{*this};
     FetchedList<MyPostItem> postItemList;
     Button nextButton{*this, "NextProblem", [this] { NextProblem(); }, hidden};
+    /// Says, below the last page, that older problems than those listed are left out.
+    Panel olderProblems{*this, "olderProblems", hidden};
+    bool olderLeftOut = false;
 
     Dialog selectDialog{*this, "selectDialog"};
     Label selectedTitle{selectDialog, "selectedTitle"};

@@ -21,5 +21,7 @@ void OtherPageManager::showPosts(const QB::UserProblemJson& reply) {
     Problems published(problems.rbegin(), problems.rend());
     std::erase_if(published, [](const auto& problem) { return problem.active != QB::UserProblemDto::published; });
     for (const QB::UserProblemDto& problem : published) postItemList.add(problem, solving(problem));
-    summary.write(postCount(reply), goodTotal(reply, published));
+    // The player's own drafts come when the poster is the player, but are neither shown nor counted here.
+    summary.write(postCount(reply), goodTotal(reply.published_good_total, published));
+    olderProblems.setVisible(leavesOutOlder(reply));
 }

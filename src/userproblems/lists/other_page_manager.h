@@ -18,4 +18,6 @@ private:
 
     PosterSummary summary{*this};
     FetchedList<OtherPostItem> postItemList;
+    /// Says that older problems than those listed are left out.
+    Panel olderProblems{*this, "olderProblems", hidden};
 };

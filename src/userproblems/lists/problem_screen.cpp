@@ -39,8 +39,12 @@ std::size_t postCount(const QB::UserProblemJson& reply) {
     return reply.post_count ? static_cast<std::size_t>(std::max(0, *reply.post_count)) : reply.userProblemList.size();
 }
 
-int goodTotal(const QB::UserProblemJson& reply, const Problems& counted) {
-    return reply.good_total ? std::max(0, *reply.good_total) : totalGoods(counted);
+bool leavesOutOlder(const QB::UserProblemJson& reply) {
+    return postCount(reply) > reply.userProblemList.size();
+}
+
+int goodTotal(const std::optional<int>& sent, const Problems& counted) {
+    return sent ? std::max(0, *sent) : totalGoods(counted);
 }
 
 int totalGoods(const Problems& problems) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/component.h"
 #include "shell/scene_name.h"
 #include "userproblems/fetched_list.h"
@@ -52,7 +54,9 @@ void requestNewestProblems(int page, ProblemsCallback success, Action failure);
 
 int totalGoods(const Problems& problems);
 
-/// A poster's problems and their goods, as the server counts them where its list holds only the newest; else those of
-/// the list, and the goods of `counted`.
+/// A poster's problems, and goods, as the server counts them where its list holds only the newest: `sent` is the total
+/// of the reply that counts the goods wanted. Else those of the list, and the goods of `counted`.
 std::size_t postCount(const QB::UserProblemJson& reply);
-int goodTotal(const QB::UserProblemJson& reply, const Problems& counted);
+/// Whether the server left out older problems of the poster than those it sent.
+bool leavesOutOlder(const QB::UserProblemJson& reply);
+int goodTotal(const std::optional<int>& sent, const Problems& counted);
