@@ -10,6 +10,8 @@
 void GameMoveController::setUp() {
     selectNode = nullptr;
     lastOute.clear();
+    maxOuteCount = {};
+    outeCountsBefore.clear();
     GameControllerBase::setUp();
     situationLog.assign(maxTurn + 1, 0);
     gameStartTime = Clock::now();

@@ -31,6 +31,7 @@ public:
     }
 
     using GameMoveController::computer;
+    using GameMoveController::maxOuteCount;
     using GameMoveController::maxTurn;
     using GameMoveController::recordSaver;
     int movesAtEnd = 0;
@@ -165,6 +166,21 @@ TEST_F(Game, AnUndoneMoveIsNoLongerCounted) {
     move(72, 82);
     EXPECT_EQ(screen->movesAtEnd, 12);
     EXPECT_EQ(property(screen->endDialog, "result"), drawn);
+}
+
+TEST_F(Game, AnUndoTakesBackTheChecksInARowThatItsMoveCounted) {
+    // Black's dragon checks, White's king steps aside, and the dragon checks again.
+    start("4k4/9/9/9/6+R2/9/1g7/9/K8 b g");
+    move(35, 31);
+    move(51, 52);
+    move(31, 22);
+    EXPECT_EQ(screen->maxOuteCount, (std::array{2, 0}));
+    screen->Matta();
+    wait(1);
+    ASSERT_EQ(screen->gameTurn(), 2);
+    EXPECT_EQ(screen->maxOuteCount, (std::array{1, 0}));
+    move(31, 22);
+    EXPECT_EQ(screen->maxOuteCount, (std::array{2, 0}));
 }
 
 TEST_F(Game, TheMoveAfterTheLimitDraws) {
