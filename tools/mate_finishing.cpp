@@ -11,6 +11,7 @@
 
 #include "engine/ai/ai2.h"
 #include "engine/book/sfen_util.h"
+#include "engine/core/game_program.h"
 #include "engine/devtools/counted_game.h"
 #include "engine/devtools/self_play.h"
 #include "engine/mate/pns_solver.h"
@@ -86,7 +87,7 @@ Finish finish(const Contestant& contestant, const GivenPosition& given, int move
         }
         Te te =
             game.sengo == attacker ? player->thinkNow(game.position) : furthestOff(solver, game.position, game.sengo);
-        if (te.isEmpty() || game.play(te) != Repetition::Verdict::goesOn) break;
+        if (te.isEmpty() || game.play(te) != Repetition::Verdict::goesOn || drawnByMoveLimit(game.movesPlayed)) break;
     }
     for (const auto& [key, count] : game.occurrences.counts()) result.repeated += count > 1 ? 1 : 0;
     return result;

@@ -46,7 +46,7 @@ SelfPlayGame playGame(Contestant sente, Contestant gote, std::uint64_t seed, con
 
     SelfPlayGame game;
     // The move past the limit is played, and the repetition rule judges it before the limit does, as on the board.
-    for (int ply = 0; ply <= options.maxMoves; ++ply) {
+    for (int ply = 0;; ++ply) {
         const int side = counted.sengo;
         Te te = counted.movesPlayed < 0 ? options.opening[ply] : players[side]->thinkNow(counted.position);
         if (te.isEmpty()) {
@@ -65,7 +65,7 @@ SelfPlayGame playGame(Contestant sente, Contestant gote, std::uint64_t seed, con
             game.ending = GameEnding::perpetualCheck;
             break;
         }
-        if (ply == options.maxMoves) break;
+        if (drawnByMoveLimit(ply + 1, options.maxMoves)) break;
     }
     return game;
 }

@@ -59,7 +59,7 @@ void GameMoveController::Move(Te te) {
     te = record(te);
     LastOuteUpdate();
     SennchiteCheck(te);
-    if (gameTurn() > maxTurn) {
+    if (drawnByMoveLimit(GetFullGameTurn(), maxTurn)) {
         GameEnd(nobody, false, false);
         return;
     }
