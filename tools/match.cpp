@@ -130,9 +130,7 @@ void runThink(const Invocation& call) {
         // As in a game, the player decides where the book knows nothing, or where the rule would end the game.
         if (lines.empty() ||
             Repetition::verdictOfMove(game.occurrences, game.position, game.sengo, te) != Repetition::Verdict::goesOn) {
-            const std::unique_ptr<AIBase> player = makePlayer(contestant, game.sengo, game);
-            player->bookManager = &book;
-            te = player->thinkNow(game.position);
+            te = makePlayer(contestant, game.sengo)->thinkNow(game.position, &game, &book).move;
         }
         call.out << (te.isEmpty() ? "resign" : SfenUtil::moveText(te)) << '\n' << std::flush;
     }

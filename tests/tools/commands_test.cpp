@@ -145,12 +145,10 @@ std::string asInAGame(int level, std::string_view sfen, int movesPlayed, std::st
     }
     const OpeningBookManager book;
     AIFactory& factory = World::add<AIFactory>();
-    factory.gameControllerBase = &game;
-    factory.bookManager = &book;
 
     AIBase* player = factory.Create(static_cast<PlayerType>(level), game.sengo);
     Random::seed(thinkSeed);
-    const Te te = player->thinkNow(game.position);
+    const Te te = player->thinkNow(game.position, &game, &book).move;
     World::clear();
     return te.isEmpty() ? "resign" : SfenUtil::moveText(te);
 }

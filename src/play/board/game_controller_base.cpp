@@ -131,7 +131,7 @@ void GameControllerBase::HintMarkSet(Pos fr, Pos to, const Te& te) {
 
 int GameControllerBase::evaluation() {
     if (!forSituationAI) forSituationAI = sceneService<AIFactory>().GetSituationAI();
-    const int value = forSituationAI->Evaluate(sideToMove(), gameProgram.kyokumen);
+    const int value = forSituationAI->Evaluate(sideToMove(), gameProgram.kyokumen, this);
     return sideToMove() == 0 ? value : -value;
 }
 

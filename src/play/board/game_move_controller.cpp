@@ -92,7 +92,6 @@ void GameMoveController::NextTurnStart() {
     } else {
         putDown();
         if (!aiTable[sideToMove()]) AI_SetUp();
-        aiTable[sideToMove()]->InitializeBestTe();
         computerTurn = startRoutine(AI_Think(*aiTable[sideToMove()]));
     }
     MattaTextSet();
@@ -109,7 +108,7 @@ Routine GameMoveController::AI_Think(AIBase& ai) {
     constexpr double fullMeterSeconds = 0.1;
     thinking = true;
     co_await seconds(turnInterbalTime);
-    const Te te = co_await computer.chooseMove(ai, gameProgram.kyokumen, sideToMove(), GetFullGameTurn());
+    const Te te = co_await computer.chooseMove(ai, gameProgram.kyokumen, *this);
     thinking = false;
     if (!gameEnd) Move(te);
     co_await seconds(fullMeterSeconds);

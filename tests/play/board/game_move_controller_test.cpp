@@ -287,7 +287,7 @@ const std::pair<int, int> dragonChecks[] = {{35, 31}, {51, 52}, {31, 22}, {52, 5
 TEST_F(Game, ItsComputerPlayersSeeItsRepetitions) {
     const auto chosen = [this] {
         AIBase& player = *sceneService<AIFactory>().Create(PlayerType::Cpu13, screen->sideToMove());
-        return SfenUtil::moveText(player.thinkNow(screen->gameProgram.kyokumen));
+        return SfenUtil::moveText(player.thinkNow(screen->gameProgram.kyokumen, screen).move);
     };
     start(perpetualFrom);
     for (int played = 0; played < 12; ++played) {
