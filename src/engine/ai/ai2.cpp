@@ -20,12 +20,12 @@ constexpr int mateNodesPerNode = 8;
 /// The search looks at its budget only between the moves of nodes at least this far above the leaves. It may pause
 /// anywhere, but a budget cuts it at the same points however its frames fall.
 constexpr int budgetLookPlies = 3;
-/// Row 0 is level 1 (`Cpu1`), row 12 level 13; level 0 is the random player. From level 4 up each row was chosen by
-/// games against the row below. Depth gives the largest steps and width, up to about the number of sensible moves, the
-/// steps between; from depth 5 the mate search looks two plies further.
+/// Row 0 is level 1 (`Cpu1`), row 12 level 13; level 0 is the random player. Level 2 and each level from 4 up was
+/// chosen by games against the row below. Depth gives the largest steps and width, up to about the number of sensible
+/// moves, the steps between; from depth 5 the mate search looks two plies further.
 constexpr std::array<Level, 13> levels{{
     {10, 1, 500, 1},
-    {100, 1, 100, 1},
+    {10, 2, 100, 1},
     {10, 3, 100, 1},
     {70, 3, 40, 3},
     {35, 4, 40, 3},
