@@ -47,9 +47,9 @@ protected:
 
     MoveScorer scorerFor(const Kyokumen& k) const { return {k, *KP}; }
     MoveScorer scorerFor(const Kyokumen& k, const ScoreTerms& terms) const { return {k, *KP, terms}; }
-    /// The half-width of the noise at this point of the game being thought about.
-    int currentNoise() const { return noiseIn(game()); }
+    /// The half-width of the noise at this point of `game`, or of the game being thought about.
     int noiseIn(const GameTurnSource* game) const;
+    int currentNoise() const { return noiseIn(game()); }
     static int withNoise(int score, int noise);
     /// `score`, the value after `te`, plus what the capture-exchange that `te` starts changes. Fills in `capure`.
     int afterExchange(int sengo, Te& te, int score, Kyokumen& k) const;

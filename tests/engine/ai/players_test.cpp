@@ -332,11 +332,11 @@ TEST_F(Players, APlayerAheadTakesNoDrawByRepetitionWhileAnotherMoveKeepsItsAdvan
 }
 
 TEST_F(Players, APlayerAheadTurnsDownADrawByRepetitionThatItSearchesAfterABetterMove) {
-    // Black, a gold ahead but with no mate, lets the kings step aside and back; its king's step away from home would
-    // end the game drawn. Other moves look better at first sight, so they are searched before the king's step.
+    // Black, a gold ahead but with no mate, lets the kings step aside and back; its king's step back would end the
+    // game drawn. Moves that look better at first sight are searched before it, and at the narrow levels none after.
     const CountedGame repeated =
-        gameAfter("4k4/9/9/9/9/9/9/5K3/9 w G", times(2, "5a4a 4h5i 4a5a 5i4h") + "5a4a 4h5i 4a5a");
-    const Te draw = moveJudged(repeated, "5i4h", Repetition::Verdict::draw);
+        gameAfter("4k4/9/9/9/9/9/4K4/9/9 w G", times(2, "5a4a 5g5f 4a5a 5f5g") + "5a4a 5g5f 4a5a");
+    const Te draw = moveJudged(repeated, "5f5g", Repetition::Verdict::draw);
     for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
         const PlayerType type{strength};
         const auto [chosen, value] = factory.Create(type, repeated.sengo)->thinkNow(repeated.position, &repeated);
