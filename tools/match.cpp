@@ -9,6 +9,7 @@
 
 #include "engine/book/opening_book_manager.h"
 #include "engine/book/sfen_util.h"
+#include "engine/core/game_program.h"
 #include "engine/core/repetition.h"
 #include "engine/devtools/counted_game.h"
 #include "runtime/random.h"
@@ -41,6 +42,9 @@ std::string gameLine(const SelfPlayGame& game) {
     for (const Te& te : game.moves) line += ' ' + SfenUtil::moveText(te);
     return line;
 }
+
+/// How the move limit ends a game, in the words of `think`'s refusal.
+const std::string limitText = "drawn at the limit of " + std::to_string(gameMoveLimit) + " moves";
 
 /// What the repetition rule made of a move of `mover`'s that ended the game, in the words of the games file.
 std::string verdictText(Repetition::Verdict verdict, int mover) {
@@ -102,16 +106,20 @@ void runThink(const Invocation& call) {
         }
         if (!word.empty() && word != "moves") throw CommandError("malformed line: \"" + line + '"');
         CountedGame game(given.kyokumen, given.sengo, movesPlayed);
+        const auto refuseEnded = [&](const std::string& where, std::string_view how) {
+            throw CommandError("the game has ended" + where + ", move " + std::to_string(game.movesPlayed) + ", " +
+                               std::string(how) + ", in \"" + line + '"');
+        };
+        if (drawnByMoveLimit(game.movesPlayed)) refuseEnded("", limitText);
         for (std::string text; fields >> text;) {
             const std::vector<Te> legal = game.position.legalMoves(game.sengo);
             const auto te = std::ranges::find(legal, text, SfenUtil::moveText);
             if (te == legal.end()) throw CommandError("move \"" + text + "\" is not legal in \"" + line + '"');
             Te played = *te;
             const int mover = game.sengo;
-            if (const Repetition::Verdict verdict = game.play(played); verdict != Repetition::Verdict::goesOn) {
-                throw CommandError("the game has ended at \"" + text + "\", move " + std::to_string(game.movesPlayed) +
-                                   ", " + verdictText(verdict, mover) + ", in \"" + line + '"');
-            }
+            const Repetition::Verdict verdict = game.play(played);
+            if (verdict != Repetition::Verdict::goesOn) refuseEnded(" at \"" + text + '"', verdictText(verdict, mover));
+            if (drawnByMoveLimit(game.movesPlayed)) refuseEnded(" at \"" + text + '"', limitText);
         }
 
         Random::seed(thinkSeed);
@@ -122,9 +130,7 @@ void runThink(const Invocation& call) {
         // As in a game, the player decides where the book knows nothing, or where the rule would end the game.
         if (lines.empty() ||
             Repetition::verdictOfMove(game.occurrences, game.position, game.sengo, te) != Repetition::Verdict::goesOn) {
-            const std::unique_ptr<AIBase> player = makePlayer(contestant, game.sengo, game);
-            player->bookManager = &book;
-            te = player->thinkNow(game.position);
+            te = makePlayer(contestant, game.sengo)->thinkNow(game.position, &game, &book).move;
         }
         call.out << (te.isEmpty() ? "resign" : SfenUtil::moveText(te)) << '\n' << std::flush;
     }

@@ -11,6 +11,7 @@
 
 #include "engine/ai/ai2.h"
 #include "engine/book/sfen_util.h"
+#include "engine/core/game_program.h"
 #include "engine/devtools/counted_game.h"
 #include "engine/devtools/self_play.h"
 #include "engine/mate/pns_solver.h"
@@ -74,7 +75,7 @@ Finish finish(const Contestant& contestant, const GivenPosition& given, int move
     CountedGame game(given.kyokumen, given.sengo, movesPlayed);
     const int attacker = given.sengo;
     Finish result{.shortest = shortestMate(solver, game.position, attacker, longestMate)};
-    const std::unique_ptr<AIBase> player = makePlayer(contestant, attacker, game);
+    const std::unique_ptr<AIBase> player = makePlayer(contestant, attacker);
     if (const auto* searcher = dynamic_cast<const AI2*>(player.get())) result.looksFor = searcher->checkmateDepthMax;
 
     Random::seed(thinkSeed);
@@ -84,9 +85,9 @@ Finish finish(const Contestant& contestant, const GivenPosition& given, int move
             result.plies = ply;
             break;
         }
-        Te te =
-            game.sengo == attacker ? player->thinkNow(game.position) : furthestOff(solver, game.position, game.sengo);
-        if (te.isEmpty() || game.play(te) != Repetition::Verdict::goesOn) break;
+        Te te = game.sengo == attacker ? player->thinkNow(game.position, &game).move
+                                       : furthestOff(solver, game.position, game.sengo);
+        if (te.isEmpty() || game.play(te) != Repetition::Verdict::goesOn || drawnByMoveLimit(game.movesPlayed)) break;
     }
     for (const auto& [key, count] : game.occurrences.counts()) result.repeated += count > 1 ? 1 : 0;
     return result;

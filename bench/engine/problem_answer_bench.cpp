@@ -46,7 +46,7 @@ void addTurns(const Screen& screen, const Turn& start, bool everyCheck, std::vec
     const auto defended = [&](Turn turn, const Te& check) -> std::optional<Turn> {
         turn.position.Move(turn.attacker, check);
         if (turn.left < 3 || !turn.position.hasLegalMove(1 - turn.attacker)) return std::nullopt;
-        turn.position.Move(1 - turn.attacker, defender.thinkNow(turn.position));
+        turn.position.Move(1 - turn.attacker, defender.thinkNow(turn.position).move);
         turn.left -= 2;
         return turn;
     };

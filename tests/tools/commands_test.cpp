@@ -165,12 +165,10 @@ std::string asInAGame(int level, std::string_view sfen, int movesPlayed, std::st
     }
     const OpeningBookManager book;
     AIFactory& factory = World::add<AIFactory>();
-    factory.gameControllerBase = &game;
-    factory.bookManager = &book;
 
     AIBase* player = factory.Create(static_cast<PlayerType>(level), game.sengo);
     Random::seed(thinkSeed);
-    const Te te = player->thinkNow(game.position);
+    const Te te = player->thinkNow(game.position, &game, &book).move;
     World::clear();
     return te.isEmpty() ? "resign" : SfenUtil::moveText(te);
 }
@@ -231,6 +229,28 @@ TEST(Commands, EveryLevelThinksAsInAGame) {
                 << "Cpu" << level << " at " << position << " move " << moveNumber.value_or(1) << " moves " << moves;
         }
         EXPECT_EQ(run({{"think", "Cpu" + std::to_string(level)}, input}).out, outcome.out) << level;
+    }
+}
+
+TEST(Commands, ThinkRefusesAGameThatTheMoveLimitHasDrawn) {
+    const std::string start = "lnsgkgsnl/1r5b1/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL b - ";
+    // The move number is that of the move to be played; the move past the limit is played, and draws.
+    const struct {
+        std::string line;
+        std::string refusal;
+    } cases[] = {
+        {"1001", ""},
+        {"1000 moves 7g7f", ""},
+        {"1002", "the game has ended, move 1001, drawn at the limit of 1000 moves"},
+        {"1000 moves 7g7f 3c3d", "the game has ended at \"3c3d\", move 1001, drawn at the limit of 1000 moves"},
+        {"1001 moves 7g7f 3c3d", "the game has ended at \"7g7f\", move 1001, drawn at the limit of 1000 moves"},
+    };
+    OpeningBookManager::loadNow(JousekiData::shipped());
+    for (const auto& [line, refusal] : cases) {
+        const Outcome outcome = run({{"think", "Cpu1"}, start + line});
+        EXPECT_EQ(outcome.status != 0, !refusal.empty()) << line;
+        EXPECT_EQ(outcome.out.empty(), !refusal.empty()) << line;
+        EXPECT_THAT(outcome.errors, testing::HasSubstr(refusal)) << line;
     }
 }
 

@@ -84,7 +84,7 @@ Te expectTheDefenderLoses(Turn problem, int length) {
     defender.Init(0, 1 - attacker);
     for (int left = length; left > 0 && solver.ComputeCheckmate(attacker, position, left) > 0; left -= 2) {
         position.Move(attacker, solver.firstTe);
-        const Te reply = defender.thinkNow(position);
+        const Te reply = defender.thinkNow(position).move;
         if (reply.isEmpty()) return solver.firstTe;
         position.Move(1 - attacker, reply);
     }

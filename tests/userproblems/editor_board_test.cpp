@@ -65,6 +65,8 @@ TEST_F(EditorBoard, JudgesARepetitionByEveryMoveSinceTheFirstOccurrenceCountingT
         // It checks with every other move, the last among them.
         {{7776, 5354, 8833, 5152}, {3334, 5251, 3433, 5152}, 2, {3334, 5251, 3433}, draw},
         {{}, {2838, 8272, 3828, 7282}, 3, {}, draw},
+        // Black's rook alone steps aside and back, checking nobody: White, who made no move, gave no check either.
+        {{}, {2838, 3828}, 3, {2838}, draw},
     };
     for (const auto& game : games) {
         start();

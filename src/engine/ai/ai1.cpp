@@ -25,38 +25,35 @@ void AI1::Configure(int aiLevel) {
     evaluationNoise = levels[aiLevel].evaluationNoise;
 }
 
-int AI1::Evaluate(int sengo, const Kyokumen& k) const {
-    return withNoise(forSide(sengo, EvaluateKomawari(k) + EvaluateLayout(k)), currentNoise());
+int AI1::Evaluate(int sengo, const Kyokumen& k, const GameTurnSource* game) const {
+    return withNoise(forSide(sengo, EvaluateKomawari(k) + EvaluateLayout(k)), noiseIn(game));
 }
 
-int AI1::currentNoise() const {
-    return gameControllerBase && gameControllerBase->GetFullGameTurn() <= lastNoisyTurn ? evaluationNoise : 0;
+int AI1::noiseIn(const GameTurnSource* game) const {
+    return game && game->GetFullGameTurn() <= lastNoisyTurn ? evaluationNoise : 0;
 }
 
 int AI1::withNoise(int score, int noise) {
     return noise == 0 ? score : score + Random::range(-noise, noise + 1);
 }
 
-Routine AI1::DetermineMove() {
+RoutineOf<Choice> AI1::DetermineMove() {
     progressRate = 0;
-    co_await DetermineMove(depthMax, kyokumen, turn);
+    const Choice choice = co_await AlphaBeta(turn, depthMax, -INFINITE, INFINITE, kyokumen);
     progressRate = fullProgress;
+    co_return choice;
 }
 
-Routine AI1::DetermineMove(int depthMax, Kyokumen position, int sengo) {
-    kyokumen = position;
-    bestVal = co_await AlphaBeta(sengo, depthMax, -INFINITE, INFINITE, kyokumen);
-}
-
-RoutineOf<int> AI1::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
+RoutineOf<Choice> AI1::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
     const std::vector<Te> moves = k.legalMoves(sengo);
     const int count = static_cast<int>(moves.size());
-    int best = -INFINITE;
+    Choice best{{}, -INFINITE};
     for (int i = 0; i < count; ++i) {
         SetProgressRate(i, count);
         co_await nextFrame();
-        best = tryRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
-        if (best >= beta) break;
+        const int value = tryRootMove(moves[i], best.value, sengo, depthMax, alpha, beta, k);
+        if (value > best.value) best = {moves[i], value};
+        if (best.value >= beta) break;
     }
     co_return best;
 }
@@ -70,9 +67,7 @@ int AI1::AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int bet
 
 int AI1::tryRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
     const int value = searchMoves({&te, 1}, sengo, 0, depthMax, std::max(best, alpha), beta, k);
-    if (value <= best) return best;
-    bestTe = te;
-    return value;
+    return std::max(value, best);
 }
 
 int AI1::searchMoves(std::span<Te> moves, int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {

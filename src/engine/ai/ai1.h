@@ -13,8 +13,9 @@
 /// The evaluation, and a full-width alpha-beta player that searches one root move a frame.
 class AI1 : public AIBase, public CaptureExchange {
 public:
-    /// The score of `k` for `sengo`. Up to the tenth move of the game each call adds its own random noise.
-    int Evaluate(int sengo, const Kyokumen& k) const;
+    /// The score of `k` for `sengo`, in `game` (none: a game past its opening). Up to the game's tenth move each call
+    /// adds its own random noise.
+    int Evaluate(int sengo, const Kyokumen& k, const GameTurnSource* game = nullptr) const;
     /// The two terms of the score, for side 0.
     int EvaluateKomawari(const Kyokumen& k) const { return materialScore(k); }
     int EvaluateLayout(const Kyokumen& k) const { return layoutScore(k, *KP); }
@@ -31,23 +32,24 @@ public:
 
 protected:
     void Configure(int aiLevel) override;
-    Routine DetermineMove() override;
-    Routine DetermineMove(int depthMax, Kyokumen position, int sengo);
+    RoutineOf<Choice> DetermineMove() override;
 
-    /// The root: gives the value of `k` and keeps the best move so far in `bestTe`. Ties go to the earlier move.
-    virtual RoutineOf<int> AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
+    /// The root: the best move of `k` with its value. Ties go to the earlier move.
+    virtual RoutineOf<Choice> AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
     /// Fail-soft negamax at ply `depth`, which is 1 just below the root.
     virtual int AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
 
     /// The best value among `moves` of the node at ply `depth`. Fills in `capure` of those it tries.
     int searchMoves(std::span<Te> moves, int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
-    /// Searches one root move, and makes it `bestTe` if it beats `best`. Answers the new best value.
+    /// Searches one root move against `best`, the best value so far: answers its value where it beats `best`, and
+    /// otherwise `best`.
     int tryRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
 
     MoveScorer scorerFor(const Kyokumen& k) const { return {k, *KP}; }
     MoveScorer scorerFor(const Kyokumen& k, const ScoreTerms& terms) const { return {k, *KP, terms}; }
-    /// The half-width of the noise at this point of the game.
-    int currentNoise() const;
+    /// The half-width of the noise at this point of `game`, or of the game being thought about.
+    int noiseIn(const GameTurnSource* game) const;
+    int currentNoise() const { return noiseIn(game()); }
     static int withNoise(int score, int noise);
     /// `score`, the value after `te`, plus what the capture-exchange that `te` starts changes. Fills in `capure`.
     int afterExchange(int sengo, Te& te, int score, Kyokumen& k) const;

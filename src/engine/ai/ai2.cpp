@@ -20,12 +20,12 @@ constexpr int mateNodesPerNode = 8;
 /// The search looks at its budget only between the moves of nodes at least this far above the leaves. It may pause
 /// anywhere, but a budget cuts it at the same points however its frames fall.
 constexpr int budgetLookPlies = 3;
-/// Row 0 is level 1 (`Cpu1`), row 12 level 13; level 0 is the random player. From level 4 up each row was chosen by
-/// games against the row below. Depth gives the largest steps and width, up to about the number of sensible moves, the
-/// steps between; from depth 5 the mate search looks two plies further.
+/// Row 0 is level 1 (`Cpu1`), row 12 level 13; level 0 is the random player. Level 2 and each level from 4 up was
+/// chosen by games against the row below. Depth gives the largest steps and width, up to about the number of sensible
+/// moves, the steps between; from depth 5 the mate search looks two plies further.
 constexpr std::array<Level, 13> levels{{
     {10, 1, 500, 1},
-    {100, 1, 100, 1},
+    {10, 2, 100, 1},
     {10, 3, 100, 1},
     {70, 3, 40, 3},
     {35, 4, 40, 3},
@@ -40,8 +40,6 @@ constexpr std::array<Level, 13> levels{{
 }};
 /// Every level outside the table.
 constexpr Level fallBack{15, 5, 40, 5};
-/// The value of a move that draws the game.
-constexpr int drawValue = 0;
 
 }  // namespace
 
@@ -57,7 +55,7 @@ void AI2::Configure(int aiLevel) {
     if (depthMax > 1) memory.prepare(depthMax);
 }
 
-RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
+RoutineOf<Choice> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) {
     frameShare.begin();
     nodesSinceLook = 0;
     nodesThisMove = 0;
@@ -68,17 +66,19 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
     killers.fill({});
     // Moving a tree of a hundred thousand nodes as it grows would hold a frame for milliseconds.
     solver->reserve(mateNodeBudget + TeBuffer::capacity);
+    RootMoves root;
     if (const std::optional<Te> winning = repetitionWin(sengo, k)) {
-        bestTe = *winning;
-        solver->release();
-        co_return INFINITE;
+        root.scored.push_back({*winning, Repetition::Verdict::moverWins, INFINITE});
+    } else if (const std::optional<Te> mating = co_await mateToPlay(sengo, k)) {
+        root.scored.push_back({*mating, Repetition::Verdict::goesOn, INFINITE});
+    } else {
+        co_await searchRootMoves(sengo, depthMax, alpha, beta, k, root);
     }
-    if (const std::optional<Te> mating = co_await mateToPlay(sengo, k)) {
-        bestTe = *mating;
-        solver->release();
-        co_return INFINITE;
-    }
+    solver->release();
+    co_return chooseRootMove(root);
+}
 
+Routine AI2::searchRootMoves(int sengo, int depthMax, int alpha, int beta, Kyokumen& k, RootMoves& root) {
     // The mate-threat filter keeps the first `maxChildNum` candidates after which the opponent has no short mate.
     const std::vector<Te> candidates = rootCandidates(sengo, k);
     const int threatDepth = std::max(checkmateDepthMax - 2, 1);
@@ -95,31 +95,26 @@ RoutineOf<int> AI2::AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyok
         k.Back(sengo, te);
         if (!threatened) moves.push_back(te);
     }
-    solver->release();
-    if (!candidates.empty()) bestTe = k.playable(moves.empty() ? candidates.front() : moves.front());
+    if (!candidates.empty()) root.fallback = k.playable(moves.empty() ? candidates.front() : moves.front());
 
     const int count = static_cast<int>(moves.size());
+    // The best value so far, which bounds the search of the moves after it.
     int best = -INFINITE;
     for (int i = 0; i < count; ++i) {
-        if (repetitionVerdict(k, moves[i]) == Repetition::Verdict::draw) {
-            best = drawingRootMove(moves[i], best);
+        const Repetition::Verdict verdict = repetitionVerdict(k, moves[i]);
+        if (verdict == Repetition::Verdict::draw) {
+            root.scored.push_back({moves[i], verdict, -INFINITE});
+            best = std::max(best, drawValue);
         } else {
-            best = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
+            const int value = co_await steppedRootMove(moves[i], best, sengo, depthMax, alpha, beta, k);
+            root.scored.push_back({moves[i], verdict, value});
+            best = std::max(best, value);
         }
         if (best >= beta || abandoned || budgetSpent()) break;
         SetProgressRate(i, count);
         nodesSinceLook = 0;
         co_await frameShare.pauseWhenSpent();
     }
-    co_return best;
-}
-
-int AI2::drawingRootMove(const Te& te, int best) {
-    // The game ends there as a draw, whatever the game going on from it would be worth: a player behind takes it, and
-    // one ahead keeps to a move worth more.
-    if (best >= drawValue) return best;
-    bestTe = te;
-    return drawValue;
 }
 
 RoutineOf<std::optional<Te>> AI2::mateToPlay(int sengo, Kyokumen& k) {
@@ -235,9 +230,7 @@ RoutineOf<int> AI2::steppedRootMove(Te te, int best, int sengo, int depthMax, in
         if (abandoned) value = best;
     }
     k.Back(sengo, te);
-    if (value <= best) co_return best;
-    bestTe = te;
-    co_return value;
+    co_return std::max(value, best);
 }
 
 RoutineOf<int> AI2::steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) {
@@ -348,9 +341,9 @@ int AI2::leafParentValue(int sengo, int beta, Kyokumen& k, const std::optional<S
 std::vector<Te> AI2::rootCandidates(int sengo, const Kyokumen& k) {
     const auto loses = [&](const Te& te) { return repetitionVerdict(k, te) == Repetition::Verdict::moverLoses; };
     std::vector<Te> candidates;
-    if (bookManager) {
-        const int turnCount = gameControllerBase ? gameControllerBase->GetFullGameTurn() : 0;
-        for (const auto& line : bookManager->GetOpeningBook(k, sengo, turnCount)) candidates.push_back(line[0]);
+    if (book()) {
+        const int turnCount = game() ? game()->GetFullGameTurn() : 0;
+        for (const auto& line : book()->GetOpeningBook(k, sengo, turnCount)) candidates.push_back(line[0]);
         std::erase_if(candidates, loses);
     }
     if (candidates.empty()) {

@@ -9,6 +9,7 @@
 
 #include "engine/ai/ai1.h"
 #include "engine/ai/node_memory.h"
+#include "engine/ai/root_choice.h"
 #include "engine/mate/pns_solver.h"
 #include "runtime/frame_share.h"
 
@@ -41,7 +42,8 @@ protected:
     };
 
     void Configure(int aiLevel) override;
-    RoutineOf<int> AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) override;
+    /// Scores each root move and chooses once, in `chooseRootMove`.
+    RoutineOf<Choice> AlphaBeta(int sengo, int depthMax, int alpha, int beta, Kyokumen& k) override;
     int AlphaBetaNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k) override;
 
     /// Fills the buffer with the first `wanted` candidate moves, the most promising first. False when there is none.
@@ -55,13 +57,16 @@ protected:
     virtual bool ordersEveryNode() const { return true; }
 
 private:
+    /// Searches the root's candidates that the mate-threat filter keeps, into `root`.
+    Routine searchRootMoves(int sengo, int depthMax, int alpha, int beta, Kyokumen& k, RootMoves& root);
     /// `AlphaBetaNonRoot`, looking at the budget and pausing for the next frame, when each is due, between the moves
     /// of its upper plies.
     RoutineOf<int> steppedNonRoot(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
     /// `AlphaBetaNonRoot` at a node two plies above the leaves, pausing between its moves when the frame's time is
     /// used up: its moves may lead to a hundred nodes whose own moves are all scored.
     RoutineOf<int> steppedAboveLeafParents(int sengo, int depth, int depthMax, int alpha, int beta, Kyokumen& k);
-    /// `tryRootMove`, spread over frames as `steppedNonRoot` is.
+    /// `tryRootMove`, spread over frames as `steppedNonRoot` is: the value of `te` where it beats `best`, and
+    /// otherwise `best`.
     RoutineOf<int> steppedRootMove(Te te, int best, int sengo, int depthMax, int alpha, int beta, Kyokumen& k);
     /// The first move of the shortest mate that `sengo`, to move, is proven to have within `checkmateDepthMax`
     /// plies, so that each move brings the mate nearer; none where there is none, or where the repetition rule would
@@ -70,9 +75,6 @@ private:
     /// A move of `sengo`'s that wins at once by the repetition rule, the other side having given check with every move
     /// of the repetition.
     std::optional<Te> repetitionWin(int sengo, const Kyokumen& k) const;
-    /// `steppedRootMove` for a move that draws by the repetition rule: the game ends there, so the move is worth a
-    /// draw, whatever the position after it would be worth in a game going on.
-    int drawingRootMove(const Te& te, int best);
     /// The length of the mate that `attacker`, to move, is proven to have within `plies`, as `ComputeCheckmate` gives
     /// it, with its first move in the solver's `firstTe`; 0 for none, or once the search has made `mateNodeBudget`
     /// nodes. The search pauses for the next frame where the frame's work is done.

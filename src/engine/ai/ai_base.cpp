@@ -9,21 +9,28 @@ void AIBase::Init(int aiLevel, int turn) {
     Configure(aiLevel);
 }
 
-void AIBase::Think(const Kyokumen& position) {
+void AIBase::Think(const Kyokumen& position, const GameTurnSource* game, const OpeningBookManager* book) {
     // A search that the screen gave up on must not go on playing in the new position.
     stopRoutines();
     kyokumen = position.Clone();
+    gameOfThought = game;
+    bookOfThought = book;
     progressRate = 0;
-    preBestTe = bestTe;
-    startRoutine(DetermineMove());
+    chosen = {};
+    startRoutine(chooseAndKeep());
 }
 
-Te AIBase::thinkNow(const Kyokumen& position) {
-    InitializeBestTe();
-    Think(position);
+Choice AIBase::thinkNow(const Kyokumen& position, const GameTurnSource* game, const OpeningBookManager* book) {
+    Think(position, game, book);
     while (stepRoutines()) {
     }
-    return bestTe;
+    return chosen;
+}
+
+Routine AIBase::chooseAndKeep() {
+    const Choice choice = co_await DetermineMove();
+    chosen = choice;
+    progressRate = fullProgress;
 }
 
 int AIBase::GetProgressRate() const {
@@ -41,6 +48,6 @@ void AIBase::SetProgressRate(float rate) {
 }
 
 Repetition::Verdict AIBase::repetitionVerdict(const Kyokumen& position, const Te& te) const {
-    const Repetition::Log* log = gameControllerBase ? gameControllerBase->repetitionLog() : nullptr;
+    const Repetition::Log* log = gameOfThought ? gameOfThought->repetitionLog() : nullptr;
     return log ? Repetition::verdictOfMove(*log, position, turn, te) : Repetition::Verdict::goesOn;
 }

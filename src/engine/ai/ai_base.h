@@ -10,7 +10,14 @@
 
 class OpeningBookManager;
 
-/// A computer player. For each move: `InitializeBestTe`, `Think`, wait until `GetProgressRate` is 100, play `bestTe`.
+/// What a player chose for one move.
+struct Choice {
+    Te move;        ///< The empty move when the player has none.
+    int value = 0;  ///< What the player's search made of the move, for its side; 0 from a player that searches nothing.
+    friend bool operator==(const Choice&, const Choice&) = default;
+};
+
+/// A computer player. For each move: `Think`, wait until `GetProgressRate` is 100, play the move of `GetChoice`.
 /// Outside a scene, on any thread, `thinkNow` does all of that in one call.
 class AIBase : public Component, public PieceValues {
 public:
@@ -19,41 +26,51 @@ public:
     /// Sets the side and the strength.
     void Init(int aiLevel, int turn);
 
-    /// Starts thinking on a copy of `position` and returns after the first step. The rest takes a step a frame.
-    void Think(const Kyokumen& position);
-    Te thinkNow(const Kyokumen& position);
+    /// Starts choosing a move for the player's side in a copy of `position`, the position that `game` has reached, and
+    /// returns after the first step; the rest takes a step a frame. Without a game, the game counts as past its opening
+    /// and no repetition counts; without a book, the player knows none. Both must outlast the thinking.
+    void Think(const Kyokumen& position, const GameTurnSource* game = nullptr,
+               const OpeningBookManager* book = nullptr);
+    /// `Think` to its end at once.
+    Choice thinkNow(const Kyokumen& position, const GameTurnSource* game = nullptr,
+                    const OpeningBookManager* book = nullptr);
+    /// What the last `Think` chose: final once `GetProgressRate` is 100, and no move before then.
+    const Choice& GetChoice() const { return chosen; }
 
-    void InitializeBestTe() { bestTe = {}; }
-    Te GetBestMove() const { return bestTe; }
     int GetTurn() const { return turn; }
+    int GetLevel() const { return aiLevel; }
 
-    /// From 0 to 100, and 100 only once `bestTe` is final.
+    /// From 0 to 100, and 100 only once the choice is final.
     virtual int GetProgressRate() const;
 
-    /// What the repetition rule of the player's game makes of `te`, played by its side in `position`.
+protected:
+    /// What the repetition rule of the game being thought about makes of `te`, played by the player's side in
+    /// `position`.
     Repetition::Verdict repetitionVerdict(const Kyokumen& position, const Te& te) const;
 
-    int turn = 0;
-    int aiLevel = 0;
-    int bestVal = 0;  ///< The value that the search gave its result.
-    Te bestTe;        ///< The empty move when the player has none.
-    Te preBestTe;     ///< `bestTe` as it stood when the last `Think` began.
-
-    /// Without one, the game counts as past its opening.
-    const GameTurnSource* gameControllerBase = nullptr;
-    /// Without one, the player knows no book.
-    const OpeningBookManager* bookManager = nullptr;
-
-protected:
     virtual void Configure(int /*aiLevel*/) {}
 
-    /// Leaves the move for `turn` in `bestTe`, and ends with the progress at 100.
-    virtual Routine DetermineMove() = 0;
+    /// Chooses the move for `turn` in `kyokumen`. The progress is at 100 once it has ended.
+    virtual RoutineOf<Choice> DetermineMove() = 0;
 
     /// `p` of `q` steps are done.
     void SetProgressRate(int p, int q);
     void SetProgressRate(float rate);
 
+    /// The game being thought about, or none.
+    const GameTurnSource* game() const { return gameOfThought; }
+    /// The book of the move being thought about, or none.
+    const OpeningBookManager* book() const { return bookOfThought; }
+
+    int turn = 0;
+    int aiLevel = 0;
     Kyokumen kyokumen;
     int progressRate = 0;
+
+private:
+    Routine chooseAndKeep();
+
+    const GameTurnSource* gameOfThought = nullptr;
+    const OpeningBookManager* bookOfThought = nullptr;
+    Choice chosen;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/ai/ai2.h"
 #include "engine/ai/random_ai.h"
-#include "engine/book/opening_book_manager.h"
 #include "engine/mate/checkmate_ai.h"
 #include "runtime/log.h"
 #include "runtime/world.h"
@@ -10,8 +9,6 @@
 AIBase* AIFactory::Create(PlayerType playerType, int turn) {
     Debug::Log("turn: " + std::to_string(turn) + ", type: " + playerTypeName(playerType));
     AIBase& player = addPlayer(playerType);
-    player.gameControllerBase = boardScreen();
-    player.bookManager = bookManager ? bookManager : World::find<OpeningBookManager>();
     player.Init(searchLevelOf(playerType).value_or(0), turn);
     return &player;
 }
@@ -20,7 +17,6 @@ AI1* AIFactory::GetSituationAI() {
     AI1& evaluator = World::add<AI1>();
     evaluator.inputFileKP = inputFileKP;
     evaluator.Init(0, 0);
-    evaluator.gameControllerBase = boardScreen();
     return &evaluator;
 }
 
@@ -38,8 +34,4 @@ AIBase& AIFactory::addPlayer(PlayerType playerType) const {
     }
     if (playerType != PlayerType::Cpu0) SystemLog::write("Error: AIレベルが範囲外");
     return World::add<RandomAI>();
-}
-
-const GameTurnSource* AIFactory::boardScreen() const {
-    return gameControllerBase ? gameControllerBase : World::find<GameTurnSource>();
 }

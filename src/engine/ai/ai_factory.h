@@ -5,7 +5,6 @@
 
 #include "engine/ai/ai1.h"
 #include "engine/ai/ai_base.h"
-#include "engine/ai/game_turn_source.h"
 #include "engine/ai/player_type.h"
 #include "runtime/singleton.h"
 
@@ -18,10 +17,6 @@ public:
     /// The evaluator behind the situation gauge.
     AI1* GetSituationAI();
 
-    /// Left null, these are the first of their kind in the scene.
-    const GameTurnSource* gameControllerBase = nullptr;
-    const OpeningBookManager* bookManager = nullptr;
-
     /// Handed to the searching players.
     std::string inputFileKP{shippedWeightsInput};
     /// The horizon of the mate defender, where a scene wants another than its own.
@@ -31,5 +26,4 @@ public:
 
 private:
     AIBase& addPlayer(PlayerType playerType) const;
-    const GameTurnSource* boardScreen() const;
 };

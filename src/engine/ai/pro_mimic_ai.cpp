@@ -10,14 +10,14 @@ void ProMimicAI::Configure(int /*aiLevel*/) {
     neighborHolder = rebuiltNeighborHolder(homeRows);
 }
 
-Routine ProMimicAI::DetermineMove() {
+RoutineOf<Choice> ProMimicAI::DetermineMove() {
     std::vector<Te> moves;
     if (neighborHolder) moves = neighborHolder->legalNeighbors(kyokumen, turn);
     if (moves.empty()) {
         Debug::Log("random----");
         moves = kyokumen.legalMoves(turn);
     }
-    bestTe = randomMove(moves);
+    const Te chosen = randomMove(moves);
     SetProgressRate(1.0f);
-    co_return;
+    co_return Choice{chosen};
 }

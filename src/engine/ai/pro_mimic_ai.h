@@ -8,7 +8,7 @@
 class ProMimicAI : public AIBase {
 protected:
     void Configure(int aiLevel) override;
-    Routine DetermineMove() override;
+    RoutineOf<Choice> DetermineMove() override;
 
 private:
     Weak<NeighborHolder> neighborHolder;

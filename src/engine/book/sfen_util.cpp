@@ -115,9 +115,12 @@ std::optional<Hands> Sfen2Hand(std::string_view hand) {
     constexpr int countLimit = 9999;
     Hands hands{};
     if (hand == "-") return hands;
+    // A hand lists each kind of each side once, with its count: "GG" is no way of writing two golds.
+    std::string listed;
     while (!hand.empty()) {
         const std::size_t letter = hand.find_first_not_of(digits);
-        if (letter == std::string_view::npos) return std::nullopt;
+        if (letter == std::string_view::npos || listed.find(hand[letter]) != std::string::npos) return std::nullopt;
+        listed += hand[letter];
         const std::optional<int> count = letter == 0 ? 1 : TextFields::toInt(hand.substr(0, letter));
         const KOMAINF koma = komaOf(hand.substr(letter, 1));
         if (!count || *count > countLimit || koma == EMPTY) return std::nullopt;

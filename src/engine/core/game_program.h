@@ -11,6 +11,13 @@
 /// A game that has not ended after this many moves is drawn.
 inline constexpr int gameMoveLimit = 1000;
 
+/// The one rule of the move limit, for every game whoever plays it: a game is drawn by it once it has played more
+/// moves than `limit`, its earlier moves counted too. So the move past the limit is played, and the repetition rule
+/// judges that move before the limit does.
+constexpr bool drawnByMoveLimit(int movesPlayed, int limit = gameMoveLimit) {
+    return movesPlayed > limit;
+}
+
 /// The game that a board screen plays.
 struct GameProgram : KomaRules {
     using Pos = ::Pos;

@@ -9,16 +9,14 @@
 #include "engine/devtools/counted_game.h"
 #include "runtime/random.h"
 
-std::unique_ptr<AIBase> makePlayer(const Contestant& contestant, int side, const GameTurnSource& game) {
+std::unique_ptr<AIBase> makePlayer(const Contestant& contestant, int side) {
     const std::optional<int> level = searchLevelOf(contestant.type);
     if (!level) {
         auto mover = std::make_unique<RandomAI>();
-        mover->gameControllerBase = &game;
         mover->Init(0, side);
         return mover;
     }
     auto searcher = std::make_unique<AI2>();
-    searcher->gameControllerBase = &game;
     searcher->inputFileKP.clear();
     searcher->Init(*level, side);
     searcher->useWeights(*contestant.weights);
@@ -42,13 +40,14 @@ SelfPlayGame playGame(Contestant sente, Contestant gote, std::uint64_t seed, con
     Random::seed(seed);
     // The noise lasts for the ten moves after the opening.
     CountedGame counted(Kyokumen::startPosition(), 0, -static_cast<int>(options.opening.size()));
-    const std::array players{makePlayer(sente, 0, counted), makePlayer(gote, 1, counted)};
+    const std::array players{makePlayer(sente, 0), makePlayer(gote, 1)};
 
     SelfPlayGame game;
     // The move past the limit is played, and the repetition rule judges it before the limit does, as on the board.
-    for (int ply = 0; ply <= options.maxMoves; ++ply) {
+    for (int ply = 0;; ++ply) {
         const int side = counted.sengo;
-        Te te = counted.movesPlayed < 0 ? options.opening[ply] : players[side]->thinkNow(counted.position);
+        Te te =
+            counted.movesPlayed < 0 ? options.opening[ply] : players[side]->thinkNow(counted.position, &counted).move;
         if (te.isEmpty()) {
             game.winner = 1 - side;
             game.ending = GameEnding::noMove;
@@ -65,7 +64,7 @@ SelfPlayGame playGame(Contestant sente, Contestant gote, std::uint64_t seed, con
             game.ending = GameEnding::perpetualCheck;
             break;
         }
-        if (ply == options.maxMoves) break;
+        if (drawnByMoveLimit(ply + 1, options.maxMoves)) break;
     }
     return game;
 }

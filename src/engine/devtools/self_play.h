@@ -38,8 +38,8 @@ struct SelfPlayGame {
     GameEnding ending = GameEnding::moveLimit;
 };
 
-/// A player for `side` as the games below make it, without a book; it reads the game's move count from `game`.
-std::unique_ptr<AIBase> makePlayer(const Contestant& contestant, int side, const GameTurnSource& game);
+/// A player for `side` as the games below make it.
+std::unique_ptr<AIBase> makePlayer(const Contestant& contestant, int side);
 
 /// Up to `plies` moves from the start position along the opening book, each drawn from all that the book knows.
 /// The book must have been loaded.

@@ -6,8 +6,9 @@ void CheckmateAI::Configure(int) {
     solver = std::make_unique<PNSSolver>(nodeBudget);
 }
 
-Routine CheckmateAI::DetermineMove() {
+RoutineOf<Choice> CheckmateAI::DetermineMove() {
     progressRate = 0;
+    Te chosen;
     int longest = 0;
     for (Te reply : kyokumen.legalMoves(turn)) {
         reply.capure = kyokumen.Move(turn, reply);
@@ -16,11 +17,11 @@ Routine CheckmateAI::DetermineMove() {
 
         const bool escapes = length == 0;
         if (escapes || length > longest) {
-            bestTe = reply;
+            chosen = reply;
             longest = length;
         }
         if (escapes) break;
     }
     progressRate = fullProgress;
-    co_return;
+    co_return Choice{chosen};
 }

@@ -17,7 +17,7 @@ public:
 
 protected:
     void Configure(int aiLevel) override;
-    Routine DetermineMove() override;
+    RoutineOf<Choice> DetermineMove() override;
 
 private:
     std::unique_ptr<CheckmateExplorer> solver;

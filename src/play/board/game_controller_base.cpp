@@ -134,7 +134,7 @@ int GameControllerBase::evaluation() {
     int value = -decidedEvaluation;
     if (!gameProgram.kyokumen.legalMoves(mover).empty()) {
         if (!forSituationAI) forSituationAI = sceneService<AIFactory>().GetSituationAI();
-        value = forSituationAI->Evaluate(mover, gameProgram.kyokumen);
+        value = forSituationAI->Evaluate(mover, gameProgram.kyokumen, this);
     }
     return mover == 0 ? value : -value;
 }

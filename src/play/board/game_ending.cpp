@@ -20,6 +20,7 @@ void GameMoveController::countFirstPosition(const Te& te) {
 }
 
 void GameMoveController::SennchiteCheck(const Te& te) {
+    outeCountsBefore.push_back(maxOuteCount);
     maxOuteCount[sideToMove()] = lastOute.empty() ? 0 : maxOuteCount[sideToMove()] + 1;
     const int mover = moverOf(te);
     const Repetition::Verdict verdict =
@@ -31,8 +32,11 @@ void GameMoveController::SennchiteCheck(const Te& te) {
     GameEnd(loser, false, true);
 }
 
-void GameMoveController::uncountPosition(const Te& te) {
+void GameMoveController::uncountMove(const Te& te) {
     gameProgram.sennichiteCheckLog.takeBack(positionKey(moverOf(te)));
+    if (outeCountsBefore.empty()) return;
+    maxOuteCount = outeCountsBefore.back();
+    outeCountsBefore.pop_back();
 }
 
 bool GameMoveController::canUndo() const {
@@ -54,7 +58,7 @@ Routine GameMoveController::MattaCyecle() {
     do {
         const Te te = log.back();
         passTurn();
-        uncountPosition(te);
+        uncountMove(te);
         gameProgram.kyokumen.Back(sideToMove(), te);
         co_await MoveAnimation(te, te._to, te._from, {});
         log.pop_back();

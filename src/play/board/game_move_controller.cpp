@@ -10,6 +10,8 @@
 void GameMoveController::setUp() {
     selectNode = nullptr;
     lastOute.clear();
+    maxOuteCount = {};
+    outeCountsBefore.clear();
     GameControllerBase::setUp();
     situationLog.assign(maxTurn + 1, 0);
     gameStartTime = Clock::now();
@@ -57,7 +59,7 @@ void GameMoveController::Move(Te te) {
     te = record(te);
     LastOuteUpdate();
     SennchiteCheck(te);
-    if (gameTurn() > maxTurn) {
+    if (drawnByMoveLimit(GetFullGameTurn(), maxTurn)) {
         GameEnd(nobody, false, false);
         return;
     }
@@ -90,7 +92,6 @@ void GameMoveController::NextTurnStart() {
     } else {
         putDown();
         if (!aiTable[sideToMove()]) AI_SetUp();
-        aiTable[sideToMove()]->InitializeBestTe();
         computerTurn = startRoutine(AI_Think(*aiTable[sideToMove()]));
     }
     MattaTextSet();
@@ -107,7 +108,7 @@ Routine GameMoveController::AI_Think(AIBase& ai) {
     constexpr double fullMeterSeconds = 0.1;
     thinking = true;
     co_await seconds(turnInterbalTime);
-    const Te te = co_await computer.chooseMove(ai, gameProgram.kyokumen, sideToMove(), GetFullGameTurn());
+    const Te te = co_await computer.chooseMove(ai, gameProgram.kyokumen, *this);
     thinking = false;
     if (!gameEnd) Move(te);
     co_await seconds(fullMeterSeconds);

@@ -89,8 +89,9 @@ protected:
     void showFinishedMove(const Te& te);
     /// Notes the checks that the side to move gives.
     void LastOuteUpdate();
-    /// Takes back what `te`, the last move, added to the repetition count.
-    void uncountPosition(const Te& te);
+    /// Takes back what `te`, the last move, added to the counts that end a game: the repetition count and the checks
+    /// in a row.
+    void uncountMove(const Te& te);
     /// The side whose move `te` is, as the repetition rule sees it.
     virtual int moverOf(const Te& te) const;
     /// Drops the computer's turn, if one is under way, before its move is played.
@@ -127,6 +128,9 @@ protected:
     std::vector<Te> lastOute;
     /// [side]: how many of its moves in a row gave check.
     std::array<int, 2> maxOuteCount{};
+    /// `maxOuteCount` as it stood before each move counted, the last move's last.
+    std::vector<std::array<int, 2>> outeCountsBefore;
+    /// The move limit, which `drawnByMoveLimit` applies to `GetFullGameTurn`.
     int maxTurn = gameMoveLimit;
     std::vector<int> situationLog;
     DateTime gameStartTime;

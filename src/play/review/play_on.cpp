@@ -10,10 +10,9 @@ void KansouGameController::KansouRestart() {
     restartContents.show();
     playMode = true;
 
-    // Repetitions count from here, while the move limit counts the record's moves too.
+    // Repetitions count from here, while the move limit counts the record's moves too, as `GetFullGameTurn` does.
     const GameProgram kifuPlayGameProgram = gameProgram;
     kifuPlayLog = log;
-    maxTurn -= gameTurn();
     GameMoveController::setUp();
     AI_SetUp();
     gameProgram = kifuPlayGameProgram;

@@ -60,7 +60,7 @@ void GameMoveControllerUP::Matta() {
     if (!canUndo()) return;
     const Te te = log.back();
     putDown();
-    uncountPosition(te);
+    uncountMove(te);
     BackTurn();
     showMoveBack(te, [this](const Te&) {
         TeBufUpdate();

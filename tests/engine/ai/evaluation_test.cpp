@@ -56,11 +56,10 @@ TEST(Evaluation, IsNoisyUpToTheTenthMove) {
         int GetFullGameTurn() const override { return moves; }
     } game;
     AI1 player;
-    player.gameControllerBase = &game;
     player.Init(1, 0);
     const auto scores = [&] {
         std::set<int> seen;
-        for (int draw = 0; draw < 2000; ++draw) seen.insert(player.Evaluate(0, Kyokumen::startPosition()));
+        for (int draw = 0; draw < 2000; ++draw) seen.insert(player.Evaluate(0, Kyokumen::startPosition(), &game));
         return seen;
     };
     Random::seed(1);

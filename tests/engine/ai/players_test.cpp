@@ -36,9 +36,10 @@ protected:
         return progress;
     }
 
-    static std::set<std::string> choicesOf(AIBase& player, const Kyokumen& position) {
+    static std::set<std::string> choicesOf(AIBase& player, const Kyokumen& position,
+                                           const GameTurnSource* game = nullptr) {
         std::set<std::string> moves;
-        for (int draw = 0; draw < 500; ++draw) moves.insert(SfenUtil::moveText(player.thinkNow(position)));
+        for (int draw = 0; draw < 500; ++draw) moves.insert(SfenUtil::moveText(player.thinkNow(position, game).move));
         return moves;
     }
 
@@ -53,13 +54,13 @@ protected:
 
 TEST_F(Players, EachStrengthHasItsSettings) {
     const std::array<int, 5> rows[] = {
-        {1, 10, 1, 500, 1}, {2, 100, 1, 100, 1}, {3, 10, 3, 100, 1},  {4, 70, 3, 40, 3}, {5, 35, 4, 40, 3},
-        {6, 50, 4, 40, 3},  {7, 30, 5, 40, 5},   {8, 40, 5, 40, 5},   {9, 70, 5, 40, 5}, {10, 100, 5, 40, 5},
-        {11, 45, 6, 40, 5}, {12, 60, 6, 40, 5},  {13, 100, 6, 40, 7},
+        {1, 10, 1, 500, 1}, {2, 10, 2, 100, 1}, {3, 10, 3, 100, 1},  {4, 70, 3, 40, 3}, {5, 35, 4, 40, 3},
+        {6, 50, 4, 40, 3},  {7, 30, 5, 40, 5},  {8, 40, 5, 40, 5},   {9, 70, 5, 40, 5}, {10, 100, 5, 40, 5},
+        {11, 45, 6, 40, 5}, {12, 60, 6, 40, 5}, {13, 100, 6, 40, 7},
     };
     for (const auto& row : rows) {
         const auto& player = dynamic_cast<AI2&>(*factory.Create(PlayerType{row[0]}, 1));
-        EXPECT_THAT(row, ElementsAre(player.aiLevel + 1, player.maxChildNum, player.depthMax, player.evaluationNoise,
+        EXPECT_THAT(row, ElementsAre(player.GetLevel() + 1, player.maxChildNum, player.depthMax, player.evaluationNoise,
                                      player.checkmateDepthMax));
     }
 }
@@ -106,9 +107,8 @@ TEST_F(Players, TheDefenderEscapesOrHoldsOutLongest) {
     };
     AIBase& defender = *factory.Create(PlayerType::CheckmateCpu, 1);
     for (const auto& [sfen, reply] : cases) {
-        defender.InitializeBestTe();
         EXPECT_THAT(progressOf(defender, positionOf(sfen)), ElementsAre(100));
-        EXPECT_EQ(SfenUtil::moveText(defender.bestTe), reply) << sfen;
+        EXPECT_EQ(SfenUtil::moveText(defender.GetChoice().move), reply) << sfen;
     }
 }
 
@@ -143,10 +143,10 @@ TEST_F(Players, TheMimicPlaysOnlyRecordedMovesThatAreLegal) {
     EXPECT_TRUE(log.lines.empty());
 
     const Kyokumen unrecorded = positionOf("9/9/9/9/4P4/9/9/9/9 b -");
-    EXPECT_EQ(SfenUtil::moveText(mimic.thinkNow(unrecorded)), "5e5d");
+    EXPECT_EQ(SfenUtil::moveText(mimic.thinkNow(unrecorded).move), "5e5d");
     EXPECT_TRUE(log.lines.empty()) << "outside a debug run";
     Debug::isDebugBuild = true;
-    EXPECT_EQ(SfenUtil::moveText(mimic.thinkNow(unrecorded)), "5e5d");
+    EXPECT_EQ(SfenUtil::moveText(mimic.thinkNow(unrecorded).move), "5e5d");
     EXPECT_THAT(log.lines, ElementsAre("random----"));
 }
 
@@ -156,10 +156,10 @@ TEST_F(Players, TheNeighbourSearcherLeavesItsGamesOnlyWhenTheyEnd) {
     player.Init(3, 1);
     Kyokumen position = start;
     position.Move(0, moveOf(position, 0, "7g7f"));
-    EXPECT_EQ(SfenUtil::moveText(player.thinkNow(position)), "1a1b");
+    EXPECT_EQ(SfenUtil::moveText(player.thinkNow(position).move), "1a1b");
 
     position.Move(0, moveOf(position, 0, "2g2f"));
-    EXPECT_EQ(player.thinkNow(position), factory.Create(PlayerType::Cpu4, 1)->thinkNow(position));
+    EXPECT_EQ(player.thinkNow(position).move, factory.Create(PlayerType::Cpu4, 1)->thinkNow(position).move);
 }
 
 /// The game from `sfen`, played from its fortieth move on: past the opening's noise.
@@ -194,9 +194,8 @@ struct Repeated {
 };
 
 /// The move that `type` chooses in `game`.
-Te chosenIn(AIFactory& factory, PlayerType type, const CountedGame& game) {
-    factory.gameControllerBase = &game;
-    return factory.Create(type, game.sengo)->thinkNow(game.position);
+Te chosenIn(AIFactory& factory, PlayerType type, const CountedGame& game, const OpeningBookManager* book = nullptr) {
+    return factory.Create(type, game.sengo)->thinkNow(game.position, &game, book).move;
 }
 
 /// The dragon has given check with every move since the position after the game's first move, which giving it once
@@ -236,11 +235,10 @@ TEST_F(Players, NoLevelPlaysABookMoveThatLosesByRepetition) {
     OpeningBookManager::loadNow(
         {{{"sfen " + SfenUtil::Kyokumen2Sfen(repeated.position, repeated.sengo), "2b3a 5a5b", "2b2h 5a4b"}}});
     const OpeningBookManager book;
-    factory.bookManager = &book;
     for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
         const PlayerType type{strength};
-        EXPECT_EQ(SfenUtil::moveText(chosenIn(factory, type, fresh)), "2b3a") << playerTypeName(type);
-        EXPECT_EQ(SfenUtil::moveText(chosenIn(factory, type, repeated)), "2b2h") << playerTypeName(type);
+        EXPECT_EQ(SfenUtil::moveText(chosenIn(factory, type, fresh, &book)), "2b3a") << playerTypeName(type);
+        EXPECT_EQ(SfenUtil::moveText(chosenIn(factory, type, repeated, &book)), "2b2h") << playerTypeName(type);
     }
     OpeningBookManager::loadNow({});
 }
@@ -266,7 +264,8 @@ TEST_F(Players, APlayerTakesAWinByRepetition) {
         gameAfter("4k4/9/9/9/9/9/9/7+r1/4K4 w 2G2S", times(2, "2h2i 5i5h 2i2h 5h5i") + "2h2i 5i5h 2i2h");
     const Te winning = moveJudged(repeated, "5h5i", Repetition::Verdict::moverWins);
     int tempted = 0;
-    for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
+    // The random player too.
+    for (int strength = 0; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
         const PlayerType type{strength};
         tempted += chosenIn(factory, type, freshAt(repeated)) == winning ? 0 : 1;
         EXPECT_EQ(chosenIn(factory, type, repeated), winning) << playerTypeName(type);
@@ -283,8 +282,7 @@ TEST_F(Players, TheRandomPlayerPlaysAnyMoveButOneThatLosesByRepetition) {
         std::set<std::string> playable;
         for (const Te& te : game.position.legalMoves(game.sengo)) playable.insert(SfenUtil::moveText(te));
         if (repeated) playable.erase(std::string(perpetual.move));
-        factory.gameControllerBase = &game;
-        EXPECT_EQ(choicesOf(*factory.Create(PlayerType::Cpu0, game.sengo), game.position), playable) << repeated;
+        EXPECT_EQ(choicesOf(*factory.Create(PlayerType::Cpu0, game.sengo), game.position, &game), playable) << repeated;
     }
 }
 
@@ -323,15 +321,27 @@ TEST_F(Players, APlayerAheadTakesNoDrawByRepetitionWhileAnotherMoveKeepsItsAdvan
             const PlayerType type{strength};
             if (chosenIn(factory, type, fresh) != draw) continue;
             ++tempted;
-            factory.gameControllerBase = &repeated;
-            AIBase& player = *factory.Create(type, repeated.sengo);
-            const Te chosen = player.thinkNow(repeated.position);
+            const auto [chosen, value] = factory.Create(type, repeated.sengo)->thinkNow(repeated.position, &repeated);
             EXPECT_EQ(chosen != draw, ahead) << playerTypeName(type) << " at " << game.sfen;
             if (ahead) {
-                EXPECT_GT(player.bestVal, 0) << playerTypeName(type) << " at " << game.sfen;
+                EXPECT_GT(value, 0) << playerTypeName(type) << " at " << game.sfen;
             }
         }
         EXPECT_GT(tempted, 0) << game.sfen;
+    }
+}
+
+TEST_F(Players, APlayerAheadTurnsDownADrawByRepetitionThatItSearchesAfterABetterMove) {
+    // Black, a gold ahead but with no mate, lets the kings step aside and back; its king's step back would end the
+    // game drawn. Moves that look better at first sight are searched before it, and at the narrow levels none after.
+    const CountedGame repeated =
+        gameAfter("4k4/9/9/9/9/9/4K4/9/9 w G", times(2, "5a4a 5g5f 4a5a 5f5g") + "5a4a 5g5f 4a5a");
+    const Te draw = moveJudged(repeated, "5f5g", Repetition::Verdict::draw);
+    for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
+        const PlayerType type{strength};
+        const auto [chosen, value] = factory.Create(type, repeated.sengo)->thinkNow(repeated.position, &repeated);
+        EXPECT_NE(chosen, draw) << playerTypeName(type);
+        EXPECT_GT(value, 0) << playerTypeName(type);
     }
 }
 

@@ -94,8 +94,8 @@ TEST(AlphaBetaPlayer, ChoosesAsPlainMinimaxDoes) {
         for (const auto& [position, sengo] : samplePositions(stride)) {
             AI1 player;
             player.Init(level, sengo);
-            const Te chosen = player.thinkNow(position);
-            ASSERT_EQ(std::pair(player.bestVal, chosen),
+            const Choice chosen = player.thinkNow(position);
+            ASSERT_EQ(std::pair(chosen.value, chosen.move),
                       PlainSearch{player}.best(position, sengo, position.legalMoves(sengo), player.GetDepthMax()));
         }
     }
@@ -135,11 +135,11 @@ testing::AssertionResult choosesAsPlainSearch(AI2& player, const Turn& turn, Che
     // Without a pause, and with one wherever the search may pause.
     for (const auto perRead : {std::chrono::seconds(0), std::chrono::seconds(1)}) {
         useSteadyClockThatMovesWhenRead(perRead);
-        const Te chosen = player.thinkNow(turn.position);
-        if (std::pair(player.bestVal, chosen) == expected) continue;
+        const auto [chosen, value] = player.thinkNow(turn.position);
+        if (std::pair(value, chosen) == expected) continue;
         return testing::AssertionFailure()
                << turn.sfen() << " at width " << player.maxChildNum << ", depth " << player.depthMax << ", "
-               << perRead.count() << " s a read: chose " << testing::PrintToString(chosen) << " at " << player.bestVal
+               << perRead.count() << " s a read: chose " << testing::PrintToString(chosen) << " at " << value
                << ", not " << testing::PrintToString(expected.second) << " at " << expected.first;
     }
     return testing::AssertionSuccess();
@@ -201,7 +201,7 @@ TEST(WidthLimitedPlayer, PausesWhereAFramesTimeIsUsedUpAndChoosesAsWithoutPauses
             EXPECT_GE(player.GetProgressRate(), progress);
             progress = player.GetProgressRate();
         }
-        return std::tuple(player.bestTe, player.bestVal, frames, player.maxChildNum);
+        return std::tuple(player.GetChoice().move, player.GetChoice().value, frames, player.maxChildNum);
     };
     // A budget that runs out within a root move, and one that is never reached.
     for (const long budget : {20'000L, 1'000'000'000L}) {
@@ -226,7 +226,7 @@ TEST(WidthLimitedPlayer, StopsWhereItsNodeBudgetRunsOut) {
         player.Think(turn.position);
         int frames = 1;
         for (; player.GetProgressRate() < 100; ++frames) player.stepRoutines();
-        return std::pair(player.bestTe, frames);
+        return std::pair(player.GetChoice().move, frames);
     };
     const auto [whole, wholeFrames] = think(1'000'000'000);
     const std::vector<Te> legal = turn.position.legalMoves(turn.sengo);
@@ -269,7 +269,7 @@ TEST(WidthLimitedPlayer, PlaysTheBestOfTheRootMovesItFinishedWhenItsBudgetRunsOu
             player.nodeBudget = budget;
             // Short steps let the budget end a search within a root move.
             player.nodesPerStep = 20;
-            const Te chosen = player.thinkNow(turn.position);
+            const Te chosen = player.thinkNow(turn.position).move;
             EXPECT_THAT(leaders, testing::Contains(chosen)) << turn.sfen() << " with a budget of " << budget;
             if (chosen != leaders.back()) ++cutShort;
         }
@@ -304,8 +304,9 @@ TEST(WidthLimitedPlayer, MatesWhenItCanAndMovesWhenItIsLost) {
         for (const auto& [sfen, move, value] : cases) {
             AI2 player;
             player.Init(3, 0);
-            EXPECT_EQ(SfenUtil::moveText(player.thinkNow(positionOf(sfen))), move) << sfen;
-            EXPECT_EQ(player.bestVal, value) << sfen;
+            const Choice chosen = player.thinkNow(positionOf(sfen));
+            EXPECT_EQ(SfenUtil::moveText(chosen.move), move) << sfen;
+            EXPECT_EQ(chosen.value, value) << sfen;
             EXPECT_EQ(player.GetProgressRate(), 100);
         }
     }
@@ -334,8 +335,9 @@ TEST(WidthLimitedPlayer, EachMoveOfAMateThatItFindsBringsTheMateNearer) {
             player.Init(searchLevelOf(static_cast<PlayerType>(strength)).value(), turn.sengo);
             if (player.checkmateDepthMax < shortest) continue;
             Kyokumen after = turn.position;
-            after.Move(turn.sengo, player.thinkNow(turn.position));
-            EXPECT_EQ(player.bestVal, INFINITE) << "Cpu" << strength << " at " << sfen;
+            const Choice chosen = player.thinkNow(turn.position);
+            after.Move(turn.sengo, chosen.move);
+            EXPECT_EQ(chosen.value, INFINITE) << "Cpu" << strength << " at " << sfen;
             // Whatever the reply, a shorter mate is left.
             for (const Te& reply : after.legalMoves(1 - turn.sengo)) {
                 Kyokumen next = after;
@@ -355,8 +357,7 @@ TEST(WidthLimitedPlayer, AMateSearchThatReachesItsBudgetFindsNoMate) {
         AI2 player;
         player.Init(3, 0);
         player.mateNodeBudget = budget;
-        player.thinkNow(position);
-        EXPECT_EQ(player.bestVal == INFINITE, budget > 1) << budget;
+        EXPECT_EQ(player.thinkNow(position).value == INFINITE, budget > 1) << budget;
     }
 }
 
@@ -365,9 +366,8 @@ TEST(WidthLimitedPlayer, KeepsToTheBook) {
     OpeningBookManager::loadNow({{{"sfen " + SfenUtil::Kyokumen2Sfen(start, 0), "1i1h 3c3d"}}});
     const OpeningBookManager book;
     AI2 player;
-    player.bookManager = &book;
     player.Init(6, 0);
-    EXPECT_EQ(SfenUtil::moveText(player.thinkNow(start)), "1i1h");
+    EXPECT_EQ(SfenUtil::moveText(player.thinkNow(start, nullptr, &book).move), "1i1h");
 }
 
 }  // namespace

@@ -35,6 +35,20 @@ TEST(Sfen, RefusesMalformedPositions) {
     }
 }
 
+TEST(Sfen, AHandListsEachKindOfEachSideOnce) {
+    const std::pair<std::string_view, std::optional<std::string_view>> cases[] = {
+        {"GG", std::nullopt}, {"G2G", std::nullopt}, {"2GG", std::nullopt}, {"PGP", std::nullopt},
+        {"2G", "2G"},         {"Gg", "Gg"},          {"GSg", "SGg"},
+    };
+    for (const auto& [text, written] : cases) {
+        const std::optional<Hands> hands = Sfen2Hand(text);
+        EXPECT_EQ(hands ? std::optional(Hand2Sfen(*hands)) : std::nullopt, written) << text;
+        int sengo = 0;
+        EXPECT_EQ(Sfen2Kyokumen("4k4/9/9/9/9/9/9/9/4K4 b " + std::string(text), sengo).has_value(), written.has_value())
+            << text;
+    }
+}
+
 TEST(Sfen, IrregularMovesFallBack) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"7g7f", "7776"},       {"7g7fx", "7776+"},   {"P*5e", "FU*55"}, {"7g7f++", "EMPTY*00"},

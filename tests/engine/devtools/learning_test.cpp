@@ -33,12 +33,12 @@ TEST_F(Learning, ThePlayerStartsOutLikeTheAlphaBetaPlayer) {
     for (const auto& [position, sengo] : randomGame(2, 80)) {
         ASSERT_EQ(player.EvaluateLayout(position), layoutScore(position, KP::kp()));
     }
-    EXPECT_EQ(SfenUtil::moveText(player.thinkNow(positionOf("k3r4/9/9/9/4B4/9/9/9/8K w -"))), "5a5e");
+    EXPECT_EQ(SfenUtil::moveText(player.thinkNow(positionOf("k3r4/9/9/9/4B4/9/9/9/8K w -")).move), "5a5e");
 
-    const Te before = player.bestTe;
+    const Choice before = player.GetChoice();
     EXPECT_EQ(player.DetermineMove(1, positionOf("4k4/4G4/4P4/9/9/9/9/9/K8 w -"), 1), -AIBase::INFINITE);
     EXPECT_TRUE(player.bestFlow[0].isEmpty());
-    EXPECT_EQ(player.bestTe, before);
+    EXPECT_EQ(player.GetChoice(), before);
 }
 
 TEST_F(Learning, KkpWeighsAPieceFromItsOwnersSide) {

@@ -31,6 +31,7 @@ public:
     }
 
     using GameMoveController::computer;
+    using GameMoveController::maxOuteCount;
     using GameMoveController::maxTurn;
     using GameMoveController::recordSaver;
     int movesAtEnd = 0;
@@ -167,6 +168,21 @@ TEST_F(Game, AnUndoneMoveIsNoLongerCounted) {
     EXPECT_EQ(property(screen->endDialog, "result"), drawn);
 }
 
+TEST_F(Game, AnUndoTakesBackTheChecksInARowThatItsMoveCounted) {
+    // Black's dragon checks, White's king steps aside, and the dragon checks again.
+    start("4k4/9/9/9/6+R2/9/1g7/9/K8 b g");
+    move(35, 31);
+    move(51, 52);
+    move(31, 22);
+    EXPECT_EQ(screen->maxOuteCount, (std::array{2, 0}));
+    screen->Matta();
+    wait(1);
+    ASSERT_EQ(screen->gameTurn(), 2);
+    EXPECT_EQ(screen->maxOuteCount, (std::array{1, 0}));
+    move(31, 22);
+    EXPECT_EQ(screen->maxOuteCount, (std::array{2, 0}));
+}
+
 TEST_F(Game, TheMoveAfterTheLimitDraws) {
     start();
     screen->maxTurn = 1;
@@ -284,7 +300,7 @@ const std::pair<int, int> dragonChecks[] = {{35, 31}, {51, 52}, {31, 22}, {52, 5
 TEST_F(Game, ItsComputerPlayersSeeItsRepetitions) {
     const auto chosen = [this] {
         AIBase& player = *sceneService<AIFactory>().Create(PlayerType::Cpu13, screen->sideToMove());
-        return SfenUtil::moveText(player.thinkNow(screen->gameProgram.kyokumen));
+        return SfenUtil::moveText(player.thinkNow(screen->gameProgram.kyokumen, screen).move);
     };
     start(perpetualFrom);
     for (int played = 0; played < 12; ++played) {

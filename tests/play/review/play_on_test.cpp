@@ -114,14 +114,24 @@ TEST_F(PlayOn, TheComputerOpensForAPersonWhoMovedSecond) {
     EXPECT_TRUE(screen->awaitingPerson());
 }
 
-TEST_F(PlayOn, TheMoveLimitCountsTheRecordsMoves) {
-    review(2);
-    screen->maxTurn = 3;
-    startTwoPersons();
-    move(17, 16);
-    EXPECT_FALSE(screen->gameEnd);
-    move(13, 14);
-    EXPECT_EQ(property(screen->endDialog, "result"), drawn);
+TEST_F(PlayOn, TheMoveLimitCountsTheRecordsMovesAndItsMessageTheLimit) {
+    // Whichever side is to move, the move after the limit, counting the record's, draws.
+    const struct {
+        int turn;
+        std::pair<int, int> moves[2];
+    } cases[] = {{2, {{17, 16}, {13, 14}}}, {3, {{13, 14}, {17, 16}}}};
+    for (const auto& [turn, moves] : cases) {
+        World::clear();
+        review(turn);
+        screen->maxTurn = turn + 1;
+        startTwoPersons();
+        move(moves[0].first, moves[0].second);
+        EXPECT_FALSE(screen->gameEnd) << turn;
+        move(moves[1].first, moves[1].second);
+        EXPECT_EQ(screen->GetFullGameTurn(), turn + 2) << turn;
+        EXPECT_EQ(property(screen->endDialog, "result"), drawn) << turn;
+        EXPECT_EQ(text("endDialog.endText"), std::to_string(turn + 1) + "手を超えたため、引き分けです") << turn;
+    }
 }
 
 }  // namespace

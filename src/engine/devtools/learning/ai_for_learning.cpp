@@ -49,16 +49,17 @@ void AIforLearning::CalculateOrderedNeighbors(int sengo, Kyokumen& k, TeBuffer& 
     }
 }
 
-Routine AIforLearning::DetermineMove() {
-    DetermineMove(depthMax, kyokumen, turn);
+RoutineOf<Choice> AIforLearning::DetermineMove() {
+    const float value = DetermineMove(depthMax, kyokumen, turn);
     progressRate = fullProgress;
-    co_return;
+    co_return Choice{bestFlow[0], static_cast<int>(value)};
 }
 
 float AIforLearning::DetermineMove(int depthMax, const Kyokumen& position, int sengo) {
     std::ranges::fill(bestFlow, Te{});
     kyokumen = position;
-    return AlphaBeta(sengo, 0, depthMax, -INFINITE, INFINITE, kyokumen, bestTe);
+    Te best;
+    return AlphaBeta(sengo, 0, depthMax, -INFINITE, INFINITE, kyokumen, best);
 }
 
 float AIforLearning::AlphaBeta(int sengo, int depth, int depthMax, float alpha, float beta, Kyokumen& k, Te& te) {

@@ -27,8 +27,8 @@ public:
     virtual bool CalculateNeighbors(int sengo, Kyokumen& k, TeBuffer& teBuf, int& teNum) const;
     void CalculateOrderedNeighbors(int sengo, Kyokumen& k, TeBuffer& teBuf, int& teNum) const;
 
-    /// The score of the best move of `sengo`, which it leaves in `bestTe` and `bestFlow[0]`.
-    /// Without a legal move `bestFlow[0]` is the empty move and `bestTe` stays as it was.
+    /// The score of the best move of `sengo`, which it leaves in `bestFlow[0]`: the empty move when there is none.
+    /// What `Think` chose stays as it was.
     float DetermineMove(int depthMax, const Kyokumen& position, int sengo);
     /// Fail-soft negamax at ply `depth`. `te` receives the best move, if there is a move.
     float AlphaBeta(int sengo, int depth, int depthMax, float alpha, float beta, Kyokumen& k, Te& te);
@@ -54,7 +54,7 @@ public:
 
 protected:
     void Configure(int aiLevel) override;
-    Routine DetermineMove() override;
+    RoutineOf<Choice> DetermineMove() override;
 
 private:
     bool output(std::span<const float> weights, const std::string& fileName);

@@ -13,28 +13,32 @@ constexpr float bookSpeed = 4;
 
 }  // namespace
 
-RoutineOf<Te> ComputerTurn::chooseMove(AIBase& ai, Kyokumen position, int side, int fullGameTurn) {
+RoutineOf<Te> ComputerTurn::chooseMove(AIBase& ai, Kyokumen position, const GameTurnSource& game) {
     setMeter(0);
+    const int side = ai.GetTurn();
     std::vector<OpeningBookManager::BookLine> lines;
-    if (openingBookManager) lines = openingBookManager->GetOpeningBook(position, side, fullGameTurn);
-    if (lines.empty()) co_return co_await search(ai, position);
+    if (openingBookManager) lines = openingBookManager->GetOpeningBook(position, side, game.GetFullGameTurn());
+    if (lines.empty()) co_return co_await search(ai, position, game);
 
     co_await fillMeter(bookSpeed);
     const Te te = OpeningBookManager::playedMove(lines);
     // The book knows nothing of the game's repetitions: where the rule would end the game, the player decides.
-    if (ai.repetitionVerdict(position, te) != Repetition::Verdict::goesOn) co_return co_await search(ai, position);
+    const Repetition::Log* log = game.repetitionLog();
+    if (log && Repetition::verdictOfMove(*log, position, side, te) != Repetition::Verdict::goesOn) {
+        co_return co_await search(ai, position, game);
+    }
     co_return te;
 }
 
-RoutineOf<Te> ComputerTurn::search(AIBase& ai, Kyokumen position) {
-    ai.Think(position);
+RoutineOf<Te> ComputerTurn::search(AIBase& ai, Kyokumen position, const GameTurnSource& game) {
+    ai.Think(position, &game, openingBookManager.get());
     for (int progress = 0; progress < AIBase::fullProgress;) {
         co_await nextFrame();
         progress = std::max(progress, ai.GetProgressRate());
         UpdateProgressGauge(progress, leastRateShown);
     }
     co_await fillMeter(foundSpeed);
-    co_return ai.bestTe;
+    co_return ai.GetChoice().move;
 }
 
 Routine ComputerTurn::fillMeter(float perSecond) {

@@ -9,8 +9,9 @@
 /// Finds a computer player's move, from the book or by search, while the thinking meter fills.
 class ComputerTurn {
 public:
-    /// Answers the empty move when the player has none.
-    RoutineOf<Te> chooseMove(AIBase& ai, Kyokumen position, int side, int fullGameTurn);
+    /// The move of `ai`, whose side is to move in `position`, the position that `game` has reached; the empty move when
+    /// the player has none.
+    RoutineOf<Te> chooseMove(AIBase& ai, Kyokumen position, const GameTurnSource& game);
 
     /// Raises the meter a little toward the larger of the two rates, which are in per cent.
     void UpdateProgressGauge(int progressRate, int minRate);
@@ -20,7 +21,7 @@ public:
     std::optional<Gauge> thinkMeterImage;
 
 private:
-    RoutineOf<Te> search(AIBase& ai, Kyokumen position);
+    RoutineOf<Te> search(AIBase& ai, Kyokumen position, const GameTurnSource& game);
     /// Ends at once without a meter.
     Routine fillMeter(float perSecond);
 };
