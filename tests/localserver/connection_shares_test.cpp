@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "localserver/core/connections.h"
+#include "localserver/core/open_files.h"
 
 using Backend::openConnectionsWithin;
 using Backend::receiveSome;

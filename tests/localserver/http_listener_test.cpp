@@ -373,9 +373,11 @@ TEST_F(Listener, AProcessThatMayOpenFewFilesKeepsFewerConnectionsOpenThanItsLimi
     listen({});
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
 
+    // From as many addresses, so that none has more than its share arriving.
     std::vector<std::unique_ptr<RawConnection>> arriving;
     for (int index = 0; index < kept; ++index) {
-        arriving.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
+        const std::string from = "127.0.1." + std::to_string(index + 1);
+        arriving.push_back(std::make_unique<RawConnection>(listener->port(), from.c_str()));
         EXPECT_TRUE(arriving.back()->send(Whole.substr(0, 20)));
     }
     RawConnection player(listener->port());

@@ -24,7 +24,8 @@ public:
     using Answer = std::function<HttpReply(const HttpRequest&)>;
     using Limits = Connections::Limits;
 
-    /// Port 0 takes any free one. Throws std::runtime_error when the address cannot be bound.
+    /// Port 0 takes any free one. Throws std::runtime_error, with the reason, when the address cannot be bound or the
+    /// connections cannot be watched; nothing is left open or running then.
     HttpListener(const std::string& host, int port, const Limits& limits, const Answer& answer);
 
     /// Accepts no more connections and drops those whose request has not arrived whole; what has arrived is answered.
@@ -38,6 +39,6 @@ private:
 };
 
 /// The answer to a whole request, as it goes on the wire: what `answer` replies, or why the request is refused.
-std::string answerOf(const std::string& request, const std::string& peer, const HttpListener::Answer& answer);
+std::string answerOf(const WholeRequest& request, const std::string& peer, const HttpListener::Answer& answer);
 
 }  // namespace Backend
