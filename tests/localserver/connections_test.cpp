@@ -122,8 +122,8 @@ TEST_F(ServerConnections, ASenderThatGoesOnSendingAfterItsRefusalIsCutOnceItHasS
     std::size_t sent = 0;
     while (sent < 100 * piece.size() && connection.send(piece)) sent += piece.size();
     // What it may send after its refusal, and what the systems of both ends hold.
-    EXPECT_LT(sent, 40 * piece.size());
-    EXPECT_GT(sent, 8 * piece.size());
+    EXPECT_LT(sent, 24 * piece.size());
+    EXPECT_GT(sent, piece.size());
 }
 
 /// What an answer's header says of `name`, or empty.

@@ -152,22 +152,26 @@ TEST_F(Listener, APeerWithAllTheRequestsUnderWayThatItMayHaveIsToldToWaitAtOnce)
 }
 
 TEST_F(Listener, SlowSendersOfOnePeerCutTheirOwnConnectionsAndNotAnotherPeers) {
-    listen({.mostArriving = 3});
-    RawConnection player(listener->port());
-    EXPECT_TRUE(player.send(Whole.substr(0, 20)));
-    std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int index = 0; index < 3; ++index) {
-        slow.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
-        EXPECT_TRUE(slow.back()->send(Whole.substr(0, 20)));
-    }
+    // Beyond what may arrive of all peers, and beyond one peer's share.
+    for (const HttpListener::Limits& limits :
+         {HttpListener::Limits{.mostArriving = 3}, HttpListener::Limits{.mostArrivingOfPeer = 2}}) {
+        listen(limits);
+        RawConnection player(listener->port());
+        EXPECT_TRUE(player.send(Whole.substr(0, 20)));
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int index = 0; index < 3; ++index) {
+            slow.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
+            EXPECT_TRUE(slow.back()->send(Whole.substr(0, 20)));
+        }
 
-    // The player's request has been arriving longest, but the other peer has more.
-    const std::string cut = slow.front()->answer();
-    EXPECT_THAT(cut, StartsWith("HTTP/1.1 503"));
-    EXPECT_THAT(cut, HasSubstr("\r\n\r\nthe server is too busy"));
-    for (std::size_t index = 1; index < slow.size(); ++index) EXPECT_TRUE(slow.at(index)->waiting()) << index;
-    EXPECT_TRUE(player.send(Whole.substr(20)));
-    EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
+        // The player's request has been arriving longest, but the other peer has more.
+        const std::string cut = slow.front()->answer();
+        EXPECT_THAT(cut, StartsWith("HTTP/1.1 503"));
+        EXPECT_THAT(cut, HasSubstr("\r\n\r\nthe server is too busy"));
+        for (std::size_t index = 1; index < slow.size(); ++index) EXPECT_TRUE(slow.at(index)->waiting()) << index;
+        EXPECT_TRUE(player.send(Whole.substr(20)));
+        EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
+    }
 }
 
 TEST_F(Listener, ConnectionsKeptOpenAfterTheirAnswersGiveWayToNewOnes) {
@@ -386,25 +390,6 @@ TEST_F(Listener, AProcessThatMayOpenFewFilesKeepsFewerConnectionsOpenThanItsLimi
     EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(arriving.front()->answer(), StartsWith("HTTP/1.1 503")) << "cut for the player's connection";
     for (int index = 1; index < kept; ++index) EXPECT_TRUE(arriving.at(index)->waiting()) << index;
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(Listener, APeerWithMoreArrivingThanItsShareCutsItsOwnAndNotAnotherPeers) {
-    listen({.mostArrivingOfPeer = 2});
-    RawConnection player(listener->port());
-    EXPECT_TRUE(player.send(Whole.substr(0, 20)));
-    std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int index = 0; index < 3; ++index) {
-        slow.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
-        EXPECT_TRUE(slow.back()->send(Whole.substr(0, 20)));
-    }
-    EXPECT_THAT(slow.front()->answer(), StartsWith("HTTP/1.1 503"));
-    for (std::size_t index = 1; index < slow.size(); ++index) EXPECT_TRUE(slow.at(index)->waiting()) << index;
-    EXPECT_TRUE(player.send(Whole.substr(20)));
-    EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST(ListenerStopping, WhatHasArrivedIsAnsweredWhileThereIsTimeAndTheRestIsDropped) {

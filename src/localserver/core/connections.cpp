@@ -34,6 +34,10 @@ constexpr std::chrono::milliseconds AcceptPause{100};
 /// goes round all connections.
 constexpr std::size_t ReadPerTurn = 64 * 1024;
 
+/// Connections accepted before the others have their turn: a request that has come with its connection is read before
+/// a crowd that reconnects as fast as it is cut can push it out of its peer's share.
+constexpr std::size_t AcceptPerTurn = 32;
+
 /// What the system holds of an answer that has been handed to it: so little that once a connection is cut, not much
 /// of its answer still goes out, and answers not taken hold little of the system's memory.
 constexpr int SystemSendBuffer = 128 * 1024;
@@ -132,7 +136,7 @@ void Connections::run() {
 }
 
 void Connections::acceptWaiting() {
-    for (;;) {
+    for (std::size_t accepted = 0; accepted < AcceptPerTurn; ++accepted) {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
         const int socket =

@@ -60,9 +60,10 @@ public:
         /// waited longest among those of the peer whose answers hold most. Once they hold three quarters of it, only a
         /// peer whose answers have all been taken is given another.
         std::size_t mostUnsent = 128 * 1024 * 1024;
-        /// What a sender whose request was refused before it was whole may still send, and for how long after the
-        /// refusal, read and thrown away so that the refusal reaches it before the connection is closed.
-        std::size_t mostDiscarded = 16 * 1024 * 1024;
+        /// What a sender whose request was refused before it was whole may still send, within the deadline after the
+        /// refusal, read and thrown away so that the refusal reaches it before the connection is closed: four times
+        /// the largest body that is taken.
+        std::size_t mostDiscarded = 1024 * 1024;
         /// Once stopping, how long the requests that have arrived whole may still be answered. Those still waiting
         /// then are dropped.
         std::chrono::milliseconds stopWithin = std::chrono::seconds(1);

@@ -17,8 +17,8 @@ namespace Backend {
 /// holds no worker: a request goes to a worker only once it has arrived whole. A request must arrive whole within
 /// `deadline` of its connection, whatever the pace of its bytes, and its answer must be taken within `deadline` of
 /// being ready; a connection that does not is cut. Whole requests wait for a worker in one line for each peer (the
-/// address that they come from), and the lines take turns, so that no client, however many requests it sends, keeps
-/// the workers from another.
+/// IPv4 address or IPv6 network that they come from), and the lines take turns, so that no client, however many
+/// requests it sends, keeps the workers from another.
 class HttpListener {
 public:
     using Answer = std::function<HttpReply(const HttpRequest&)>;

@@ -35,7 +35,8 @@ struct HttpRequest {
     std::string path;
     /// The decoded query of a get, or form of a post.
     Fields fields;
-    /// Whom the request comes from: the same for every connection from one address, and otherwise opaque.
+    /// Whom the request comes from: the same for every connection from one IPv4 address or IPv6 network, and otherwise
+    /// opaque.
     std::string peer;
 };
 
