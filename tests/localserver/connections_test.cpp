@@ -116,14 +116,22 @@ TEST_F(ServerConnections, ARequestRefusedBeforeItIsWholeHasItsRefusalReachTheSen
 }
 
 TEST_F(ServerConnections, ASenderThatGoesOnSendingAfterItsRefusalIsCutOnceItHasSentMoreThanItMay) {
-    RawConnection connection(server->port());
-    EXPECT_TRUE(connection.send(postHeader(std::size_t(1e15))));
     const std::string piece(1 << 20, 'x');
+    RawConnection connection(server->port());
+    EXPECT_TRUE(connection.send("GET /a HTTP/1.1\r\nCookie: " + std::string(10'000, 'x')));
+    EXPECT_TRUE(connection.send(std::string(100'000, 'x')));
+    EXPECT_FALSE(connection.reset(300ms)) << "what it sends is read and thrown away";
     std::size_t sent = 0;
     while (sent < 100 * piece.size() && connection.send(piece)) sent += piece.size();
     // What it may send after its refusal, and what the systems of both ends hold.
     EXPECT_LT(sent, 24 * piece.size());
-    EXPECT_GT(sent, piece.size());
+    EXPECT_GE(sent, piece.size());
+
+    // A sender that declares a body beyond what may be thrown away would never read before it has sent it.
+    RawConnection declaring(server->port());
+    EXPECT_TRUE(declaring.send(postHeader(std::size_t(1e15))));
+    EXPECT_TRUE(declaring.send(std::string(100'000, 'x')));
+    EXPECT_TRUE(declaring.reset(2s));
 }
 
 /// What an answer's header says of `name`, or empty.

@@ -88,6 +88,12 @@ void ArrivingRequest::readHeader() {
     if (parser->is_done()) state = State::Whole;
 }
 
+std::optional<std::uint64_t> ArrivingRequest::declaredBodyBytes() const {
+    const auto declared = parser->content_length();
+    if (!declared) return std::nullopt;
+    return std::uint64_t(*declared);
+}
+
 std::size_t ArrivingRequest::reservedBytes() const {
     const std::size_t body = parser->is_header_done() ? parser->get().body().capacity() : 0;
     // An empty string holds a few bytes of its own, which are no part of what arrives.

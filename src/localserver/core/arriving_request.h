@@ -3,6 +3,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     /// The header is in and asks for a go-ahead before the body ("Expect: 100-continue"), which has not been refused;
     /// true only once.
     bool takeContinueWish();
+
+    /// What its header says that its body holds, once the header is in and says so.
+    std::optional<std::uint64_t> declaredBodyBytes() const;
 
     /// The request, once it is whole.
     WholeRequest take() { return parser->release(); }

@@ -58,6 +58,16 @@ void sendAtOnce(int socket, const std::string& text) {
     [[maybe_unused]] const ssize_t sent = ::send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
+/// Tells a sender why its connection is about to be closed. What it has sent meanwhile is read first, so that closing
+/// does not reset the connection and lose the reason.
+void refuseBeforeClosing(int socket, const std::string& text) {
+    sendAtOnce(socket, text);
+    shutdown(socket, SHUT_WR);
+    std::array<char, 16 * 1024> buffer{};
+    while (recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT) > 0) {
+    }
+}
+
 std::string refusalText(HttpStatus status, const std::string& reason) {
     return wireText({status, reason});
 }
@@ -148,7 +158,7 @@ void Connections::acceptWaiting() {
         }
         const std::string peer = peerOf(address, limits.ipv6PeerBits);
         if (open.size() >= mostOpen && !apply(roomFor(accounts))) {
-            sendAtOnce(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
+            refuseBeforeClosing(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
             close(socket);
             continue;
         }
@@ -197,6 +207,8 @@ void Connections::receive(int socket, Connection& connection, std::size_t most) 
 
     leaveArriving(connection);
     if (const auto& refusal = connection.request.refusal()) {
+        // A sender that would send more than may be thrown away after its refusal never reads before it has.
+        connection.closeOnceOut = connection.request.declaredBodyBytes().value_or(0) > limits.mostDiscarded;
         return startAnswer(socket, connection, refusalText(refusal->status, refusal->what()), true);
     }
     if (!lines.add(connection.peer, socket)) {
@@ -297,7 +309,7 @@ void Connections::writeOut(int socket, Connection& connection) {
     release(connection);
     countUnsent(connection, 0);
     connection.answer = std::string();
-    if (stopping) return drop(socket);
+    if (stopping || connection.closeOnceOut) return drop(socket);
     enter(connection, Stage::Closing);
     // A sender whose request was refused before it was whole may still be sending it, and reads only then: what it
     // sends is thrown away for a while, since closing with it unread would reset the connection and lose the refusal.
@@ -365,17 +377,14 @@ void Connections::resumeReading(const std::string& peer) {
 }
 
 void Connections::cutAsBusy(int socket) {
-    sendAtOnce(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
+    refuseBeforeClosing(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
     drop(socket);
 }
 
-/// Tells a sender too slow for the deadline why it is cut. What it has sent meanwhile is read first, so that closing
-/// does not reset the connection and lose the reason.
 void Connections::cutAsLate(int socket) {
-    sendAtOnce(socket, refusalText(HttpStatus::RequestTimeout, "the request did not arrive whole within " +
-                                                                   std::to_string(limits.deadline.count()) + " ms"));
-    shutdown(socket, SHUT_WR);
-    receiveSome(socket, ReadPerTurn, [](std::string_view) { return true; });
+    refuseBeforeClosing(socket,
+                        refusalText(HttpStatus::RequestTimeout, "the request did not arrive whole within " +
+                                                                    std::to_string(limits.deadline.count()) + " ms"));
     drop(socket);
 }
 

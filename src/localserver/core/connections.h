@@ -100,8 +100,10 @@ private:
         std::size_t sent = 0;
         /// What the answer holds, counted among the answers not taken, until it is out.
         std::size_t unsent = 0;
-        /// Its request was refused before it was whole: once the answer is out, what follows is thrown away.
+        /// Its request was refused before it was whole: once the answer is out, what follows is thrown away, unless
+        /// the sender said that it would send more than may be.
         bool refusedEarly = false;
+        bool closeOnceOut = false;
         std::size_t discarded = 0;
         std::chrono::steady_clock::time_point deadline;
         bool watched = false;
