@@ -68,6 +68,11 @@ TEST_F(ServerConnections, ARequestThatDoesNotArriveWholeWithinTheDeadlineIsCutWh
         const std::string answer = dripper.answer();
         EXPECT_THAT(answer, StartsWith("HTTP/1.1 408")) << sentAtOnce;
         EXPECT_THAT(answer, HasSubstr("the request did not arrive whole within 1000 ms")) << sentAtOnce;
+        // What it goes on sending meets a connection that still reads, not one reset.
+        for (int more = 0; more < 3; ++more) {
+            std::this_thread::sleep_for(50ms);
+            EXPECT_TRUE(dripper.send("x")) << sentAtOnce;
+        }
     }
     EXPECT_EQ(older("main/loadServerTime")["serverTime"], "2026-01-07T09:00:00");
 }

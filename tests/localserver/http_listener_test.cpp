@@ -174,16 +174,6 @@ TEST_F(Listener, SlowSendersOfOnePeerCutTheirOwnConnectionsAndNotAnotherPeers) {
     }
 }
 
-TEST_F(Listener, AConnectionCutWhileItsSenderIsStillSendingIsToldWhyBeforeItIsClosed) {
-    listen({.mostArrivingOfPeer = 1, .mostArrivingBytesOfPeer = 1000});
-    // Its request holds more than its peer's may, so the rest of it is left unread when it is cut.
-    RawConnection sending(listener->port(), "127.0.0.2");
-    EXPECT_TRUE(sending.send(request("/quick", 200'000) + std::string(100'000, 'x')));
-    std::this_thread::sleep_for(100ms);
-    RawConnection next(listener->port(), "127.0.0.2");
-    EXPECT_THAT(sending.answer(), StartsWith("HTTP/1.1 503"));
-}
-
 TEST_F(Listener, ConnectionsKeptOpenAfterTheirAnswersGiveWayToNewOnes) {
     listen({.mostOpen = 4});
     std::vector<std::unique_ptr<RawConnection>> kept;

@@ -58,16 +58,6 @@ void sendAtOnce(int socket, const std::string& text) {
     [[maybe_unused]] const ssize_t sent = ::send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
-/// Tells a sender why its connection is about to be closed. What it has sent meanwhile is read first, so that closing
-/// does not reset the connection and lose the reason.
-void refuseBeforeClosing(int socket, const std::string& text) {
-    sendAtOnce(socket, text);
-    shutdown(socket, SHUT_WR);
-    std::array<char, 16 * 1024> buffer{};
-    while (recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT) > 0) {
-    }
-}
-
 std::string refusalText(HttpStatus status, const std::string& reason) {
     return wireText({status, reason});
 }
@@ -158,7 +148,7 @@ void Connections::acceptWaiting() {
         }
         const std::string peer = peerOf(address, limits.ipv6PeerBits);
         if (open.size() >= mostOpen && !apply(roomFor(accounts))) {
-            refuseBeforeClosing(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
+            sendAtOnce(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
             close(socket);
             continue;
         }
@@ -377,15 +367,19 @@ void Connections::resumeReading(const std::string& peer) {
 }
 
 void Connections::cutAsBusy(int socket) {
-    refuseBeforeClosing(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
+    sendAtOnce(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
     drop(socket);
 }
 
+/// Refuses a request that did not arrive whole in time as one refused before it was whole: a sender that is still
+/// sending it has the refusal before the connection is closed.
 void Connections::cutAsLate(int socket) {
-    refuseBeforeClosing(socket,
-                        refusalText(HttpStatus::RequestTimeout, "the request did not arrive whole within " +
-                                                                    std::to_string(limits.deadline.count()) + " ms"));
-    drop(socket);
+    Connection& connection = open.at(socket);
+    leaveArriving(connection);
+    startAnswer(socket, connection,
+                refusalText(HttpStatus::RequestTimeout, "the request did not arrive whole within " +
+                                                            std::to_string(limits.deadline.count()) + " ms"),
+                true);
 }
 
 /// Drops a connection whose time is up. What the system still holds of its answer is dropped with it, so that a
