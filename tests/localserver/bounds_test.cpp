@@ -29,6 +29,12 @@ std::string times(int count, const std::string& text) {
     return joined;
 }
 
+std::string joined(int count, const std::string& item, char separator) {
+    std::string list = item;
+    for (int index = 1; index < count; ++index) list += separator + item;
+    return list;
+}
+
 class ServerBounds : public ServerFixture {
 protected:
     /// A request to `path` that holds what it needs, and is within every bound.
@@ -45,6 +51,9 @@ protected:
              {{"generate_id", user}, {"problem_id", problem}, {"comment", "x"}}},
             {"/api/UserProblemNGUserHistory/InsertUserProblemNGUserHistory",
              {{"generate_id", user}, {"ng_generate_id", user}, {"problem_id", problem}}},
+            {"/api/UserProblem/GetUserProblemListRemoveNG", {{"page", "0"}}},
+            {"/api/UserProblemComment/GetUserProblemListRemoveNGComment", {{"problem_id", problem}}},
+            {"/Marrowgate/dialog/loadDialog", {}},
         };
         return forms.at(path);
     }
@@ -100,6 +109,13 @@ TEST_F(ServerBounds, EachFieldTakesWhatTheGameCanSendAndRefusesMore) {
         {history, "string03", times(16384 / 3, "詰"), times(16384 / 3 + 1, "詰")},
         {history, "string02", std::string(64, 'g'), std::string(65, 'g')},
         {history, "type", "11", "12"},
+        // The lists that the game sends in full with every request: the hidden ids, and the rows of a table.
+        {"/api/UserProblem/GetUserProblemListRemoveNG", "ng_generate_ids", joined(1000, user, ','),
+         joined(1001, user, ',')},
+        {"/api/UserProblem/GetUserProblemListRemoveNG", "ng_generate_ids", user, user + "0"},
+        {"/api/UserProblemComment/GetUserProblemListRemoveNGComment", "ng_ids", joined(1000, "2147483647", ','),
+         joined(1001, "1", ',')},
+        {"/Marrowgate/dialog/loadDialog", "id", joined(100, "1", '_'), joined(101, "1", '_')},
     };
     for (const auto& [path, field, most, beyond] : edges) {
         const Pairs form = validFor(path);

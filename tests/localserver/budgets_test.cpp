@@ -15,7 +15,8 @@ constexpr const char* Neighbour = "127.0.0.3";
 class ServerBudgets : public ServerFixture {
 protected:
     ServerBudgets() {
-        server.emplace(LocalServer::Options{.assetsFolder = folder,
+        server.emplace(LocalServer::Options{.databaseFile = folder / "budgets.db",
+                                            .assetsFolder = folder,
                                             .clock = [this] { return now.load(); },
                                             .budgets = Backend::Budgets{{{3, 1h}}, {{2, 1h}}}});
     }
@@ -85,6 +86,24 @@ TEST_F(ServerBudgets, OnlyARequestThatAddsRowsSpendsAWrite) {
     EXPECT_EQ(send("/Marrowgate/kifu/insertKifu", Record).status, 200);
     EXPECT_EQ(send("/Marrowgate/kifu/insertKifu", Record).status, 200);
     overBudget("/Marrowgate/kifu/insertKifu", Record);
+}
+
+TEST_F(ServerBudgets, ARowAddedToATableWithoutRowidsSpendsAWriteAsAnyOther) {
+    // A win rate is kept by its table and stage alone: the first play of a stage adds its row, a later one counts
+    // there.
+    const auto play = [](const char* stage) {
+        return Pairs{{"tblName", "tbl_win_rate_1"}, {"stageNumber", stage}, {"lose", "0"}};
+    };
+    EXPECT_EQ(send("/Marrowgate/loadShogiHistoryCommon/insertWinRate", play("1")).status, 200);
+    for (int again = 0; again < 5; ++again) {
+        EXPECT_EQ(send("/Marrowgate/loadShogiHistoryCommon/insertWinRate", play("1")).status, 200);
+    }
+    EXPECT_EQ(send("/Marrowgate/loadShogiHistoryCommon/insertWinRate", play("2")).status, 200);
+    EXPECT_EQ(send("/Marrowgate/loadShogiHistoryCommon/insertWinRate", play("3")).status, 200);
+    EXPECT_THAT(overBudget("/Marrowgate/loadShogiHistoryCommon/insertWinRate", play("4")),
+                HasSubstr("too many writes from one address"));
+    EXPECT_EQ(server->query("SELECT plays FROM win_rates ORDER BY stage"), Json::parse(R"([{"plays": 6}, {"plays": 1},
+                                                                                          {"plays": 1}])"));
 }
 
 TEST_F(ServerBudgets, AccountsHaveABudgetOfTheirOwnAcrossBothUserServices) {

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(, DatabaseFault, testing::ValuesIn(cases), [](const aut
 namespace {
 
 /// How a write ended that the database's storage would not take, as the exit status of the process that sent it.
-enum RequestOutcome : int { StorageFull = 1, StorageNotWritable, OtherAnswer, Wrote, NoServer };
+enum RequestOutcome : int { StorageFull = 1, StorageNotWritable, OtherAnswer, Wrote, NoServer, ReadRefused };
 
 /// Read by a connection of its own, which the fault leaves able to read.
 int historyRows(const fs::path& database) {
@@ -180,7 +180,8 @@ int historyRows(const fs::path& database) {
 }
 
 /// A request whose writes the storage refuses is answered as the storage's fault, and nothing of it is kept: the game
-/// that runs the server tells its player of the device's storage, not of the network.
+/// that runs the server tells its player of the device's storage, not of the network. Reads, which need nothing of the
+/// storage, are answered as before.
 TEST(StorageFault, AWriteThatTheStorageRefusesIsAnsweredAsTheStoragesFault) {
     struct Fault {
         const char* name;
@@ -219,6 +220,9 @@ TEST(StorageFault, AWriteThatTheStorageRefusesIsAnsweredAsTheStoragesFault) {
             if (answer.status == 0) return int(NoServer);
             if (historyRows(folder / "server.sqlite") != before) return int(Wrote);
             if (answer.status != 507) return int(OtherAnswer);
+            if (httpPost(server.port(), "/Marrowgate/main/loadMain", {{"a", "a"}}).status != 200) {
+                return int(ReadRefused);
+            }
             if (answer.body.starts_with("storage is full: ")) return int(StorageFull);
             if (answer.body.starts_with("storage cannot be written: ")) return int(StorageNotWritable);
             return int(OtherAnswer);

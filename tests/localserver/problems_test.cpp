@@ -41,13 +41,52 @@ TEST_F(ServerProblems, PagesHoldAHundredNewestFirstAndAreFilteredBeforePaging) {
     EXPECT_EQ(newest("2").size(), 50);
     EXPECT_EQ(newest("2147483647").size(), 0);
 
+    // As many hidden posters as the game keeps.
     std::string manyHidden = "even";
-    for (int count = 0; count < 1000; ++count) manyHidden += "," + alice;
+    for (int count = 1; count < 1000; ++count) manyHidden += "," + alice;
     EXPECT_EQ(newest("0", manyHidden).size(), 100);
     EXPECT_EQ(newest("1", manyHidden).front(), "49");
 
     const Json firstPage = Json::parse(httpGet(server->port(), "/api/UserProblem/GetUserProblemList").body);
     EXPECT_EQ(column(firstPage["userProblemList"], "title"), newest());
+}
+
+TEST_F(ServerProblems, APostersListsHoldTheirNewestAndTheFiguresOfAll) {
+    // Every 50th is a draft; a problem's goods are its number.
+    server->execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 350) "
+        "INSERT INTO problems (active, generate_id, board_data, te, title, good_count) "
+        "SELECT iif(i % 50, 1, 2), '" +
+        alice +
+        "', '', 1, i, i FROM n; "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
+        "INSERT INTO poster_reports (generate_id, ng_name) SELECT '" +
+        alice + "', i FROM n");
+    const struct {
+        Sent sent;
+        std::size_t count;
+        int goods;
+        const char* oldest;
+    } askers[]{
+        {Sent::Signed, 350, 350 * 351 / 2, "51"},
+        {Sent::AsIs, 343, 350 * 351 / 2 - 50 * (1 + 2 + 3 + 4 + 5 + 6 + 7), "44"},
+    };
+    for (const auto& [sent, count, goods, oldest] : askers) {
+        const Pairs form{{"generate_id", alice}};
+        const Json reply = Json::parse(httpPost(server->port(), "/api/UserProblem/GetUserProblemListMatchGenerateID",
+                                                sent == Sent::Signed ? signedForm(form) : form)
+                                           .body);
+        EXPECT_EQ(reply["userProblemList"].size(), 300u);
+        EXPECT_EQ(reply["userProblemList"][0]["title"], oldest);
+        EXPECT_EQ(reply["userProblemList"][299]["title"], sent == Sent::Signed ? "350" : "349");
+        EXPECT_EQ(reply["post_count"], count);
+        EXPECT_EQ(reply["good_total"], goods);
+    }
+    const Json reports = newer("UserProblemNGUserHistory/GetUserProblemNGUserHstList",
+                               {{"generate_id", alice}})["userProblemNGUserHistoryList"];
+    EXPECT_EQ(reports.size(), 100u);
+    EXPECT_EQ(reports[0]["ng_name"], "51");
+    EXPECT_EQ(reports[99]["ng_name"], "150");
 }
 
 TEST_F(ServerProblems, ADraftIsNewWhenPostedButAnEditIsNot) {

@@ -61,7 +61,8 @@ ServerFixture::ServerFixture()
     std::filesystem::create_directories(folder);
     std::filesystem::create_directory_symlink(Files::asset("server"), folder / "server");
     setTime("2026-01-07T09:00:00");
-    server.emplace(LocalServer::Options{.assetsFolder = folder, .clock = [this] { return now.load(); }});
+    // In a file, as the servers of players keep it, so that reads run on connections of their own.
+    openOn(folder / "server.db");
     server->execute("DELETE FROM problems");
 }
 

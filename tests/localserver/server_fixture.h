@@ -31,7 +31,7 @@ Json column(const Json& rows, const std::string& name);
 /// `base` with the fields of `changes` added or replaced.
 Pairs with(const Pairs& base, Pairs changes);
 
-/// A server on an empty database in memory, less the seeded problems, and a client that speaks real HTTP to it.
+/// A server on a new database in a file, less the seeded problems, and a client that speaks real HTTP to it.
 class ServerFixture : public testing::Test {
 protected:
     ServerFixture();

@@ -4,6 +4,7 @@
 #include "tests/support/widget_path.h"
 #include "tests/userproblems/positions.h"
 #include "userproblems/lists/my_page_manager.h"
+#include "userproblems/lists/other_page_manager.h"
 #include "userproblems/lists/rows/user_problem_item.h"
 
 namespace {
@@ -123,6 +124,43 @@ TEST_F(MyPage, TheCommentPanelListsTheNewestAndSaysWhenThereAreOlderOnes) {
                   "comment " + std::to_string(count - listed + 1));
         EXPECT_EQ(widgetAt(panel, "moreComments").visible(), count > 101) << count;
     }
+}
+
+/// A poster of more problems than their list holds: it brings the newest, and the figures of all of them.
+class BusyPoster : public LiveServerTest {
+protected:
+    BusyPoster() {
+        server->execute(
+            "DELETE FROM problems; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 350) "
+            "INSERT INTO problems (active, generate_id, user_name, title, te, board_data, good_count) "
+            "SELECT iif(i = 350, 2, 1), '" +
+            Utility::GenerateId() + "', 'me', 'problem ' || i, 1, '', 2 FROM n");
+    }
+};
+
+TEST_F(BusyPoster, ThePagesShowTheNewestThatTheServerSendsAndTheFiguresOfAll) {
+    auto& page = World::add<MyPageManager>();
+    settle();
+    EXPECT_EQ(textAt(page, "postCountText"), "350");
+    EXPECT_EQ(textAt(page, "goodCountText"), "700");
+    EXPECT_EQ(textAt(page, "postItemList.0.title"), "problem 350");
+    for (const char* last : {"problem 251", "problem 151"}) {
+        EXPECT_EQ(textAt(page, "postItemList.99.title"), last);
+        EXPECT_TRUE(widgetAt(page, "NextProblem").visible());
+        page.NextProblem();
+        settle();
+    }
+    EXPECT_EQ(widgetAt(page, "postItemList").widgets().size(), 100u);
+    EXPECT_EQ(textAt(page, "postItemList.99.title"), "problem 51");
+    EXPECT_FALSE(widgetAt(page, "NextProblem").visible()) << "the list holds no more";
+
+    // Another poster's page counts the published ones alone.
+    server->execute("UPDATE problems SET generate_id = 'someone'");
+    OtherPageManager::selectUserProblem.generate_id = "someone";
+    auto& other = World::add<OtherPageManager>();
+    settle();
+    EXPECT_EQ(textAt(other, "postCountText"), "349");
+    EXPECT_EQ(textAt(other, "goodCountText"), "698");
 }
 
 }  // namespace

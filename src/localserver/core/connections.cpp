@@ -219,6 +219,8 @@ void Connections::handOut() {
     // taken have only half of them. Such a peer waits while its answers hold its share, and while all answers hold
     // near what they may: else each answer that it is given would only cut one of its others. Once stopping, none
     // waits, so that every request that has arrived is answered while there is time.
+    // Once the time for stopping is up, the requests still in line have been dropped with their connections.
+    if (stopping && Clock::now() >= stopBy) return;
     const auto mayTake = [this](const std::string& peer) {
         const std::size_t ofPeer = accounts.of(peer).unsentBytes;
         return stopping || ofPeer == 0 ||

@@ -1,11 +1,16 @@
 #include "localserver/core/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+// Debian's SQLite is built with the hook that sees a row added to any table; the update hook misses those of a table
+// without rowids.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -47,6 +52,27 @@ std::unique_ptr<SQLite::Database> open(const fs::path& file) {
                                               OpeningBusyTimeoutMs);
 }
 
+/// Makes a connection refuse to write for as long as it lives, where `now` is true.
+class QueryOnly {
+public:
+    QueryOnly(SQLite::Database& connection, bool now) : connection(now ? &connection : nullptr) {
+        if (now) connection.exec("PRAGMA query_only = 1");
+    }
+    ~QueryOnly() {
+        if (connection) connection->exec("PRAGMA query_only = 0");
+    }
+    QueryOnly(const QueryOnly&) = delete;
+    QueryOnly& operator=(const QueryOnly&) = delete;
+
+private:
+    SQLite::Database* connection;
+};
+
+/// Counts each row that a statement or a trigger is about to add.
+void countAdded(void* added, sqlite3*, int operation, const char*, const char*, sqlite3_int64, sqlite3_int64) {
+    if (operation == SQLITE_INSERT) ++*static_cast<std::int64_t*>(added);
+}
+
 std::string readScript(const fs::path& file) {
     const std::ifstream stream(file);
     if (!stream) throw std::runtime_error("cannot read " + file.string());
@@ -56,8 +82,7 @@ std::string readScript(const fs::path& file) {
 }
 
 template <class JsonValues>
-SQLite::Statement prepare(SQLite::Database& connection, const std::string& sql, const JsonValues& values) {
-    SQLite::Statement statement(connection, sql);
+void bindAll(SQLite::Statement& statement, const JsonValues& values) {
     int index = 1;
     for (const Json& value : values) {
         if (value.is_string()) {
@@ -67,7 +92,6 @@ SQLite::Statement prepare(SQLite::Database& connection, const std::string& sql, 
         }
         ++index;
     }
-    return statement;
 }
 
 Json valueOf(const SQLite::Column& column) {
@@ -90,16 +114,40 @@ std::string insertStatement(const std::string& table, const Json& record) {
 
 }  // namespace
 
+/// What runs on this thread inside `transact` or `read`: innermost first, so that work of one database may run
+/// inside work of another.
+class Database::Scope {
+public:
+    Scope(const Database& owner, SQLite::Database& connection, bool writes)
+        : owner(owner), connection(connection), writes(writes), outer(std::exchange(innermost, this)) {}
+    ~Scope() { innermost = outer; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+    static const Scope* of(const Database& owner) {
+        for (const Scope* scope = innermost; scope; scope = scope->outer) {
+            if (&scope->owner == &owner) return scope;
+        }
+        return nullptr;
+    }
+
+    const Database& owner;
+    SQLite::Database& connection;
+    const bool writes;
+
+private:
+    static thread_local const Scope* innermost;
+    const Scope* const outer;
+};
+
+thread_local const Database::Scope* Database::Scope::innermost = nullptr;
+
 Database::Database(const fs::path& file, const std::vector<fs::path>& creationScripts, bool checkWhole)
     : file_(file), checkWhole_(checkWhole) {
     opening([&] {
         connection = open(file);
-        sqlite3_update_hook(
-            connection->getHandle(),
-            [](void* added, int operation, const char*, const char*, sqlite3_int64) {
-                if (operation == SQLITE_INSERT) ++*static_cast<std::int64_t*>(added);
-            },
-            &rowsAdded_);
+        sqlite3_preupdate_hook(connection->getHandle(), countAdded, &rowsAdded_);
+        const Scope scope(*this, *connection, true);
         // A commit is in the log before it is acknowledged, so it survives a kill without a wait for the disk.
         runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
         // Up to 32 MB, which keeps the ranking indexes of 100,000 players in memory.
@@ -124,6 +172,9 @@ Database::~Database() = default;
 void Database::opening(const std::function<void()>& work) {
     try {
         if (connection) connection->setBusyTimeout(OpeningBusyTimeoutMs);
+        // The constructor's work opens the connection, and puts it in scope, itself.
+        std::optional<Scope> scope;
+        if (connection) scope.emplace(*this, *connection, true);
         work();
         connection->setBusyTimeout(BusyTimeoutMs);
     } catch (const SQLite::Exception& fault) {
@@ -131,7 +182,8 @@ void Database::opening(const std::function<void()>& work) {
     }
 }
 
-void Database::fail(const SQLite::Exception& fault) const {
+void Database::fail(const SQLite::Exception& fault, const SQLite::Database* at) const {
+    if (!at) at = connection.get();
     const std::string what = (file_.empty() ? ":memory:" : file_.string()) + ": " + fault.what();
     switch (fault.getErrorCode() & 0xff) {
         case SQLITE_BUSY:
@@ -151,8 +203,7 @@ void Database::fail(const SQLite::Exception& fault) const {
         case SQLITE_PROTOCOL:
             // The system's own error is asked for only here, where a call of the system failed: after any other
             // failure it may be left over from one that SQLite meant to fail.
-            throw UnusableFile(UnusableFile::reasonOf(connection ? sqlite3_system_errno(connection->getHandle()) : 0),
-                               file_, what);
+            throw UnusableFile(UnusableFile::reasonOf(at ? sqlite3_system_errno(at->getHandle()) : 0), file_, what);
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
             throw DamagedFile(what);
@@ -165,6 +216,7 @@ void Database::fail(const SQLite::Exception& fault) const {
 void Database::transact(const std::function<void()>& work) {
     const std::scoped_lock lock(mutex);
     try {
+        const Scope scope(*this, *connection, true);
         SQLite::Transaction transaction(*connection, SQLite::TransactionBehavior::IMMEDIATE);
         work();
         transaction.commit();
@@ -174,16 +226,63 @@ void Database::transact(const std::function<void()>& work) {
     }
 }
 
+void Database::read(const std::function<void()>& work) {
+    // SQLite keeps a database in memory for its one connection.
+    std::unique_lock<std::mutex> alone(mutex, std::defer_lock);
+    if (file_.empty()) alone.lock();
+    SQLite::Database* reading = nullptr;
+    try {
+        reading = file_.empty() ? connection.get() : &reader();
+        const QueryOnly refusingWrites(*reading, file_.empty());
+        const Scope scope(*this, *reading, false);
+        SQLite::Transaction transaction(*reading, SQLite::TransactionBehavior::DEFERRED);
+        work();
+        transaction.commit();
+    } catch (const SQLite::Exception& fault) {
+        // The reading connection refuses to write, with this code alone; a disk that cannot be written adds its own.
+        if (fault.getExtendedErrorCode() == SQLITE_READONLY) throw WriteInRead();
+        fail(fault, reading);
+    }
+}
+
+SQLite::Database& Database::reader() {
+    const std::scoped_lock lock(readersMutex);
+    std::unique_ptr<SQLite::Database>& reading = readers[std::this_thread::get_id()];
+    if (!reading) {
+        auto opened = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
+                                                         BusyTimeoutMs);
+        // Pages come from the system's cache, which all readers share, rather than from a cache of each reader's.
+        opened->exec("PRAGMA query_only = 1; PRAGMA mmap_size = 268435456");
+        reading = std::move(opened);
+    }
+    return *reading;
+}
+
+const Database::Scope& Database::scope() const {
+    const Scope* found = Scope::of(*this);
+    if (!found) throw std::logic_error("a statement outside transact and read");
+    return *found;
+}
+
+template <class JsonValues>
+SQLite::Statement Database::prepare(const std::string& sql, const JsonValues& values) {
+    SQLite::Statement statement(scope().connection, sql);
+    bindAll(statement, values);
+    return statement;
+}
+
 void Database::runScript(const std::string& script) {
-    connection->exec(script);
+    const Scope& current = scope();
+    if (!current.writes) throw WriteInRead();
+    current.connection.exec(script);
 }
 
 int Database::run(const std::string& sql, Values values) {
-    return prepare(*connection, sql, values).exec();
+    return prepare(sql, values).exec();
 }
 
 Json Database::rows(const std::string& sql, Values values) {
-    SQLite::Statement statement = prepare(*connection, sql, values);
+    SQLite::Statement statement = prepare(sql, values);
     Json result = Json::array();
     while (statement.executeStep()) {
         Json::object_t row;
@@ -196,21 +295,21 @@ Json Database::rows(const std::string& sql, Values values) {
 }
 
 std::int64_t Database::insert(const std::string& table, const Json& record) {
-    prepare(*connection, insertStatement(table, record), record).exec();
-    return connection->getLastInsertRowid();
+    prepare(insertStatement(table, record), record).exec();
+    return scope().connection.getLastInsertRowid();
 }
 
 void Database::upsert(const std::string& table, const Json& record) {
     const std::string changes =
         listColumns(record, [](const std::string& name) { return name + " = excluded." + name; });
-    prepare(*connection, insertStatement(table, record) + " ON CONFLICT DO UPDATE SET " + changes, record).exec();
+    prepare(insertStatement(table, record) + " ON CONFLICT DO UPDATE SET " + changes, record).exec();
 }
 
 void Database::update(const std::string& table, const Json& record, const std::string& keyColumn, const Json& key) {
     const std::string changes = listColumns(record, [](const std::string& name) { return name + " = ?"; });
     std::vector<Json> values(record.begin(), record.end());
     values.push_back(key);
-    prepare(*connection, "UPDATE " + table + " SET " + changes + " WHERE " + keyColumn + " = ?", values).exec();
+    prepare("UPDATE " + table + " SET " + changes + " WHERE " + keyColumn + " = ?", values).exec();
 }
 
 }  // namespace Backend

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 
 namespace Backend {
@@ -111,11 +112,20 @@ Date Form::date(const std::string& name) const {
     return *date;
 }
 
-std::string Form::list(const std::string& name, char separator) const {
-    requireText(name, raw(name));
+std::string Form::list(const std::string& name) const {
+    const auto bound = bounds.find(name);
+    if (bound == bounds.end() || !std::holds_alternative<TextBound>(bound->second) ||
+        std::get<TextBound>(bound->second).separator == '\0') {
+        throw std::logic_error(name + " is read as a list without a bound");
+    }
+    const TextBound& within = std::get<TextBound>(bound->second);
+    const std::string& value = raw(name);
+    requireText(name, value);
+    // Refused at once: every item would cost the handler's query its time.
+    if (const auto fault = faultWithin(value, within)) refuse(name, *fault);
     nlohmann::json items = nlohmann::json::array();
-    std::istringstream stream(raw(name));
-    for (std::string item; std::getline(stream, item, separator);) items.push_back(item);
+    std::istringstream stream(value);
+    for (std::string item; std::getline(stream, item, within.separator);) items.push_back(item);
     return items.dump();
 }
 

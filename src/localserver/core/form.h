@@ -62,8 +62,9 @@ public:
     /// Throws the `Refusal` for the first field that was read beyond its bound.
     void requireWithinBounds() const;
 
-    /// The items of a joined list as a JSON array, which SQL takes as one value through `json_each(?)`.
-    std::string list(const std::string& name, char separator) const;
+    /// The items of a list, joined by the separator of the field's bound, as a JSON array, which SQL takes as one
+    /// value through `json_each(?)`. Refuses a list beyond its bound at once.
+    std::string list(const std::string& name) const;
 
     /// Those of the named fields that were sent, as a record for the columns of the same names.
     nlohmann::json record(const std::vector<std::string>& numbers, const std::vector<std::string>& texts) const;

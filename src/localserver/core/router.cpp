@@ -76,6 +76,37 @@ void Router::spend(const Route& route, const std::string& peer) const {
                      " from one address: at most " + budget.text());
 }
 
+Json Router::run(const Route& route, const Call& call, const std::string& peer) const {
+    Json reply;
+    const auto handle = [&] {
+        reply = route.handler(call);
+        call.form.requireWithinBounds();
+    };
+    const auto write = [&] {
+        database.transact([&] {
+            const std::int64_t addedBefore = database.rowsAddedSoFar();
+            handle();
+            if (database.rowsAddedSoFar() != addedBefore) spend(route, peer);
+        });
+    };
+    switch (route.access) {
+        case Access::NoTable:
+            handle();
+            break;
+        case Access::Reads:
+            try {
+                database.read(handle);
+            } catch (const WriteInRead&) {
+                write();
+            }
+            break;
+        case Access::Writes:
+            write();
+            break;
+    }
+    return reply;
+}
+
 HttpReply Router::answer(const HttpRequest& request) const {
     const auto found = routes.byPath.find(request.path);
     if (found == routes.byPath.end()) return {HttpStatus::NotFound, "no such operation"};
@@ -87,13 +118,7 @@ HttpReply Router::answer(const HttpRequest& request) const {
 
     const Call call{database, Form(request.fields, route.bounds), Moment::fromUnixTime(clock())};
     try {
-        Json reply;
-        database.transact([&] {
-            const std::int64_t addedBefore = database.rowsAddedSoFar();
-            reply = route.handler(call);
-            call.form.requireWithinBounds();
-            if (database.rowsAddedSoFar() != addedBefore) spend(route, request.peer);
-        });
+        Json reply = run(route, call, request.peer);
         return route.layer == Layer::Older ? olderReply(std::move(reply)) : newerReply(std::move(reply), call.now, "");
     } catch (const OverBudget& refusal) {
         return {refusal.status, refusal.what()};

@@ -34,10 +34,22 @@ using Handler = std::function<Json(const Call&)>;
 /// An element of a list that is sent as `count` nulls, at least one. Making that many values would take far longer.
 Json nullRun(std::size_t count);
 
+/// What a handler does with the database.
+enum class Access {
+    /// May write: runs alone, in turn with the other writes.
+    Writes,
+    /// Reads only, beside the other reads and the write. One that comes to write after all, as a login that proves
+    /// a secret for the first time, is run again as a write.
+    Reads,
+    /// Touches no table, so takes no transaction and waits for no one.
+    NoTable,
+};
+
 struct Route {
     Layer layer;
     Method method;
     Handler handler;
+    Access access = Access::Writes;
     /// Of the fields that the handler stores.
     FieldBounds bounds;
     /// Spends a registration of its sender's budget, not a write.
@@ -61,9 +73,9 @@ public:
     explicit OverBudget(const std::string& reason) : Refusal(HttpStatus::TooManyRequests, reason) {}
 };
 
-/// Runs each request's handler in a transaction of its own and wraps the outcome for its layer. A request that held a
-/// field beyond the bound of its route is refused once its handler has run, and what the handler wrote is undone.
-/// Thread-safe.
+/// Runs each request's handler in a transaction of its own, as its route's `access` says, and wraps the outcome for
+/// its layer. A request that held a field beyond the bound of its route is refused once its handler has run, and what
+/// the handler wrote is undone. Thread-safe: reads run at once on many threads.
 class Router {
 public:
     /// Without `budgets`, a peer may store without limit.
@@ -75,6 +87,9 @@ public:
 private:
     /// Refuses a request that has changed rows once its peer has spent its budget.
     void spend(const Route& route, const std::string& peer) const;
+
+    /// The handler's reply, with the database as the route needs it.
+    Json run(const Route& route, const Call& call, const std::string& peer) const;
 
     Database& database;
     std::function<std::int64_t()> clock;

@@ -22,7 +22,7 @@ Json comments(const Call& call) {
     return listOf(call, "userProblemCommentList", "comments",
                   "id IN (SELECT id FROM comments WHERE problem_id = ? AND active = 1 AND id NOT IN "
                   "(SELECT CAST(value AS INTEGER) FROM json_each(?)) ORDER BY id DESC LIMIT ?)",
-                  {call.form.number("problem_id"), call.form.list("ng_ids", ','), CommentListLength});
+                  {call.form.number("problem_id"), call.form.list("ng_ids"), CommentListLength});
 }
 
 Json addComment(const Call& call) {
@@ -64,9 +64,13 @@ Json reportPoster(const Call& call) {
     return {};
 }
 
+/// A player's newest reports of posters, oldest first: the game asks for none, and one a tap adds up.
+constexpr int ReportListLength = 100;
+
 Json ownReports(const Call& call) {
-    return listOf(call, "userProblemNGUserHistoryList", "poster_reports", "generate_id = ?",
-                  {call.form.text("generate_id")});
+    return listOf(call, "userProblemNGUserHistoryList", "poster_reports",
+                  "id IN (SELECT id FROM poster_reports WHERE generate_id = ? ORDER BY id DESC LIMIT ?)",
+                  {call.form.text("generate_id"), ReportListLength});
 }
 
 /// A report names a comment that anyone can see: also one that a draft kept from when it was published.
@@ -102,15 +106,15 @@ Json markNoticesReceived(const Call& call) {
 }  // namespace
 
 void addCommunityRoutes(Routes& routes) {
-    routes.newer("UserProblemComment/GetUserProblemCommentListMatchProblemID", comments);
-    routes.newer("UserProblemComment/GetUserProblemListRemoveNGComment", comments);
+    routes.newer("UserProblemComment/GetUserProblemCommentListMatchProblemID", comments).access = Access::Reads;
+    routes.newer("UserProblemComment/GetUserProblemListRemoveNGComment", comments).access = Access::Reads;
     routes.newer("UserProblemComment/InsertUserProblemCommentList", addComment);
     routes.newer("UserProblemComment/UpDateUserProblemCommentChangeActive", withdrawComment);
     routes.newer("UserProblemNGUserHistory/InsertUserProblemNGUserHistory", reportPoster);
-    routes.newer("UserProblemNGUserHistory/GetUserProblemNGUserHstList", ownReports);
+    routes.newer("UserProblemNGUserHistory/GetUserProblemNGUserHstList", ownReports).access = Access::Reads;
     routes.newer("UserProblemNGCommentHistory/InsertUserProblemNGCommentHistory", reportComment);
-    routes.newer("UserProblemNGUser/GetUserProblemNGUserList", bans);
-    routes.newer("NGUserMessage/GetNGUserMessageList", notices);
+    routes.newer("UserProblemNGUser/GetUserProblemNGUserList", bans).access = Access::Reads;
+    routes.newer("NGUserMessage/GetNGUserMessageList", notices).access = Access::Reads;
     routes.newer("NGUserMessage/UpDateNGUserMessageList", markNoticesReceived);
 }
 

@@ -11,7 +11,7 @@ Handler wholeTable(const std::string& member, const std::string& table) {
         const std::string sql = "SELECT * FROM " + table +
                                 " WHERE ?1 = '[]' OR id IN (SELECT CAST(value AS INTEGER) FROM json_each(?1))"
                                 " ORDER BY rowid";
-        return Json{{member, call.db.rows(sql, {call.form.list("id", '_')})}};
+        return Json{{member, call.db.rows(sql, {call.form.list("id")})}};
     };
 }
 
@@ -98,15 +98,21 @@ void upgradePresentTables(Database& database) {
 }
 
 void addContentRoutes(Routes& routes) {
-    routes.older("main/loadServerTime", [](const Call& call) { return Json{{"serverTime", call.now.text}}; });
-    routes.older("main/loadMain", wholeTable("data", "settings"));
-    routes.older("dialog/loadDialog", wholeTable("list", "dialogs"));
-    routes.older("incentive/loadIncentive", wholeTable("list", "offers"));
-    routes.older("achieve/loadAchieve", wholeTable("list", "achievements"));
-    routes.older("ad/loadAdTable", wholeTable("adList", "ads"));
-    routes.older("present/requestPresentList",
-                 [](const Call& call) { return presents(call, "isPending", "presents.id DESC"); });
-    routes.older("present/requestPresentHistory", claimedPresents);
+    routes.older("main/loadServerTime",
+                 [](const Call& call) {
+                     return Json{{"serverTime", call.now.text}};
+                 })
+        .access = Access::NoTable;
+    routes.older("main/loadMain", wholeTable("data", "settings")).access = Access::Reads;
+    routes.older("dialog/loadDialog", wholeTable("list", "dialogs")).access = Access::Reads;
+    routes.older("incentive/loadIncentive", wholeTable("list", "offers")).access = Access::Reads;
+    routes.older("achieve/loadAchieve", wholeTable("list", "achievements")).access = Access::Reads;
+    routes.older("ad/loadAdTable", wholeTable("adList", "ads")).access = Access::Reads;
+    routes
+        .older("present/requestPresentList",
+               [](const Call& call) { return presents(call, "isPending", "presents.id DESC"); })
+        .access = Access::Reads;
+    routes.older("present/requestPresentHistory", claimedPresents).access = Access::Reads;
     routes.older("present/requestPresentItem", claimPresent);
 }
 

@@ -27,6 +27,13 @@ constexpr TextBound MoveString{6 * MostMoves};
 constexpr TextBound CheckmateList{.units = 11, .separator = ',', .parts = 3};
 /// As this server issues them, 32 hexadecimal digits.
 constexpr TextBound UserId{32};
+/// The game keeps at most 1,000 hidden posters and 1,000 hidden comments, and sends them all with a list.
+constexpr std::size_t MostHidden = 1000;
+constexpr TextBound HiddenPosters{.units = 32, .separator = ',', .parts = MostHidden};
+/// A comment's id, as a 32-bit number.
+constexpr TextBound HiddenComments{.units = 10, .separator = ',', .parts = MostHidden};
+/// The rows of a table of what the server steers, picked by id. The game asks for whole tables.
+constexpr TextBound RowIds{.units = 10, .separator = '_', .parts = 100};
 /// A name from the game's own tables: a history event's exchange, gift, prize or lesson, a video's kind, an
 /// analytics screen or event. The longest is about 20 units.
 constexpr TextBound Label{64};
@@ -132,7 +139,16 @@ std::map<std::string, FieldBounds> makeBounds() {
     for (int index = 1; index <= 10; ++index) {
         bounds["/Marrowgate/" + numbered("user/updateInt", index)] = {{numbered("int", index), NotNegative}};
     }
+    for (const char* table :
+         {"main/loadMain", "dialog/loadDialog", "incentive/loadIncentive", "achieve/loadAchieve", "ad/loadAdTable"}) {
+        bounds["/Marrowgate/" + std::string(table)] = {{"id", RowIds}};
+    }
     bounds.merge(newer({
+        {"UserProblem/GetUserProblemList", {{"ng_generate_ids", HiddenPosters}}},
+        {"UserProblem/GetUserProblemListPages", {{"ng_generate_ids", HiddenPosters}}},
+        {"UserProblem/GetUserProblemListRemoveNG", {{"ng_generate_ids", HiddenPosters}}},
+        {"UserProblemComment/GetUserProblemCommentListMatchProblemID", {{"ng_ids", HiddenComments}}},
+        {"UserProblemComment/GetUserProblemListRemoveNGComment", {{"ng_ids", HiddenComments}}},
         {"User/Register", {{"appVer", DeviceFact}, {"model", DeviceFact}, {"language", DeviceFact}}},
         {"User/Login", {{"appVer", DeviceFact}, {"model", DeviceFact}}},
         {"GameHistory/InsertVideo",

@@ -98,8 +98,9 @@ Json insertRecord(const Call& call) {
 
 void addGameRecordRoutes(Routes& routes, const std::filesystem::path& problemsFile) {
     routes.older("kifu/insertKifu", insertRecord);
-    routes.older("kifu/loadKifuId", [problemsFile](const Call& call) { return loadById(call, problemsFile); });
-    routes.older("kifu/loadKifuGenerateId", loadByUser);
+    routes.older("kifu/loadKifuId", [problemsFile](const Call& call) { return loadById(call, problemsFile); }).access =
+        Access::Reads;
+    routes.older("kifu/loadKifuGenerateId", loadByUser).access = Access::Reads;
 }
 
 }  // namespace Backend

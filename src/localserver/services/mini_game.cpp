@@ -68,11 +68,11 @@ void addMiniGameRoutes(Routes& routes) {
     routes.older("minigamedata/updateIcon", [](const Call& call) {
         return changeResults(call, {{"icon", call.form.number("icon")}});
     });
-    routes.older("minigamedata/loadMinigameMatchingData", opponentsAtStage);
-    routes.older("minigamedata/loadMinigameMatchingDataUserId", opponentsByGrade);
-    routes.older("minigamedata/loadMinigameMatchingDataUserId2", chosenOpponent);
-    routes.older("minigamedata/loadRankingHighMiniGame", ranking);
-    routes.older("minigamedata/loadRankingHighMiniGameGrade", rankingOfGrade);
+    routes.older("minigamedata/loadMinigameMatchingData", opponentsAtStage).access = Access::Reads;
+    routes.older("minigamedata/loadMinigameMatchingDataUserId", opponentsByGrade).access = Access::Reads;
+    routes.older("minigamedata/loadMinigameMatchingDataUserId2", chosenOpponent).access = Access::Reads;
+    routes.older("minigamedata/loadRankingHighMiniGame", ranking).access = Access::Reads;
+    routes.older("minigamedata/loadRankingHighMiniGameGrade", rankingOfGrade).access = Access::Reads;
 }
 
 }  // namespace Backend

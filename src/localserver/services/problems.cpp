@@ -40,14 +40,26 @@ Json newest(const Call& call) {
                        AND id NOT IN (SELECT id FROM problems WHERE generate_id IN (SELECT value FROM json_each(?)))
                      ORDER BY publication DESC LIMIT ? OFFSET ?)
         ORDER BY publication DESC)",
-                  {call.form.list("ng_generate_ids", ','), PageLength, page * PageLength});
+                  {call.form.list("ng_generate_ids"), PageLength, page * PageLength});
 }
 
-/// A poster's drafts are theirs alone, so only a request with their secret sees them.
+/// A poster's list holds their newest problems, three of the game's pages, so that an answer stays within about
+/// 400 KB however many they have posted.
+constexpr int PosterListLength = 300;
+
+/// A poster's newest problems, oldest first, with the count and the goods of all of them, which the game shows. Their
+/// drafts are theirs alone, so only a request with their secret sees them.
 Json ofPoster(const Call& call) {
-    const std::string shown = call.isSender() ? "active != 0" : "active = 1";
-    return listOf(call, selectProblems() + "WHERE generate_id = ? AND " + shown + " ORDER BY id",
-                  {call.form.text("generate_id")});
+    const std::string poster = call.form.text("generate_id");
+    const std::string shown =
+        " FROM problems WHERE generate_id = ? AND " + std::string(call.isSender() ? "active != 0" : "active = 1");
+    Json reply =
+        listOf(call, selectProblems() + "WHERE id IN (SELECT id" + shown + " ORDER BY id DESC LIMIT ?) ORDER BY id",
+               {poster, PosterListLength});
+    reply.update(call.db.rows(
+        "SELECT count(*) AS post_count, min(coalesce(sum(good_count), 0), 2147483647) AS good_total" + shown,
+        {poster})[0]);
+    return reply;
 }
 
 /// The screen shares places by `good_count`, so in the ranking of a period it holds the goods of that period.
@@ -166,12 +178,12 @@ void upgradeProblemTables(Database& database) {
 }
 
 void addProblemRoutes(Routes& routes) {
-    routes.newer("UserProblem/GetUserProblemList", newest, Method::Get);
-    routes.newer("UserProblem/GetUserProblemListPages", newest);
-    routes.newer("UserProblem/GetUserProblemListRemoveNG", newest);
-    routes.newer("UserProblem/GetUserProblemListMatchGenerateID", ofPoster);
-    routes.newer("UserProblem/GetGoodRankingList", goodRanking, Method::Get);
-    routes.newer("UserProblem/GetGoodRankingListType", goodRanking);
+    routes.newer("UserProblem/GetUserProblemList", newest, Method::Get).access = Access::Reads;
+    routes.newer("UserProblem/GetUserProblemListPages", newest).access = Access::Reads;
+    routes.newer("UserProblem/GetUserProblemListRemoveNG", newest).access = Access::Reads;
+    routes.newer("UserProblem/GetUserProblemListMatchGenerateID", ofPoster).access = Access::Reads;
+    routes.newer("UserProblem/GetGoodRankingList", goodRanking, Method::Get).access = Access::Reads;
+    routes.newer("UserProblem/GetGoodRankingListType", goodRanking).access = Access::Reads;
     routes.newer("UserProblem/InsertUserProblemList", [](const Call& call) { return insert(call, Published); });
     routes.newer("UserProblem/InsertUserProblemListActive",
                  [](const Call& call) { return insert(call, requestedState(call)); });
@@ -180,7 +192,7 @@ void addProblemRoutes(Routes& routes) {
                  [](const Call& call) { return edit(call, requestedState(call)); });
     routes.newer("UserProblem/UpDateUserProblemAddResult", addResult);
     routes.newer("UserProblem/UpDateUserProblemAddGood", addGood);
-    routes.newer("UserProblem/UpDateUserProblemAddComment", confirmComment);
+    routes.newer("UserProblem/UpDateUserProblemAddComment", confirmComment).access = Access::Reads;
     routes.newer("UserProblem/UpDateUserProblemChangeActive", withdraw);
     routes.newer("UserProblem/UpDateUserProblemNameList", renamePoster);
     routes.newer("UserProblemPlayStatus/InsertUserProblemPlayStatusList", notePlay);

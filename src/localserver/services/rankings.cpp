@@ -142,9 +142,12 @@ Json stageProgressList(const Call& call) {
 
 void addRankingRoutes(Routes& routes) {
     const auto addList = [&routes](const std::string& operation, const std::string& column, Period period) {
-        routes.older(operation, [column, period](const Call& call) {
-            return Json{{"list", TimeAttackList(call, column, period).rows()}};
-        });
+        routes
+            .older(operation,
+                   [column, period](const Call& call) {
+                       return Json{{"list", TimeAttackList(call, column, period).rows()}};
+                   })
+            .access = Access::Reads;
     };
     addList("ranking/loadRankingHigh", "score", Period::Week);
     addList("ranking/loadRankingDaily", "daily", Period::Day);
@@ -163,7 +166,7 @@ void addRankingRoutes(Routes& routes) {
         return changeTimeAttack(call, {{"total", call.form.number("total", NotNegative)}});
     });
 
-    routes.newer("Ranking/GetRankingList", stageProgressList);
+    routes.newer("Ranking/GetRankingList", stageProgressList).access = Access::Reads;
     routes.newer("Ranking/InsertRankingList", uploadStageProgress);
     routes.newer("Ranking/UpDateRankingNameList", renameInStageProgress);
 }

@@ -58,12 +58,16 @@ Json loadShotGrades(const Call&) {
 
 void addStatisticsRoutes(Routes& routes) {
     routes.older("loadShogiHistoryCommon/insertWinRate", countPlay);
-    routes.older("loadShogiHistoryCommon/loadShogiHistoryCommonUserData", loadWinRate);
-    routes.older("loadHistoryCommon/loadHistoryCommonUserData",
-                 [](const Call& call) { return overallFigures(call, call.form.text("generate_id")); });
-    routes.older("loadHistoryCommon/loadHistoryCommonAllData",
-                 [](const Call& call) { return overallFigures(call, nullptr); });
-    routes.older("loadCommonData/loadHistoryCommonData", loadShotGrades);
+    routes.older("loadShogiHistoryCommon/loadShogiHistoryCommonUserData", loadWinRate).access = Access::Reads;
+    routes
+        .older("loadHistoryCommon/loadHistoryCommonUserData",
+               [](const Call& call) { return overallFigures(call, call.form.text("generate_id")); })
+        .access = Access::Reads;
+    routes
+        .older("loadHistoryCommon/loadHistoryCommonAllData",
+               [](const Call& call) { return overallFigures(call, nullptr); })
+        .access = Access::Reads;
+    routes.older("loadCommonData/loadHistoryCommonData", loadShotGrades).access = Access::Reads;
 }
 
 }  // namespace Backend

@@ -124,7 +124,7 @@ void upgradeUserTables(Database& database) {
 void addUserRoutes(Routes& routes) {
     routes.older("user/register", registerUser).makesAccount = true;
     routes.older("user/login", login);
-    routes.older("user/loadStatus", loadStatus);
+    routes.older("user/loadStatus", loadStatus).access = Access::Reads;
     routes.older("user/updateUserName", [](const Call& call) {
         return changeUser(call, {{"user_name", call.form.text("userName")}});
     });
@@ -138,7 +138,7 @@ void addUserRoutes(Routes& routes) {
     }
     routes.newer("Account/RequestAccountDelete", deleteAccount);
     routes.newer("User/Register", registerProfile).makesAccount = true;
-    routes.newer("User/Login", loginProfile);
+    routes.newer("User/Login", loginProfile).access = Access::Reads;
 }
 
 }  // namespace Backend

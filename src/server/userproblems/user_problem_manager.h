@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ struct UserProblemDto {
 
 struct UserProblemJson : Json::ResultJson {
     std::vector<UserProblemDto> userProblemList;
-    WIRE_FIELDS_WITH(Json::ResultJson, userProblemList)
+    /// Of a poster's list, which holds only their newest problems: how many problems it is taken from, and their goods
+    /// in all. A server that leaves them out sends the whole list.
+    std::optional<int> post_count, good_total;
+    WIRE_FIELDS_WITH(Json::ResultJson, userProblemList, post_count, good_total)
 };
 
 /// What a poster sends of a problem. A text without a value is left out.

@@ -6,8 +6,7 @@
 
 EditHubManager::EditHubManager()
     : ProblemScreen(SceneName::EditHub, "TitleButton", SceneName::Title),
-      postItemList(*this, "postItemList", requestOwnProblems,
-                   [this](const auto& reply) { showOwn(reply.userProblemList); }),
+      postItemList(*this, "postItemList", requestOwnProblems, [this](const auto& reply) { showOwn(reply); }),
       newProblemItemList(*this, "newProblemItemList", std::bind_front(requestNewestProblems, 0),
                          [this](const auto& reply) { showNewest(reply.userProblemList); }) {}
 
@@ -24,14 +23,15 @@ void EditHubManager::onStart() {
     startLoading(newProblemItemList);
 }
 
-void EditHubManager::showOwn(const Problems& problems) {
+void EditHubManager::showOwn(const QB::UserProblemJson& reply) {
+    const Problems& problems = reply.userProblemList;
     for (auto problem = problems.rbegin(); problem != problems.rend() && postItemList.size() < ListMax; ++problem) {
         const Action edit = [data = *problem] { ItemEdit(data); };
         // A draft cannot be solved yet, so its whole row leads to the editor.
         const bool draft = problem->active == QB::UserProblemDto::unfinished;
         postItemList.add(*problem, draft ? edit : solving(*problem)).offerEdit(edit);
     }
-    goodIcon.count(problems);
+    goodIcon.count(reply);
 }
 
 void EditHubManager::showNewest(const Problems& problems) {

@@ -26,7 +26,7 @@ protected:
     void onStart() override;
 
 private:
-    void showOwn(const Problems& problems);
+    void showOwn(const QB::UserProblemJson& reply);
     void showNewest(const Problems& problems);
 
     FetchedList<PostItem> postItemList;

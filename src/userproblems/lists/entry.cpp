@@ -25,15 +25,15 @@ void TitleNewMark::onStart() {
     }));
 }
 
-void GoodBadge::count(const Problems& ownProblems) {
-    const int total = totalGoods(ownProblems);
+void GoodBadge::count(const QB::UserProblemJson& ownProblems) {
+    const int total = goodTotal(ownProblems, ownProblems.userProblemList);
     const int seen = std::max(0, SaveData::MyPageGoodCount.get());
     goodIconText.text = std::to_string(total - seen);
     setVisible(total > seen);
 }
 
 void MyPageIcon::onStart() {
-    requestOwnProblems(guarded([this](const QB::UserProblemJson& reply) { goodIcon.count(reply.userProblemList); }));
+    requestOwnProblems(guarded([this](const QB::UserProblemJson& reply) { goodIcon.count(reply); }));
 }
 
 void addTitlePostedProblems() {

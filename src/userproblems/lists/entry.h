@@ -28,7 +28,7 @@ class GoodBadge : public Panel {
 public:
     explicit GoodBadge(Bindable& owner) : Panel(owner, "goodIcon", hidden) {}
 
-    void count(const Problems& ownProblems);
+    void count(const QB::UserProblemJson& ownProblems);
 
 private:
     Label goodIconText{*this, "goodIconText"};

@@ -7,8 +7,7 @@
 
 MyPageManager::MyPageManager()
     : ProblemScreen(SceneName::MyPage, "BackButton", SceneName::EditHub),
-      postItemList(*this, "postItemList", requestOwnProblems,
-                   [this](const auto& reply) { showPosts(reply.userProblemList); }) {
+      postItemList(*this, "postItemList", requestOwnProblems, [this](const auto& reply) { showPosts(reply); }) {
     commentDialog.onSent += [this] { countOwnComment(); };
     userNameInput.onChange += [this](const std::string& name) { rename.enabled = InputNameDialog::NameAllowed(name); };
 }
@@ -20,13 +19,14 @@ void MyPageManager::onStart() {
     startLoading(postItemList);
 }
 
-void MyPageManager::showPosts(const Problems& problems) {
+void MyPageManager::showPosts(const QB::UserProblemJson& reply) {
+    const Problems& problems = reply.userProblemList;
     userProblemList.assign(problems.rbegin(), problems.rend());
     buildPage();
 
-    const int goods = totalGoods(problems);
+    const int goods = goodTotal(reply, problems);
     const int gain = goods - std::max(0, SaveData::MyPageGoodCount.get());
-    summary.write(problems.size(), goods);
+    summary.write(postCount(reply), goods);
     goodAddObj.setVisible(gain > 0);
     if (gain <= 0) return;
     goodAddText.text = "+" + std::to_string(gain);

@@ -25,7 +25,7 @@ protected:
     void onStart() override;
 
 private:
-    void showPosts(const Problems& problems);
+    void showPosts(const QB::UserProblemJson& reply);
     void buildPage();
     void askToDelete();
     void writeName();

@@ -8,7 +8,7 @@ OtherPageManager::OtherPageManager()
               QB::UserProblemManager::GetUserProblemListMatchGenerateID(selectUserProblem.generate_id, success,
                                                                         failure);
           },
-          [this](const auto& reply) { showPosts(reply.userProblemList); }) {}
+          [this](const auto& reply) { showPosts(reply); }) {}
 
 void OtherPageManager::onStart() {
     ProblemScreen::onStart();
@@ -16,9 +16,10 @@ void OtherPageManager::onStart() {
     startLoading(postItemList);
 }
 
-void OtherPageManager::showPosts(const Problems& problems) {
+void OtherPageManager::showPosts(const QB::UserProblemJson& reply) {
+    const Problems& problems = reply.userProblemList;
     Problems published(problems.rbegin(), problems.rend());
     std::erase_if(published, [](const auto& problem) { return problem.active != QB::UserProblemDto::published; });
     for (const QB::UserProblemDto& problem : published) postItemList.add(problem, solving(problem));
-    summary.write(problems.size(), totalGoods(published));
+    summary.write(postCount(reply), goodTotal(reply, published));
 }

@@ -14,7 +14,7 @@ protected:
     void onStart() override;
 
 private:
-    void showPosts(const Problems& problems);
+    void showPosts(const QB::UserProblemJson& reply);
 
     PosterSummary summary{*this};
     FetchedList<OtherPostItem> postItemList;

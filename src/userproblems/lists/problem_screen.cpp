@@ -35,6 +35,14 @@ void requestNewestProblems(int page, ProblemsCallback success, Action failure) {
                                                        std::move(failure));
 }
 
+std::size_t postCount(const QB::UserProblemJson& reply) {
+    return reply.post_count ? static_cast<std::size_t>(std::max(0, *reply.post_count)) : reply.userProblemList.size();
+}
+
+int goodTotal(const QB::UserProblemJson& reply, const Problems& counted) {
+    return reply.good_total ? std::max(0, *reply.good_total) : totalGoods(counted);
+}
+
 int totalGoods(const Problems& problems) {
     std::int64_t total = 0;
     for (const QB::UserProblemDto& problem : problems) total += problem.good_count;

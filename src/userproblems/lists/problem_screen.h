@@ -51,3 +51,8 @@ void requestOwnProblems(ProblemsCallback success, Action failure = {});
 void requestNewestProblems(int page, ProblemsCallback success, Action failure);
 
 int totalGoods(const Problems& problems);
+
+/// A poster's problems and their goods, as the server counts them where its list holds only the newest; else those of
+/// the list, and the goods of `counted`.
+std::size_t postCount(const QB::UserProblemJson& reply);
+int goodTotal(const QB::UserProblemJson& reply, const Problems& counted);
