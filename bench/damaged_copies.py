@@ -12,6 +12,10 @@ start, the player is still the same account and a new present can be claimed.
 
     bench/damaged_copies.py
     bench/damaged_copies.py --random 24 --seed 1 --program /path/to/marrowgate-drive
+
+Two copies: `--two-copies N` damages both copies of the same player at random, each by one of a flipped bit, a cut, an
+emptied file or a damaged name of a member, and counts the starts that credit a present twice, and those that hold
+less than the player had without telling them.
 """
 
 import argparse
@@ -98,7 +102,7 @@ def settled(program, folder):
                                       ] + GREETINGS + ["tap ClickOpenButton", "wait 2",
                                       "get DiamondSave"])
     notice = answers[2].get("text", "") if answers[2].get("ok") else ""
-    return answers[-1].get("value"), "may not be what they were" in notice
+    return answers[-1].get("value"), "may not be what they were" in notice or "starts afresh" in notice
 
 
 def economy_rounds(program, template, work, stored, chance, randoms):
@@ -140,6 +144,43 @@ def economy_rounds(program, template, work, stored, chance, randoms):
         counts[f"{kind} under"] += balance is not None and balance < GRANTED and not told
         counts[f"{kind} told"] += told
         print(f"  {name}: {balance} diamonds{', told' if told else ''}")
+    return counts
+
+
+def damaged_at_random(chance, text):
+    """`text` with one damage of a kind chosen at random, and the kind."""
+    kind = chance.choice(("bit", "cut", "emptied", "name"))
+    if kind == "bit":
+        position = chance.randrange(len(text))
+        return kind, text[:position] + chr(ord(text[position]) ^ (1 << chance.randrange(7))) + text[position + 1:]
+    if kind == "cut":
+        return kind, cut(text, chance.random())
+    if kind == "emptied":
+        return kind, ""
+    names = [at + 1 for at in range(len(text) - 1) if text[at] == '"' and text[at - 1] in "\t{"]
+    begin = chance.choice(names)
+    position = chance.randrange(begin, text.index('"', begin))
+    return kind, text[:position] + chr(ord(text[position]) ^ (1 << chance.randrange(5))) + text[position + 1:]
+
+
+def two_copy_rounds(program, template, work, chance, count):
+    text, backup = (template / STORE).read_text(), (template / BACKUP).read_text()
+    counts = collections.Counter()
+    for number in range(count):
+        main_kind, main = damaged_at_random(chance, text)
+        backup_kind, backup_text = damaged_at_random(chance, backup)
+        folder = copy_of(template, work)
+        (folder / STORE).write_text(main)
+        (folder / BACKUP).write_text(backup_text)
+        balance, told = settled(program, folder)
+        # A balance that is not there reads as a new player's.
+        balance = 5 if balance is None else balance
+        counts["rounds"] += 1
+        counts["credited twice"] += balance is not None and balance > GRANTED
+        counts["lost untold"] += balance is not None and balance < GRANTED and not told
+        counts["lost, told"] += balance is not None and balance < GRANTED and told
+        counts["exact"] += balance == GRANTED
+        print(f"  {number}: file {main_kind}, backup {backup_kind}: {balance} diamonds{', told' if told else ''}")
     return counts
 
 
@@ -186,6 +227,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--program", default=str(ROOT / "build/bin/marrowgate-drive"))
     parser.add_argument("--only", choices=("economy", "registration"))
+    parser.add_argument("--two-copies", type=int, default=0, metavar="N")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as name:
@@ -194,6 +236,11 @@ def main():
         stored = prepare(options.program, template)
         if stored.get("DiamondSave") != GRANTED:
             raise SystemExit(f"the player holds {stored.get('DiamondSave')} diamonds, not {GRANTED}")
+        if options.two_copies:
+            print("both copies damaged at random:")
+            print(dict(two_copy_rounds(options.program, template, work, random.Random(options.seed),
+                                       options.two_copies)))
+            return
         if options.only != "registration":
             print("economy, both copies damaged:")
             print(dict(economy_rounds(options.program, template, work, stored, random.Random(options.seed),

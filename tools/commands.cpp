@@ -26,6 +26,8 @@ struct Command {
     std::size_t maxArguments;
     void (*run)(const Invocation&);
     std::string_view summary;
+    /// Runs its games or positions side by side, one on each core that the process may use.
+    bool everyCore = false;
 };
 
 constexpr Command commands[] = {
@@ -34,18 +36,19 @@ constexpr Command commands[] = {
     {"mate", "BOUND", 1, 1, runMate, "search each SFEN line of the input for a mate, with both searchers"},
     {"analyze-mates", "", 0, 0, runAnalyzeMates, "list the deepest mates of each game of the input"},
     {"filter-mates", "", 0, 0, runFilterMates, "pick one mate of each input line \"MOVES MATE_LIST\""},
-    {"source-games", "GAMES SEED", 2, 2, runSourceGames, "play games to mine problems from, one a line"},
-    {"mine-problems", "FILE", 1, 1, runMineProblems, "write the problem tables mined from the games of the input"},
+    {"source-games", "GAMES SEED", 2, 2, runSourceGames, "play games to mine problems from, one a line", true},
+    {"mine-problems", "FILE", 1, 1, runMineProblems, "write the problem tables mined from the games of the input",
+     true},
     {"match", "A B GAMES [FILE]", 3, 4, runMatch,
-     "wins, draws and losses of A; a player is Cpu0 to Cpu13[:material]; FILE receives the games"},
+     "wins, draws and losses of A; a player is Cpu0 to Cpu13[:material]; FILE receives the games", true},
     {"think", "PLAYER", 1, 1, runThink,
      "the move that PLAYER (Cpu0 to Cpu13[:material]) chooses in each line \"SFEN [moves M1 M2 ...]\""},
     {"long-mates", "BOUND", 1, 1, runLongMates,
-     "list the positions of each game of the input whose proven mate is longer than the shortest"},
+     "list the positions of each game of the input whose proven mate is longer than the shortest", true},
     {"finish-mates", "PLAYER", 1, 1, runFinishMates,
-     "play PLAYER in each SFEN line of the input against the defence that puts its mate furthest off"},
+     "play PLAYER in each SFEN line of the input against the defence that puts its mate furthest off", true},
     {"make-book", "", 0, 0, runMakeBook, "remake the opening book and the game file from the opening lines"},
-    {"train-weights", "[SEED]", 0, 1, runTrainWeights, "remake the evaluation weights"},
+    {"train-weights", "[SEED]", 0, 1, runTrainWeights, "remake the evaluation weights", true},
 };
 
 std::string synopsis(const Command& command) {
@@ -56,8 +59,10 @@ void printUsage(std::ostream& out) {
     constexpr int synopsisWidth = 32;
     out << "usage: marrowgate-tools COMMAND [ARGUMENTS]\n\n";
     for (const Command& command : commands) {
-        out << "  " << std::left << std::setw(synopsisWidth) << synopsis(command) << ' ' << command.summary << '\n';
+        out << (command.everyCore ? "* " : "  ") << std::left << std::setw(synopsisWidth) << synopsis(command) << ' '
+            << command.summary << '\n';
     }
+    out << "\n* uses every core that it may run on; `taskset -c 0-3 marrowgate-tools ...` keeps it to four.\n";
 }
 
 /// The codec fills in the squares that a text leaves out, but from a user that is a slip.
@@ -76,12 +81,14 @@ bool namesEverySquare(std::string_view board) {
 
 int runCommand(std::span<const std::string> words, std::istream& in, std::ostream& out, std::ostream& errors) {
     const std::string_view name = words.empty() ? std::string_view() : words.front();
-    if (name == "--help") {
+    if (name == "--help" || name == "-h") {
         printUsage(out);
         return EXIT_SUCCESS;
     }
     const Command* command = std::ranges::find(commands, name, &Command::name);
     if (command == std::end(commands)) {
+        errors << "marrowgate-tools: "
+               << (words.empty() ? "no command given" : "unknown command \"" + std::string(name) + '"') << "\n\n";
         printUsage(errors);
         return EXIT_FAILURE;
     }

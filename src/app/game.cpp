@@ -6,6 +6,7 @@
 
 #include "ads/rewards/economy.h"
 #include "app/scenes/scenes.h"
+#include "app/start_up/server_registrations.h"
 #include "app/start_up/start_refusal.h"
 #include "device/device.h"
 #include "platform/utility.h"
@@ -77,6 +78,10 @@ void openDataFolder(const fs::path& folder) {
     switch (Preferences::open(folder)) {
         case Preferences::OpenResult::InUse:
             throw StartRefusal(Reason::FolderInUse, folder, "Another Marrowgate is already using " + folder.string());
+        case Preferences::OpenResult::LockFailed: {
+            const auto& [file, error] = Preferences::readRefusal();
+            throw StartRefusal(Reason::LockFailed, file, file.string() + " cannot be locked: " + error.message());
+        }
         case Preferences::OpenResult::Unusable:
             throw unusableFolder(folder);
         case Preferences::OpenResult::Unreadable:
@@ -140,6 +145,7 @@ private:
 
 /// The user id that the old database issued means nothing to a new one, so the player registers again.
 void forgetRegistration() {
+    ServerRegistrations::setAside();
     Preferences::remove(Utility::GenerateIdKey.key());
     Preferences::remove(Utility::SecretKey.key());
     Preferences::save();
@@ -213,17 +219,14 @@ void prepare() {
 }  // namespace
 
 Game::Game(const Options& options) : openingScene_(options.scene) {
-    const Scenes scenes = allScenes();
-    if (!openingScene_.empty() && std::ranges::count(scenes, openingScene_, &SceneDefinition::name) == 0) {
-        throw std::runtime_error("There is no scene named " + openingScene_);
-    }
-    World::setScenes(scenes);
+    World::setScenes(allScenes());
 
     RunModes::debug = Debug::isDebugBuild = options.debug;
     SharedValues::app().set("debug", options.debug);
     const fs::path folder = fs::absolute(options.dataFolder);
     try {
         openDataFolder(folder);
+        ServerRegistrations::takeUp(options.server);
         if (options.server.empty()) {
             startLocalServer(server_, {.databaseFile = folder / "server.sqlite",
                                        .checkDatabase = true,

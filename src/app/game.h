@@ -15,7 +15,7 @@ public:
         std::string server;
         LocalServer::Clock serverClock;
         bool debug = false;
-        /// Opened in place of the title menu once start-up is over.
+        /// Opened in place of the title menu once start-up is over; one of `allScenes()`, or empty.
         std::string scene;
     };
 

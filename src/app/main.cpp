@@ -10,10 +10,13 @@
 #include "localserver/core/open_files.h"
 #include "runtime/application.h"
 #include "runtime/files.h"
+#include "runtime/log.h"
+#include "runtime/preferences.h"
 #include "runtime/qt/desktop_host.h"
 #include "runtime/qt/screen_keeper.h"
 #include "runtime/random.h"
 #include "runtime/world.h"
+#include "shell/quit_guard.h"
 
 using namespace std::chrono_literals;
 
@@ -65,6 +68,8 @@ int play(Game::Options options) {
         host.setMuted(minimised);
         minimised ? World::pause() : World::resume();
     });
+    // A change that cannot be saved is told of before the window goes, while the player can still stay.
+    window.guardClose([] { return QuitGuard::mayQuit(); });
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
 
     ScreenKeeper screen;
@@ -84,10 +89,25 @@ int play(Game::Options options) {
     frames.stop();
     window.closeViews();
     window.hide();
+    // The last try to save what waits; what the disk did not take or confirm may be lost, and whoever started the game
+    // hears so.
     game.quit();
+    const bool lost = Preferences::unsaved();
+    if (lost)
+        SystemLog::write("The game ended with a change that the disk did not take or confirm", SystemLog::Level::Error);
     host.finishTransfers(3s);
     // A start that was refused has said why in the window; whoever started the game hears of it too.
-    return game.refused() ? EXIT_FAILURE : status;
+    return game.refused() || lost ? EXIT_FAILURE : status;
+}
+
+/// Without a display Qt ends the program with a message about its plugins, which tells a player nothing.
+void requireDisplay() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        throw std::runtime_error(
+            "the game needs a display, and neither DISPLAY nor WAYLAND_DISPLAY names one: start "
+            "it in a desktop session (marrowgate-drive plays it without a display)");
+    }
 }
 
 }  // namespace
@@ -105,10 +125,13 @@ int main(int argc, char* argv[]) try {
         parser.process(withoutDisplay);
     }
 
+    const Game::Options options = gameOptions(parser);
+    requireDisplay();
+
     // Flat colours and text need no graphics driver, and so look the same on every machine.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     const QGuiApplication application(argc, argv);
-    return play(gameOptions(parser));
+    return play(options);
 } catch (const std::exception& error) {
     std::cerr << "marrowgate: " << error.what() << '\n';
     return 1;

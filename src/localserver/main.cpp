@@ -19,7 +19,7 @@ constexpr int DefaultPort = 8765;
 constexpr int UsageError = 2;
 
 constexpr std::string_view Usage =
-    R"(Usage: marrowgate-server [--db FILE] [--port N] [--host ADDRESS] [--ipv6-prefix BITS]
+    R"(Usage: marrowgate-server [--db FILE] [--port N] [--host ADDRESS] [--ipv6-prefix BITS] | -h | --help
 
 Runs the game server until it is interrupted. Players join with: marrowgate --server URL
 
@@ -33,6 +33,11 @@ Runs the game server until it is interrupted. Players join with: marrowgate --se
 A player's changes need the secret that their game was given when it registered, but it travels unencrypted:
 open the server to a trusted network only.
 )";
+
+/// What a person can do about an address that cannot be listened on, whatever the system's reason was.
+constexpr std::string_view ListenAdvice =
+    "Another program may be listening there: --port chooses another port, --port 0 any free one, and --host another "
+    "address.\n";
 
 int parseNumber(std::string_view name, std::string_view text, int most) {
     int number = 0;
@@ -80,7 +85,8 @@ void serveUntilInterrupted(const LocalServer::Options& options) {
 
 int main(int argc, char** argv) {
     const std::span<char*> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && std::string_view(arguments.front()) == "--help") {
+    if (!arguments.empty() &&
+        (std::string_view(arguments.front()) == "--help" || std::string_view(arguments.front()) == "-h")) {
         std::cout << Usage;
         return EXIT_SUCCESS;
     }
@@ -91,7 +97,9 @@ int main(int argc, char** argv) {
         std::cerr << "marrowgate-server: " << error.what() << "\n\n" << Usage;
         return UsageError;
     } catch (const std::exception& error) {
-        std::cerr << "marrowgate-server: " << error.what() << '\n';
+        const std::string_view what = error.what();
+        std::cerr << "marrowgate-server: " << what << '\n';
+        if (what.starts_with("cannot listen on")) std::cerr << ListenAdvice;
         return EXIT_FAILURE;
     }
 }

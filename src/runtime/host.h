@@ -37,6 +37,9 @@ public:
     /// tells `done` whether the file was written. Only the taking is done within the frame. Without a screen it fails
     /// at once.
     virtual void captureScreen(Rect area, std::filesystem::path file, std::function<void(bool written)> done);
+    /// Whether `file` holds a whole picture that the window can draw; a view that is given a damaged one fails.
+    /// Without a window none can be drawn.
+    virtual bool drawsPicture(const std::filesystem::path& /*file*/) const { return false; }
     /// The window's size in pixels.
     virtual Vec2 screenSize() const { return designSize; }
 

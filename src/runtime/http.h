@@ -26,7 +26,9 @@ struct Transfer {
     bool done = false;
     /// Empty unless the network failed or the status is not a success.
     std::string error;
-    /// No connection to a server was made, so the request reached none.
+    /// No part of the request was written on any connection, and none could be made: it reached no server. A request
+    /// that was written and then failed, as when a server takes it and dies before it answers, is not unsent, whatever
+    /// the network library tried after.
     bool unsent = false;
     /// The HTTP status of the reply; 0 when none came.
     int status = 0;

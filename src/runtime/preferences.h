@@ -30,10 +30,15 @@ struct KeyNames {
 /// Values that make sense only together, as balances beside the record of what was credited and bought. The file
 /// keeps a digest of them alone, by which they can be trusted in a copy that is not whole. When neither the file nor
 /// its backup is whole, they are taken all from one copy, never some from each: the file when their digest matches
-/// there, else the backup when it matches there. When it matches in neither, they come from the newest copy in which
-/// all of them read and are `plausible`, failing that the newest in which all of them read, and `unvouched` is called.
+/// there, else the backup when it matches there. When it matches in neither, a copy that lacks any of them that the
+/// other holds, or holds one that does not read, never beats one that is complete; of two that are complete, or two
+/// that are not, one whose values are `plausible` beats one whose are not, and then one that holds all of `essential`;
+/// else the newest wins. Then `unvouched` is called, unless both copies hold the same values of `essential` (of all the
+/// unit's keys, where it names none), all of which read.
 struct Unit {
     KeyNames keys;
+    /// The keys without which the others are of no use, as the balance and the ledger.
+    std::vector<std::string> essential = {};
     /// The member of the file that holds their digest.
     std::string digestKey;
     /// Whether values that no digest vouches for can be what the game writes, given them all as one object. None:
@@ -49,10 +54,12 @@ struct Unit {
 /// Names the units. Made before `open`; it replaces the naming before.
 void keepTogether(std::vector<Unit> units);
 
-/// `Unreadable`: the system would not let it read a copy that it needs, which is then left as it is.
-enum class OpenResult { Opened, InUse, Unusable, Unreadable };
+/// `InUse`: another game holds the lock. `LockFailed`: the system would not lock the store at all, as a file system
+/// without locks. `Unreadable`: the system would not let it read a copy that it needs, which is then left as it is.
+enum class OpenResult { Opened, InUse, LockFailed, Unusable, Unreadable };
 
-/// The copy that the last `open` could not read, and why, as the system said; until `close`.
+/// The lock file that the last `open` could not lock, or the copy that it could not read, and why, as the system
+/// said; until `close`.
 struct ReadRefusal {
     std::filesystem::path file;
     std::error_code error;
@@ -93,7 +100,15 @@ std::string toJson(const std::string& key);
 /// old one's place, but the system would not say that it is on the disk to stay, as through a power cut; the change is
 /// held, and each later write tries again. With no file open, as after an `open` that failed or `close`, nothing can be
 /// written, and a save answers `NotWritable`; a store that was never opened, or is `keepInMemory`, answers `Saved`.
-enum class SaveResult { Saved, DiskFull, NotWritable, Failed, Unconfirmed };
+/// `Unsynced`: the new file took the old one's place, but the system will not let the game open its folder, and so
+/// cannot make the new name last through a power cut. Writing again would not help, so the change is not held: the
+/// first such write answers so, and later ones `Saved`, until a write can sync the folder again.
+enum class SaveResult { Saved, DiskFull, NotWritable, Failed, Unconfirmed, Unsynced };
+
+/// Whether the file holds the change after a write that ended so, as the next start may find it.
+constexpr bool inFile(SaveResult result) {
+    return result == SaveResult::Saved || result == SaveResult::Unconfirmed || result == SaveResult::Unsynced;
+}
 
 /// Writes the file now, if anything has changed. The file that it replaces stays beside it as the backup copy, so that
 /// a kill or a damaged write at any moment leaves a whole store. `Saved` means the change is on the disk. A write that

@@ -22,26 +22,38 @@ json& current() {
     return settings;
 }
 
-/// Integers and reals differ, since `number` reads only integers.
-bool sameKind(const json& one, const json& other) {
-    return one.type() == other.type() || (one.is_number_integer() && other.is_number_integer());
+/// Every setting that the game reads (`assets/settings_understood.json`): an object names its members, one named `*`
+/// standing for any name; a leaf is the kind of its value, `text`, `number` (an integer, since `number` reads only
+/// integers), `flag` or `any`, or the list of the texts that it may be.
+const json& understood() {
+    static const json model = json::parse(Files::read(Files::asset("settings_understood.json")).value_or("{}"));
+    return model;
 }
 
-/// Takes out of `patch` each value whose kind differs from the shipped one at the same place, and names it. A null is
-/// one of them: laid over the shipped settings it would take the shipped value away.
+/// A null never fits: laid over the shipped settings it would take the shipped value away.
+bool fits(const json& value, const json& model) {
+    if (value.is_null()) return false;
+    if (model.is_array()) return value.is_string() && std::ranges::find(model, value) != model.end();
+    if (model.is_object()) return value.is_object();
+    const std::string kind = model.is_string() ? model.get<std::string>() : "";
+    return kind == "any" || (kind == "text" && value.is_string()) || (kind == "number" && value.is_number_integer()) ||
+           (kind == "flag" && value.is_boolean());
+}
+
+/// Takes out of `patch` each member that the game does not read, and each value that does not fit what it reads
+/// there, and names them.
 void leaveOutMisfits(json& patch, const json& model, const std::string& path, std::vector<std::string>& misfits) {
     for (auto member = patch.begin(); member != patch.end();) {
         const std::string place = path.empty() ? member.key() : path + '.' + member.key();
-        const auto known = model.find(member.key());
-        if (known == model.end()) {
-            ++member;
-        } else if (!sameKind(*member, *known)) {
+        auto known = model.find(member.key());
+        if (known == model.end()) known = model.find("*");
+        if (known == model.end() || !fits(*member, *known)) {
             misfits.push_back(place);
             member = patch.erase(member);
-        } else {
-            if (member->is_object()) leaveOutMisfits(*member, *known, place, misfits);
-            ++member;
+            continue;
         }
+        if (known->is_object()) leaveOutMisfits(*member, *known, place, misfits);
+        ++member;
     }
 }
 
@@ -143,7 +155,7 @@ bool load(const std::filesystem::path& file) {
         return false;
     }
     std::vector<std::string> misfits;
-    leaveOutMisfits(patch, current(), "", misfits);
+    leaveOutMisfits(patch, understood(), "", misfits);
     apply(patch);
     if (misfits.empty()) return true;
     std::string names;

@@ -11,8 +11,9 @@
 namespace Settings {
 
 /// Goes back to the shipped settings and lays `file` over them, if it exists. A file that cannot be read, holds no
-/// JSON object or nests deeper than any settings could is left out, and so is a value whose kind differs from the
-/// shipped one at the same place, a null among them; each time the log and `Recovery` hear which line or value was not
+/// JSON object or nests deeper than any settings could is left out, and so is a member that the game does not read
+/// and a value that does not fit what the game reads at its place (`assets/settings_understood.json`: a kind, or the
+/// texts that it knows), a null among them; each time the log and `Recovery` hear which line, key or value was not
 /// understood, and the answer is false.
 bool load(const std::filesystem::path& file);
 

@@ -4,7 +4,7 @@
 
 void SaveFailureNotice::tell(Preferences::SaveResult result, bool takenBack) {
     // A change that the file may hold is never taken back, and is saved again until the disk says that it is there.
-    const bool held = result == Preferences::SaveResult::Unconfirmed;
+    const bool held = result != Preferences::SaveResult::Saved && Preferences::inFile(result);
     if (result != Preferences::SaveResult::Saved) show(result, takenBack && !held);
 }
 
@@ -18,18 +18,19 @@ void SaveFailureNotice::show(Preferences::SaveResult result, bool takenBack) {
         instance = &World::add<SaveFailureNotice>();
         instance->entity().keepAcrossScenes();
     }
-    instance->title = result == Saved         ? "saveHeldSavedTitle"
-                      : result == Unconfirmed ? "saveUnconfirmedTitle"
-                                              : "saveFailedTitle";
+    instance->title = result == Saved                               ? "saveHeldSavedTitle"
+                      : result == Unconfirmed || result == Unsynced ? "saveUnconfirmedTitle"
+                                                                    : "saveFailedTitle";
     instance->reason = result == Saved         ? "saveHeldSaved"
                        : result == DiskFull    ? "saveFailedDiskFull"
                        : result == NotWritable ? "saveFailedNotWritable"
                        : result == Unconfirmed ? "saveFailedUnconfirmed"
+                       : result == Unsynced    ? "saveFolderUnsynced"
                                                : "saveFailedOther";
     instance->takenBack = takenBack;
     // What waits to be written is lost with the game, unless the file already holds it, which the reason's own text
     // then says.
-    instance->keptUntilSaved = result != Saved && result != Unconfirmed && Preferences::unsaved();
+    instance->keptUntilSaved = !Preferences::inFile(result) && Preferences::unsaved();
     instance->dialog.show();
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 bool confirmed(Preferences::SaveResult result, bool takenBack, const Action& confirm) {
     using enum Preferences::SaveResult;
-    if (result != Saved && result != Unconfirmed) {
+    if (!Preferences::inFile(result)) {
         SystemLog::write("A change could not be saved, so it was not confirmed", SystemLog::Level::Error);
         SaveFailureNotice::tell(result, takenBack);
         return false;
@@ -16,7 +16,7 @@ bool confirmed(Preferences::SaveResult result, bool takenBack, const Action& con
     // left on the screen could be paid again. The player is told, over what the screen shows, that the disk has not
     // said it is kept.
     if (confirm) confirm();
-    if (result == Unconfirmed) {
+    if (result == Unconfirmed || result == Unsynced) {
         SystemLog::write("A change was written, but the disk did not confirm it", SystemLog::Level::Error);
         SaveFailureNotice::tell(result, takenBack);
     }

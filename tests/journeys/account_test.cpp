@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "tests/journeys/answer_losing_way.h"
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -58,6 +59,34 @@ TEST_F(AccountJourney, WithTheServerDownTheDataStays) {
     EXPECT_EQ(saved("GenerateIdKeySave"), firstId);
 }
 
+/// The server deletes the account and its answer is lost with it. The network library sends the request again on its
+/// own, and that second try is refused, which says nothing of the first: the deletion stays pending, and the next start
+/// is a first one.
+TEST_F(AccountJourney, ADeletionWhoseAnswerIsLostWithTheServerStaysPending) {
+    const AnswerLosingWay way(server.url(), "RequestAccountDelete");
+    address = way.url();
+    deleteAccount();
+    awaitShown("unconfirmedDialog");
+    EXPECT_EQ(way.lostArrivals(), 1);
+    EXPECT_TRUE(server.query("SELECT 1 FROM users").empty());
+    EXPECT_EQ(saved("AccountDeletionManager.IsRequested"), 1);
+    tap("unconfirmedDialog.OnClickQuitButton");
+    quit();
+    address = server.url();
+    expectAFreshPlayer();
+}
+
+/// The network library would send a post again on its own when its answer is lost, and the server would carry it out
+/// twice; it is sent once, and its outcome is not known.
+TEST_F(AccountJourney, ARequestWhoseAnswerIsLostIsSentOnce) {
+    const AnswerLosingWay way(server.url(), "RequestAccountDelete", AnswerLosingWay::Afterwards::GoesOn);
+    address = way.url();
+    deleteAccount();
+    awaitShown("unconfirmedDialog");
+    EXPECT_EQ(way.lostArrivals(), 1);
+    EXPECT_EQ(saved("AccountDeletionManager.IsRequested"), 1);
+}
+
 TEST_F(AccountJourney, ADeletionThatWasCutShortIsCompletedAtTheNextStart) {
     await("Setting");
     save("AccountDeletionManager.IsRequested", 1);
@@ -77,6 +106,22 @@ TEST_F(AccountJourney, APlayerWhomTheServerNoLongerKnowsRegistersAnew) {
     EXPECT_EQ(saved("StageClear"), 12);
     EXPECT_EQ(server.query("SELECT generate_id FROM users").size(), 1U);
     EXPECT_THAT(requests("user/register"), testing::SizeIs(1));
+    EXPECT_THAT(text("accountNoticeDialog"), testing::HasSubstr("a new one was made"));
+}
+
+/// A secret that the server refuses is refused at every start, as is every change with it: the player hears that,
+/// and not that the server cannot be reached.
+TEST_F(AccountJourney, ASecretThatTheServerRefusesIsToldAsWhatItIs) {
+    startScene.clear();
+    reachTitle();
+    save("SecretKeySave", "fedcba9876543210fedcba9876543210");
+    quit();
+    reachTitle();
+    awaitShown("accountNoticeDialog");
+    EXPECT_THAT(text("accountNoticeDialog"), testing::HasSubstr("would not accept the key"));
+    EXPECT_THAT(requests("user/login"), testing::SizeIs(1));
+    tap("accountNoticeDialog.Close");
+    EXPECT_EQ(saved("StageClear"), 12);
 }
 
 /// The game's own server deleted the account, and its answer was lost: the next start is a first one, with no notice
@@ -99,6 +144,36 @@ TEST_F(AccountJourney, ADeletionThatTheGamesOwnServerCarriedOutEndsInAFirstStart
     expectAFreshPlayer();
     wait(1);
     EXPECT_FALSE(shows("recoveryDialog"));
+}
+
+/// One data folder used with several servers keeps each one's player apart: coming back to a server, the player is
+/// the one they were there, with what they posted, and no server registers them again.
+TEST_F(AccountJourney, EachServerOfOneFolderKeepsItsOwnPlayer) {
+    LocalServer other({.assetsFolder = Files::asset("")});
+    for (const std::string& each : {other.url(), std::string(), server.url()}) {
+        SCOPED_TRACE(each.empty() ? "the game's own" : each);
+        address = each;
+        startScene.clear();
+        reachTitle();
+        if (shows("recoveryDialog.Close")) tap("recoveryDialog.Close");
+        EXPECT_EQ(saved("StageClear"), 12);
+        quit();
+    }
+    reachTitle();
+    wait(1);
+    EXPECT_EQ(saved("GenerateIdKeySave"), firstId);
+    EXPECT_THAT(requests("updateUserDailyHistory"), testing::SizeIs(1)) << "the login was refused";
+    EXPECT_EQ(server.query("SELECT generate_id FROM users").size(), 1U);
+    EXPECT_EQ(other.query("SELECT generate_id FROM users").size(), 1U);
+    quit();
+
+    address = other.url();
+    reachTitle();
+    wait(1);
+    EXPECT_THAT(requests("user/register"), testing::IsEmpty());
+    const Json otherId = saved("GenerateIdKeySave");
+    EXPECT_NE(otherId, firstId);
+    EXPECT_EQ(other.query("SELECT generate_id FROM users")[0]["generate_id"], otherId);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include <sys/mount.h>
+
+#include <memory>
+
 #include "engine/core/board_data.h"
 #include "tests/engine/positions.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/system_faults.h"
 
 namespace {
 
@@ -180,6 +185,49 @@ TEST_F(PostedJourney, EveryAttemptIsReportedAndCanBeShared) {
               Json::parse(R"([{"result": 0, "answer_chack": 1}, {"result": 1, "answer_chack": 0}])"));
     EXPECT_EQ(server.query("SELECT win_count FROM problems WHERE id = 6")[0]["win_count"], 1);
     go(*this, "BackToList", "EditHub");
+}
+
+/// A capture that a full disk refuses leaves no picture: the share goes without one, and not with the screen of the
+/// problem before.
+TEST_F(PostedJourney, ACaptureThatAFullDiskRefusedSharesNoEarlierScreen) {
+    openHub(*this);
+    openNewest();
+    quit();
+    ASSERT_TRUE(std::filesystem::exists(dataFolder() / "SavedScreen.png"));
+    if (!SystemFaults::fillADiskOver(dataFolder())) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    // Lifted however the test ends, so that the folder can be removed.
+    const auto unmount = [](const std::filesystem::path* folder) { umount2(folder->c_str(), MNT_DETACH); };
+    const std::unique_ptr<const std::filesystem::path, decltype(unmount)> disk(&dataFolder(), unmount);
+    // Room for the store, and none for a picture.
+    std::filesystem::remove(dataFolder() / "filler");
+    const std::uintmax_t room = 16 * 1024;
+    ASSERT_TRUE(
+        Files::write(dataFolder() / "filler", std::string(std::filesystem::space(dataFolder()).available - room, 'x')));
+    openHub(*this);
+    openNewest();
+    drop(*this, "KI", 12);
+    tap("sharebutton");
+    EXPECT_THAT(text("sharedText"), HasSubstr("1手"));
+    EXPECT_FALSE(shows("sharedPicture"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "SavedScreen.png"));
+    tap("closeShareSheet");
+    quit();
+}
+
+/// A picture that cannot be drawn whole, as one cut by a kill or damaged on the disk, is left out of the share sheet,
+/// which still shows the text; the view never meets it.
+TEST_F(PostedJourney, ADamagedPictureIsLeftOutOfTheShare) {
+    openHub(*this);
+    openNewest();
+    drop(*this, "KI", 12);
+    const std::string picture = Files::read(dataFolder() / "SavedScreen.png").value_or("");
+    ASSERT_FALSE(picture.empty());
+    ASSERT_TRUE(Files::write(dataFolder() / "SavedScreen.png", picture.substr(0, picture.size() / 2)));
+    tap("sharebutton");
+    EXPECT_THAT(text("sharedText"), HasSubstr("1手"));
+    EXPECT_FALSE(shows("sharedPicture"));
+    tap("closeShareSheet");
+    quit();
 }
 
 TEST_F(PostedJourney, ABuiltInStageOpenedFromAPostedProblemHasItsOwnPosition) {

@@ -2,11 +2,15 @@
 // id from it, registers again at a later start, and the player keeps all that they did meanwhile.
 
 #include <httplib.h>
+#include <sys/mount.h>
 
+#include <fstream>
+#include <memory>
 #include <thread>
 
 #include "localserver/core/credential.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/system_faults.h"
 
 namespace {
 
@@ -187,6 +191,29 @@ TEST_F(Registration, ALoginAnsweredForAnotherUserCountsAsFailed) {
     EXPECT_THAT(requests("updateUserDailyHistory"), IsEmpty());
     EXPECT_EQ(saved("GenerateIdKeySave"), issued);
     EXPECT_EQ(saved("SecretKeySave"), issued);
+}
+
+/// A registration that the disk refuses is not used: the run's first request would prove its secret, and a kill would
+/// leave an account that no device holds. The next start with room registers again, and keeps that one.
+TEST_F(Registration, ARegistrationThatTheDiskRefusesIsNotUsed) {
+    std::ofstream(dataFolder() / "settings.json") << settings;
+    if (!SystemFaults::fillADiskOver(dataFolder())) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    // Lifted however the test ends, so that the folder can be removed.
+    const auto unmount = [](const std::filesystem::path* folder) { umount2(folder->c_str(), MNT_DETACH); };
+    const std::unique_ptr<const std::filesystem::path, decltype(unmount)> disk(&dataFolder(), unmount);
+    await("Title");
+    wait(2);
+    EXPECT_THAT(requests("user/register"), SizeIs(1));
+    // Only the login that proves the registration brings its secret.
+    for (const Json& request : requests("updateCountryCode")) EXPECT_FALSE(request.contains("secret"));
+    EXPECT_THAT(requests("updateUserDailyHistory"), IsEmpty());
+    kill();
+
+    std::filesystem::remove(dataFolder() / "filler");
+    reachTitle();
+    EXPECT_THAT(requests("user/register"), SizeIs(1));
+    EXPECT_THAT(requests("updateUserDailyHistory"), SizeIs(1)) << "the login was refused";
+    EXPECT_THAT(server.query("SELECT 1 FROM users WHERE generate_id = ?", {saved("GenerateIdKeySave")}), SizeIs(1));
 }
 
 /// Whatever a network that damages replies lets through, the id that the game keeps is one the server issued, with the

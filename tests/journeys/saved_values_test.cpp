@@ -249,4 +249,35 @@ TEST_F(SavedValuesJourney, AStageSolvedOnAFullDiskIsToldOfAndSavedOnceThereIsRoo
     EXPECT_EQ(saved("StageClear"), 1);
 }
 
+/// Quitting from the title with a change that the full disk would not take tries it once more and then asks: the
+/// player goes back, makes room, and quits with the change saved.
+TEST_F(SavedValuesJourney, QuittingWithAChangeThatTheDiskRefusedAsksFirst) {
+    if (!SystemFaults::ownMounts() || mount("tmpfs", dataFolder().c_str(), "tmpfs", 0, "size=2m") != 0) {
+        GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    }
+    const auto unmount = [](const std::filesystem::path* folder) { umount2(folder->c_str(), MNT_DETACH); };
+    const std::unique_ptr<const std::filesystem::path, decltype(unmount)> disk(&dataFolder(), unmount);
+    reachTitle();
+    const std::filesystem::path filler = dataFolder() / "filler";
+    const std::string block(4096, 'x');
+    while (Files::append(filler, block)) {
+    }
+    save("StageClear", 4);
+    wait(1);
+    tap("saveFailedDialog.Close");
+    back();
+    tap("GameEscalpe");
+    EXPECT_FALSE(hasQuit());
+    EXPECT_THAT(text("quitUnsavedDialog"), HasSubstr("the disk is full"));
+    EXPECT_THAT(text("quitUnsavedDialog"), HasSubstr("If you quit now, it is lost."));
+    tap("quitUnsavedDialog.Stay");
+    EXPECT_FALSE(hasQuit());
+
+    // The question whether to quit is still open beneath.
+    std::filesystem::remove(filler);
+    tap("GameEscalpe");
+    EXPECT_TRUE(hasQuit());
+    EXPECT_EQ(saved("StageClear"), 4);
+}
+
 }  // namespace

@@ -49,6 +49,46 @@ TEST_F(StartUpJourney, WithTheServerDownTheTitleStillOpens) {
     await("TumeshogiGame");
 }
 
+TEST_F(StartUpJourney, TheStartWaitsOnlyForWhatItAwaits) {
+    struct Case {
+        const char* name;
+        Json device;
+        std::string address;
+    };
+    const Json ready = {{"all", "ready"}};
+    for (const Case& start : {
+             Case{"without ads", {{"ads", {{"all", "none"}}}}, server.url()},
+             Case{"with ads", {{"ads", ready}}, server.url()},
+             Case{"without analytics", {{"ads", ready}, {"analytics", {{"available", false}}}}, server.url()},
+             Case{"with a server that refuses", {{"ads", ready}}, deadAddress},
+         }) {
+        settings["device"] = start.device;
+        address = start.address;
+        // Twice each. The data folder keeps the id of the very first start, so every later one shows the opening ad
+        // once it has loaded.
+        for (const char* which : {"once", "again"}) {
+            wait(0.5);
+            EXPECT_EQ(scene(), "Title") << start.name << ", " << which;
+            quit();
+        }
+    }
+}
+
+TEST_F(StartUpJourney, ALongerWaitSaysWhatItWaitsFor) {
+    reachTitle();
+    quit();
+    // The ads package never starts, so the opening ad never loads.
+    settings["device"]["ads"] = {{"starts", false}};
+    wait(0.9);
+    EXPECT_FALSE(shows("startWait"));
+    wait(0.2);
+    EXPECT_EQ(text("startWait"), "Loading the advertisement…");
+    wait(2.5);
+    EXPECT_EQ(scene(), "Main");
+    wait(1);
+    EXPECT_EQ(scene(), "Title");
+}
+
 TEST_F(StartUpJourney, TheOpeningAdSparesTheFirstStartAndShortAbsences) {
     settings["device"]["ads"] = {{"all", "ready"}};
     await("Title");

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "tests/journeys/journey.h"
+#include "tests/support/system_faults.h"
 
 namespace {
 
@@ -187,6 +188,32 @@ TEST_F(StrangerJourney, APlayerFromBeforeSecretsIsGivenOneAtTheNextStartAndNotAS
     EXPECT_EQ(server.query("SELECT secret_proven FROM users")[0]["secret_proven"], 1);
     withdrawOwnFirstProblem();
     EXPECT_EQ(server.query("SELECT active FROM problems WHERE id = 50")[0]["active"], 0);
+}
+
+/// A secret that a login gives is sent only once it is on the disk: else a kill would leave the device without the
+/// secret that the server holds as proven, and every change of the player's would be refused for good. On a full disk
+/// the run goes on without it, and the next start with room is given another.
+TEST_F(StrangerJourney, ASecretThatTheDiskRefusedIsNotSentAndTheNextStartIsGivenAnother) {
+    reachTitle();
+    quit();
+    save("SecretKeySave", "");
+    server.execute("UPDATE users SET secret_digest = NULL, secret_proven = 0");
+    quit();
+    if (!SystemFaults::fillADiskOver(dataFolder())) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    // Lifted however the test ends, so that the folder can be removed.
+    const auto unmount = [](const std::filesystem::path* folder) { umount2(folder->c_str(), MNT_DETACH); };
+    const std::unique_ptr<const std::filesystem::path, decltype(unmount)> disk(&dataFolder(), unmount);
+    await("Title");
+    wait(2);
+    for (const Json& request : requests("")) EXPECT_FALSE(request.contains("secret")) << request.dump();
+    EXPECT_EQ(server.query("SELECT secret_proven FROM users")[0]["secret_proven"], 0);
+    kill();
+
+    std::filesystem::remove(dataFolder() / "filler");
+    reachTitle();
+    EXPECT_EQ(saved("SecretKeySave").get<std::string>().size(), 32U);
+    EXPECT_THAT(requests("updateUserDailyHistory"), testing::SizeIs(1));
+    EXPECT_EQ(server.query("SELECT secret_proven FROM users")[0]["secret_proven"], 1);
 }
 
 TEST_F(StrangerJourney, ALikeIsKeptOnlyOnceTheServerHasItAndAFailureIsShown) {

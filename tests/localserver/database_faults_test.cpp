@@ -160,7 +160,15 @@ INSTANTIATE_TEST_SUITE_P(, DatabaseFault, testing::ValuesIn(cases), [](const aut
 namespace {
 
 /// How a write ended that the database's storage would not take, as the exit status of the process that sent it.
-enum RequestOutcome : int { StorageFull = 1, StorageNotWritable, OtherAnswer, Wrote, NoServer, ReadRefused };
+enum RequestOutcome : int {
+    StorageFull = 1,
+    StorageNotWritable,
+    StorageFailing,
+    OtherAnswer,
+    Wrote,
+    NoServer,
+    ReadRefused
+};
 
 /// Read by a connection of its own, which the fault leaves able to read.
 int historyRows(const fs::path& database) {
@@ -204,6 +212,8 @@ TEST(StorageFault, AWriteThatTheStorageRefusesIsAnsweredAsTheStoragesFault) {
              return true;
          },
          StorageNotWritable},
+        {"ADiskThatFailsItsWrites", [](const fs::path&, LocalServer&) { return failSystemCall(__NR_pwrite64, EIO); },
+         StorageFailing},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -225,6 +235,7 @@ TEST(StorageFault, AWriteThatTheStorageRefusesIsAnsweredAsTheStoragesFault) {
             }
             if (answer.body.starts_with("storage is full: ")) return int(StorageFull);
             if (answer.body.starts_with("storage cannot be written: ")) return int(StorageNotWritable);
+            if (answer.body.starts_with("storage is failing: ")) return int(StorageFailing);
             return int(OtherAnswer);
         });
         int status = 0;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "tests/localserver/server_fixture.h"
 
 namespace {
@@ -271,7 +273,7 @@ TEST_F(ServerProblems, ACommentListHoldsTheNewest102OldestFirst) {
         problem + ", 'comment ' || i FROM n");
     const std::string hidden = server->query("SELECT max(id) AS id FROM comments")[0]["id"].dump();
     for (const std::string& operation :
-         {"GetUserProblemCommentListMatchProblemID", "GetUserProblemListRemoveNGComment"}) {
+         std::array<std::string, 2>{"GetUserProblemCommentListMatchProblemID", "GetUserProblemListRemoveNGComment"}) {
         const Json list = newer("UserProblemComment/" + operation,
                                 {{"problem_id", problem}, {"ng_ids", hidden}})["userProblemCommentList"];
         ASSERT_EQ(list.size(), 102) << operation;

@@ -14,12 +14,14 @@ using testing::SizeIs;
 using AnalyticsTest = PhoneTest;
 
 TEST_F(AnalyticsTest, StartingReportsTheLoginAndThenActivatesTheRemoteConfiguration) {
-    Firebase::Initialize("user");
+    std::vector<bool> settled;
+    Firebase::Initialize("user", [&](bool ready) { settled.push_back(ready); });
     EXPECT_FALSE(Firebase::isInitialized);
     EXPECT_EQ(Firebase::RemoteConfigLong("marrowgat_show_app_open_ad"), 0);
 
     step(3);
     EXPECT_TRUE(Firebase::isInitialized);
+    EXPECT_THAT(settled, ElementsAre(true));
     EXPECT_EQ(Firebase::RemoteConfigLong("marrowgat_show_app_open_ad"), 100);
     EXPECT_THAT(logged("Analytics: "),
                 ElementsAre("Analytics: setCollectionEnabled [true]",
@@ -37,10 +39,12 @@ TEST_F(AnalyticsTest, AFailedStartIsLoggedAndNeverBecomesReady) {
     };
     for (const auto& [package, message] : cases) {
         setDevice({{"analytics", package}});
-        Firebase::Initialize("user");
+        std::vector<bool> settled;
+        Firebase::Initialize("user", [&](bool ready) { settled.push_back(ready); });
         wait(1);
         EXPECT_FALSE(Firebase::isInitialized);
         EXPECT_THAT(logged(message), SizeIs(1));
+        EXPECT_THAT(settled, ElementsAre(false)) << message;
     }
 }
 

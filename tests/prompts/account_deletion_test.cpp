@@ -7,6 +7,7 @@
 #include "shell/save_failure_notice.h"
 #include "tests/support/live_server_test.h"
 #include "tests/support/store_on_disk.h"
+#include "tests/support/system_faults.h"
 #include "tests/support/widget_path.h"
 
 namespace {
@@ -72,6 +73,45 @@ TEST_F(AccountDeletion, ARequestThatCannotBeSavedIsNotSent) {
     EXPECT_EQ(Utility::GenerateId(), id);
 }
 
+/// A deletion that reached no server ends, but while the disk refuses to write that, the file still holds it, and the
+/// next start would erase the device: the player is told so, not that nothing changed, and the store writes the end
+/// again, so that once the disk takes it the device keeps all.
+TEST_F(AccountDeletion, AnEndThatTheDiskRefusesIsToldAsPendingUntilItIsWritten) {
+    const StoreOnDisk disk({Utility::GenerateIdKey.key(), Utility::SecretKey.key(), SaveData::Sakin.key()});
+    server.reset();
+    screen.OnClickDeleteButton();
+    disk.refuseWrites();
+    settle();
+    EXPECT_TRUE(widgetAt(screen, "communicationErrorDialog").visible());
+    EXPECT_EQ(propertyAt(screen, "communicationErrorDialog", "note"), "accountNotDeletedYetPendingNote");
+    disk.allowWrites();
+    EXPECT_EQ(disk.onDisk(AccountDeletionManager::IsRequestedKey), 1);
+
+    EXPECT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+    disk.restart();
+    AccountDeletionManager::RuntimeInitializeOnLoad();
+    EXPECT_EQ(SaveData::Sakin, 9);
+}
+
+/// A file that took the pending deletion, on a disk that would not confirm it, holds it for the next start to complete:
+/// the request goes out, and the player is not told that nothing changed.
+TEST_F(AccountDeletion, ARequestThatTheFileTookIsSentThoughTheDiskDidNotConfirmIt) {
+    const StoreOnDisk disk({Utility::GenerateIdKey.key(), Utility::SecretKey.key(), SaveData::Sakin.key()});
+    Preferences::close();
+    enum Outcome { AsItShould, NotSent, NotInTheFile, ToldNothingChanged };
+    const int outcome = SystemFaults::withUnsyncableFolder(disk.folder, [&] {
+        Preferences::open(disk.folder);
+        screen.OnClickDeleteButton();
+        if (network.waiting.empty()) return NotSent;
+        const auto* notice = World::find<SaveFailureNotice>();
+        if (notice && propertyAt(*notice, "saveFailedDialog", "takenBack") == true) return ToldNothingChanged;
+        std::filesystem::permissions(disk.folder, std::filesystem::perms::owner_all);
+        return disk.onDisk(AccountDeletionManager::IsRequestedKey) == 1 ? AsItShould : NotInTheFile;
+    });
+    if (outcome == SystemFaults::cannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    EXPECT_EQ(outcome, AsItShould);
+}
+
 /// How the answer to a deletion reaches the game, and what the game must make of it.
 struct Answer {
     enum class Before { Nothing, ForgetPlayer, OtherSecret, ServerDown, NoNetwork, OwnStorageReadOnly };
@@ -89,7 +129,8 @@ struct Answer {
     bool pending;
     /// The dialog that the player sees.
     std::string dialog;
-    /// The key of the error dialog's sentence.
+    /// The keys of the error dialog's title and sentence.
+    std::string title = "accountNotDeleted";
     std::string note = "accountNotDeletedNote";
 };
 
@@ -129,6 +170,7 @@ const Answer answers[]{
      .serverKeeps = true,
      .pending = false,
      .dialog = "communicationErrorDialog",
+     .title = "accountRefused",
      .note = "accountRefusedNote"},
     {.name = "NeverSent", .before = ServerDown, .pending = false, .dialog = "communicationErrorDialog"},
     // Without any network the request fails while it is being made, before the game holds it.
@@ -138,6 +180,7 @@ const Answer answers[]{
      .before = OwnStorageReadOnly,
      .pending = false,
      .dialog = "communicationErrorDialog",
+     .title = "accountRefused",
      .note = "ownStorageNotWritableText"},
 };
 
@@ -171,6 +214,7 @@ TEST_P(AccountDeletionAnswer, LeavesNoPlayerWhomTheServerHasDeleted) {
     for (const char* dialog : {"completeDialog", "unconfirmedDialog", "communicationErrorDialog"}) {
         EXPECT_EQ(widgetAt(screen, dialog).visible(), dialog == answer.dialog) << dialog;
     }
+    EXPECT_EQ(propertyAt(screen, "communicationErrorDialog", "title"), answer.title);
     EXPECT_EQ(propertyAt(screen, "communicationErrorDialog", "note"), answer.note);
     EXPECT_FALSE(Loading::isOpen());
 

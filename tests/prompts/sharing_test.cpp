@@ -8,14 +8,18 @@
 
 namespace {
 
-/// Writes "picture" for a capture, and tells it when the test says.
+/// Writes "picture" for a capture, as a disk with room does, and tells it when the test says.
 struct CapturingHost : Host {
     void captureScreen(Rect wanted, std::filesystem::path file, std::function<void(bool)> done) override {
         area = wanted;
-        tell = [file = std::move(file), done = std::move(done)] { done(Files::write(file, "picture")); };
+        tell = [this, file = std::move(file), done = std::move(done)] {
+            done(!diskFull && Files::write(file, "picture"));
+        };
     }
     Rect area;
     std::function<void()> tell;
+    /// The write fails, and leaves what was there.
+    bool diskFull = false;
 };
 
 class Sharing : public WorldTest {
@@ -49,6 +53,18 @@ TEST_F(Sharing, TheMiddleOfTheScreenGoesWithTheServersText) {
     click(button);
     EXPECT_EQ(shared.at(0), "3手詰の問題です。\nmain\n\n\nAndroid版\nurl\n\n#tag");
     EXPECT_EQ(Files::read(shared.at(2).get<std::string>()), "picture");
+}
+
+/// The picture of an earlier screen would go with this problem's text.
+TEST_F(Sharing, ACaptureThatTheDiskRefusesLeavesNoEarlierPicture) {
+    ASSERT_TRUE(Files::write(vGUIScreenshot::imagePath(), "earlier"));
+    screen.diskFull = true;
+    screenshot.show();
+    step(2);
+    screen.tell();
+    step(2);
+    EXPECT_FALSE(screenshot.visible());
+    EXPECT_FALSE(std::filesystem::exists(vGUIScreenshot::imagePath()));
 }
 
 TEST_F(Sharing, ACaptureThatCannotBeWrittenIsGivenUp) {

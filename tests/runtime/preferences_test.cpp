@@ -6,7 +6,10 @@
 #include <csignal>
 #include <random>
 
+#include <sys/syscall.h>
+
 #include "runtime/files.h"
+#include "runtime/frame_time.h"
 #include "runtime/recovery.h"
 #include "tests/support/system_faults.h"
 #include "tests/support/world_test.h"
@@ -609,25 +612,31 @@ TEST_F(Store, WhatThePlayerWasToldComesNotBackWithTheBackup) {
     EXPECT_EQ(Recovery::findings()[0].keptAs, "preferences.json.unreadable-2");
 }
 
-/// When the new file has taken the old one's place but the system will not say that the folder's new names are on the
-/// disk, the change is held, not taken back: the next start may find it in the file, and a store that had forgotten it
-/// would write over it with the next save. Each later save tries again.
+/// When the new file has taken the old one's place but the folder cannot be opened to be synced, the change is not
+/// taken back: the next start may find it in the file, and a store that had forgotten it would write over it with the
+/// next save. Writing it again would not help, so it is said once, and once the folder can be opened a save syncs it.
 TEST_F(Store, AChangeThatTheFileMayHoldIsNotTakenBack) {
     Preferences::open(folder);
     Preferences::setInt("DiamondSave", 30);
     Preferences::save();
     Preferences::close();
-    enum Outcome { AsItShould, OtherResult, TakenBack, NotTriedAgain };
+    enum Outcome { AsItShould, OtherResult, TakenBack, HeldToWriteAgain, NotSynced };
     const int outcome = SystemFaults::withUnsyncableFolder(folder, [&] {
         namespace fs = std::filesystem;
         Preferences::open(folder);
         const auto result = Preferences::saveChange([] { Preferences::setInt("DiamondSave", 5); });
-        if (result != Preferences::SaveResult::Unconfirmed) return OtherResult;
+        if (result != Preferences::SaveResult::Unsynced) return OtherResult;
         if (Preferences::getInt("DiamondSave") != 5 || stored("preferences.json").value()["DiamondSave"] != 5) {
             return TakenBack;
         }
+        if (Preferences::unsaved()) return HeldToWriteAgain;
+        const auto again = Preferences::saveChange([] { Preferences::setInt("DiamondSave", 6); });
+        if (again != Preferences::SaveResult::Saved || stored("preferences.json").value()["DiamondSave"] != 6) {
+            return OtherResult;
+        }
         fs::permissions(folder, fs::perms::owner_all);
-        return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotTriedAgain;
+        Preferences::setInt("DiamondSave", 7);
+        return Preferences::save() == Preferences::SaveResult::Saved ? AsItShould : NotSynced;
     });
     if (outcome == SystemFaults::cannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
     EXPECT_EQ(outcome, AsItShould);
@@ -693,6 +702,25 @@ TEST_F(Store, ASaveOnAFullDiskSaysSoAndAChangeMadeWithItIsTakenBack) {
     EXPECT_EQ(Files::read(main), before);
 }
 
+/// A change whose write fails is taken back whole, with all that it did to the store: a wipe that is taken back
+/// leaves the backup to keep the file before it, as ever.
+TEST_F(Store, AChangeTakenBackLeavesTheStoreAsItWas) {
+    Preferences::open(folder);
+    Preferences::setInt("StageClear", 1);
+    Preferences::save();
+    Preferences::setInt("StageClear", 2);
+    Preferences::save();
+    std::filesystem::create_directories(folder / "preferences.json.new" / "inside");
+    EXPECT_EQ(Preferences::saveChange([] { Preferences::removeAll(); }), Preferences::SaveResult::Failed);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 2);
+    EXPECT_FALSE(Preferences::unsaved());
+    std::filesystem::remove_all(folder / "preferences.json.new");
+
+    Preferences::setInt("StageClear", 3);
+    ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+    EXPECT_EQ(stored("preferences.json.backup").value()["StageClear"], 2) << "the backup keeps the save before";
+}
+
 /// A folder with something in it stands where every write puts its draft, for as long as it is there.
 class RefusedStore : public Store {
 protected:
@@ -745,7 +773,9 @@ TEST_F(RefusedStore, AHeldChangeIsHeardOfOnceWhoeverAskedAndAgainWhenItIsSaved) 
         allow();
         wait(31);
         EXPECT_EQ(heard, (std::vector{Failed, Saved}));
-        if (asker.held) EXPECT_EQ(stored("preferences.json").value()[asker.held], 4);
+        if (asker.held) {
+            EXPECT_EQ(stored("preferences.json").value()[asker.held], 4);
+        }
         EXPECT_FALSE(stored("preferences.json").value().contains("DiamondSave"));
         EXPECT_FALSE(Preferences::unsaved());
         Preferences::close();
@@ -805,6 +835,66 @@ TEST_F(RefusedStore, WritesThatFailAreTriedAgainLessAndLessOften) {
     allow();
     wait(30.1);
     EXPECT_EQ(onDisk("StageClear"), 4) << "no wait is longer than half a minute";
+
+    // Each write clears an empty folder in the draft's way as it fails, which shows when it came.
+    refuse();
+    Preferences::setInt("StageClear", 5);
+    wait(600);
+    const auto framesToNextWrite = [&] {
+        std::filesystem::remove(blocker / "inside");
+        int frames = 0;
+        for (; std::filesystem::exists(blocker) && frames < 120 * Time::framesPerSecond; ++frames) step();
+        refuse();
+        return frames;
+    };
+    framesToNextWrite();
+    EXPECT_LE(framesToNextWrite(), 30 * Time::framesPerSecond + 1) << "the waits stop growing at half a minute";
+}
+
+/// A draft is read back before it takes the file's place: one that the system cannot give back as written never does.
+TEST_F(Store, ADraftThatDoesNotReadBackNeverReplacesTheFile) {
+    Preferences::open(folder);
+    Preferences::setInt("StageClear", 1);
+    ASSERT_EQ(Preferences::save(), Preferences::SaveResult::Saved);
+    Preferences::close();
+    int status = 0;
+    waitpid(SystemFaults::inOtherProcess([&] {
+                Preferences::open(folder);
+                Preferences::setInt("StageClear", 2);
+                // Every read fails from here on, as on a disk whose blocks are lost once written.
+                if (!SystemFaults::failSystemCall(__NR_read, EIO)) return SystemFaults::cannotArrange;
+                return static_cast<int>(Preferences::save());
+            }),
+            &status, 0);
+    if (WEXITSTATUS(status) == SystemFaults::cannotArrange) GTEST_SKIP() << "The system cannot fail a call.";
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(Preferences::SaveResult::Failed));
+    EXPECT_EQ(stored("preferences.json").value()["StageClear"], 1);
+    EXPECT_EQ(stored("preferences.json.backup").value_or(json())["StageClear"], 1);
+}
+
+/// A backup whose digest's name damage has changed is damaged: it is set aside and made again.
+TEST_F(Store, ABackupWithAMisnamedDigestIsMadeAgain) {
+    startAfresh(folder);
+    replaced("\"#crc32\"", "\"#crc33\"")(backup);
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 6);
+    ASSERT_EQ(Recovery::findings().size(), 1);
+    EXPECT_EQ(Recovery::findings()[0].kind, Kind::Backup);
+    Preferences::close();
+    EXPECT_TRUE(stored("preferences.json.backup").value().contains("#crc32"));
+}
+
+/// A finding of the player's own settings file is never kept in the store: every start reads that file again, and a
+/// kept one would be told a second time, or after the player has mended the file.
+TEST_F(Store, ASettingsFindingIsNotKeptUntold) {
+    Preferences::open(folder);
+    Recovery::report({.kind = Kind::Settings, .line = 3});
+    Recovery::report({.kind = Kind::Backup});
+    Preferences::setInt("StageClear", 1);
+    Preferences::save();
+    killTheGame();
+    Preferences::open(folder);
+    EXPECT_THAT(Recovery::findings(), ElementsAre(Recovery::Finding{.kind = Kind::Backup}));
 }
 
 /// A store without a file cannot say that anything is saved: not after an open that failed, nor after `close`. Only

@@ -3,7 +3,9 @@
 #include "server/ranking/ranking_manager.h"
 #include "shell/localization.h"
 #include "shell/save_data.h"
+#include "shell/save_failure_notice.h"
 #include "tests/support/live_server_test.h"
+#include "tests/support/store_on_disk.h"
 #include "tests/support/widget_path.h"
 
 using Quill::WebService::RankingService;
@@ -200,6 +202,52 @@ TEST_F(RankingScreen, ARenameThatTheServersStorageRefusesIsToldByWhereTheServerR
         Http::serverAddress = server->url();
         registerPlayer();
     }
+}
+
+/// A name that the disk refuses reaches no server, where other players would see it until the next upload, which
+/// carries the stored name, put the old one back. The player is told that nothing changed, and so it is.
+TEST_F(RankingScreen, ARenameThatTheDiskRefusesIsNotSent) {
+    const StoreOnDisk disk(
+        {Utility::GenerateIdKey.key(), Utility::SecretKey.key(), RankingManager::RankingUserName.key()});
+    open();
+    InputNameDialog dialog(ranking, "dialog", InputNameDialog::Purpose::Rename);
+    struct Path {
+        const char* name;
+        std::function<void()> rename;
+    };
+    const Path paths[]{
+        {"the ranking's first name",
+         [&] {
+             RankingManager::RankingUserName = "";
+             Preferences::save();
+             ranking.Open();
+             at("registerNameDialog.registerInputField").receive("edit", "refused");
+             step();
+             click(at("registerNameDialog.NameRegistration"));
+         }},
+        {"the ranking's own", [&] { submitName("refused"); }},
+        {"the name dialog's",
+         [&] {
+             dialog.show();
+             widgetAt(dialog, "inputField").receive("edit", "refused");
+             click(widgetAt(dialog, "InputName"));
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        network.finished.clear();
+        disk.refuseWrites();
+        path.rename();
+        settle();
+        disk.allowWrites();
+        EXPECT_TRUE(network.finished.empty());
+        EXPECT_NE(RankingManager::RankingUserName.get(), "refused");
+        const auto* notice = World::find<SaveFailureNotice>();
+        ASSERT_TRUE(notice && widgetAt(*notice, "saveFailedDialog").visible());
+        EXPECT_EQ(propertyAt(*notice, "saveFailedDialog", "takenBack"), true);
+        click(widgetAt(*notice, "saveFailedDialog.Close"));
+    }
+    EXPECT_TRUE(server->query("SELECT 1 FROM users WHERE user_name = 'refused'").empty());
 }
 
 TEST_F(RankingScreen, OnlyAFailedStageListRaisesTheErrorDialog) {

@@ -40,7 +40,8 @@ TEST(ShownReply, ShowsTheRestAsItIsAndOfWhatIsNotJsonOnlyItsLength) {
         R"j({"userId":7,"generateId":"id","userName":"名前","list":[{"secret":"s"},null],"eof":true})j";
     EXPECT_EQ(Wire::shownReply(reply),
               R"j({"userId":7,"generateId":"id","userName":"名前","list":[{"secret":"(secret)"},null],"eof":true})j");
-    const std::string cut = std::string(R"({"generateId":"id","secret":")") + Secret;
+    std::string cut = R"({"generateId":"id","secret":")";
+    cut += Secret;
     EXPECT_EQ(Wire::shownReply(cut), "(a reply of " + std::to_string(cut.size()) + " bytes that is not JSON)");
     const std::string deep = R"({"list":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     EXPECT_EQ(Wire::shownReply(deep), "(a reply of 200009 bytes nested too deep to show)");

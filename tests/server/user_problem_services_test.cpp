@@ -53,7 +53,7 @@ TEST_F(UserProblemServices, ADraftIsEditedPublishedRenamedAndDeleted) {
     EXPECT_TRUE(newest().empty());
 
     Problems::UpDateUserProblemList(draft, titled("三手詰"));
-    RankingCounters::sendName("renamed");
+    RankingCounters::rename("renamed");
     const UserProblemDto posted = newest().at(0);
     EXPECT_EQ(std::tuple(posted.id, posted.title, posted.user_name, posted.tag, posted.update_count),
               std::tuple(draft.id, "三手詰", "renamed", "a/b", 2));

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "shell/quit_guard.h"
 #include "shell/save_failure_notice.h"
 #include "shell/save_then_confirm.h"
 #include "shell/stage_progress.h"
@@ -90,15 +91,63 @@ TEST_F(SaveFailure, EveryRefusedWriteIsToldOnceAndTheSaveThatFollows) {
     }
 }
 
-/// A folder that cannot be synced lets every write take the file's place without saying that it is on the disk. The
-/// player is told so once, under a title that does not say that nothing was saved, and without the words for what a
-/// closed game loses, since the file holds it; the store writes it again less and less often, and says when the
-/// disk has confirmed it.
-TEST_F(SaveFailure, AWriteThatTheDiskDoesNotConfirmIsToldOnceAndWrittenLessAndLessOften) {
+/// Closing the notice, as after making room on the disk, writes a held change at once, however long the store would
+/// wait by itself.
+TEST_F(SaveFailure, ClosingTheNoticeTriesAHeldChangeAgainAtOnce) {
+    const StoreOnDisk disk;
+    disk.refuseWrites();
+    Preferences::setInt("StageClear", 3);
+    wait(60);
+    ASSERT_TRUE(told());
+    disk.allowWrites();
+    close();
+    EXPECT_EQ(disk.onDisk("StageClear"), 3);
+    EXPECT_FALSE(Preferences::unsaved());
+}
+
+/// Quitting tries a waiting change once more; when it still cannot be saved the player is told so before the game
+/// ends, and chooses between going back to the game, as to make room, and quitting without it.
+TEST_F(SaveFailure, QuittingWithAChangeThatCannotBeSavedAsksFirst) {
+    const StoreOnDisk disk;
+    const auto asked = [] {
+        const auto* guard = World::find<QuitGuard>();
+        return guard && widgetAt(*guard, "quitUnsavedDialog").visible();
+    };
+    const auto choose = [](const char* button) {
+        click(widgetAt(*World::find<QuitGuard>(), std::string("quitUnsavedDialog.") + button));
+    };
+    Preferences::setInt("StageClear", 3);
+    QuitGuard::quit();
+    EXPECT_TRUE(World::quitRequested()) << "the last try took the change";
+    EXPECT_EQ(disk.onDisk("StageClear"), 3);
+    World::clear();
+
+    disk.refuseWrites();
+    Preferences::setInt("StageClear", 4);
+    QuitGuard::quit();
+    EXPECT_FALSE(World::quitRequested());
+    ASSERT_TRUE(asked());
+    EXPECT_EQ(propertyAt(*World::find<QuitGuard>(), "quitUnsavedDialog", "reason"), "saveFailedOther");
+    choose("Stay");
+    EXPECT_FALSE(asked());
+    EXPECT_FALSE(World::quitRequested());
+
+    EXPECT_FALSE(QuitGuard::mayQuit()) << "as when the window is closed";
+    choose("QuitAnyway");
+    EXPECT_TRUE(World::quitRequested());
+    EXPECT_TRUE(QuitGuard::mayQuit());
+    EXPECT_TRUE(Preferences::unsaved()) << "what could not be saved is not said to be";
+    disk.allowWrites();
+}
+
+/// A folder that cannot be opened lets every write take the file's place, but never be synced. The player is told so
+/// once, under a title that does not say that nothing was saved, and without the words for what a closed game loses,
+/// since the file holds it. Writing again would not help, so the store does not; later changes are written as ever,
+/// and told of no more.
+TEST_F(SaveFailure, AWriteThatTheFolderCannotSyncIsToldOnceAndNotWrittenAgain) {
     const std::filesystem::path folder = closedStoreHolding("StageClear", 1);
-    enum Outcome { AsItShould, NotTold, ToldAgain, WrittenTooOften, SavedNotTold };
+    enum Outcome { AsItShould, NotTold, ToldAgain, WrittenAgain, LaterChangeNotWritten };
     const int outcome = SystemFaults::withUnsyncableFolder(folder, [&] {
-        namespace fs = std::filesystem;
         Preferences::open(folder);
         const auto written = [&] {
             struct stat file {};
@@ -107,23 +156,24 @@ TEST_F(SaveFailure, AWriteThatTheDiskDoesNotConfirmIsToldOnceAndWrittenLessAndLe
         const auto before = written();
         Preferences::setInt("StageClear", 2);
         wait(1);
-        if (!told() || said("title") != "saveUnconfirmedTitle" || said("reason") != "saveFailedUnconfirmed" ||
+        if (!told() || said("title") != "saveUnconfirmedTitle" || said("reason") != "saveFolderUnsynced" ||
             said("keptUntilSaved") != false || said("takenBack") != false) {
             return NotTold;
         }
         if (written() == before) return NotTold;
         close();
-        int writes = 0;
-        for (int frame = 0, last = written(); frame < 30 * Time::framesPerSecond; ++frame) {
+        const auto last = written();
+        for (int frame = 0; frame < 60 * Time::framesPerSecond; ++frame) {
             step();
             if (told()) return ToldAgain;
-            if (written() != last) ++writes, last = written();
+            if (written() != last) return WrittenAgain;
         }
-        // Half a second, then one, two, four, eight and sixteen seconds.
-        if (writes > 6) return WrittenTooOften;
-        fs::permissions(folder, fs::perms::owner_all);
-        wait(31);
-        return told() && said("title") == "saveHeldSavedTitle" ? AsItShould : SavedNotTold;
+        StageProgress::setStageClear(3);
+        wait(1);
+        if (told()) return ToldAgain;
+        const nlohmann::json file =
+            nlohmann::json::parse(Files::read(folder / "preferences.json").value_or(""), nullptr, false);
+        return file.is_object() && file.value("StageClear", 0) == 3 ? AsItShould : LaterChangeNotWritten;
     });
     Preferences::close();
     std::filesystem::remove_all(folder);
@@ -150,7 +200,7 @@ TEST_F(SaveFailure, APurchaseThatTheFileTookInStandsAndIsTold) {
         if (Preferences::getInt("DiamondSave") != 20 || Preferences::getInt("KifuExtentionSave") != 10) {
             return NotKept;
         }
-        if (!told() || said("reason") != "saveFailedUnconfirmed" || said("takenBack") != false ||
+        if (!told() || said("reason") != "saveFolderUnsynced" || said("takenBack") != false ||
             said("keptUntilSaved") != false) {
             return NotTold;
         }

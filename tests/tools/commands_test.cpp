@@ -109,6 +109,26 @@ TEST(Commands, ReportBadInput) {
     EXPECT_FALSE(std::filesystem::exists(folder.path));
 }
 
+TEST(Commands, NameTheWordThatIsNoCommand) {
+    for (const auto& [words, said] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"matc", "Cpu1", "Cpu2", "4"}, "unknown command \"matc\""},
+             {{}, "no command given"},
+         }) {
+        const Outcome outcome = run({words});
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_THAT(outcome.errors, testing::StartsWith("marrowgate-tools: " + said + "\n"));
+        EXPECT_THAT(outcome.errors, testing::HasSubstr("usage: marrowgate-tools COMMAND"));
+    }
+}
+
+TEST(Commands, HelpSaysWhichCommandsUseEveryCore) {
+    const Outcome help = run({{"-h"}});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, testing::HasSubstr("\n* match A B GAMES [FILE]"));
+    EXPECT_THAT(help.out, testing::HasSubstr("\n  think PLAYER"));
+    EXPECT_THAT(help.out, testing::HasSubstr("* uses every core"));
+}
+
 TEST(Commands, MatchWritesItsGames) {
     const ScratchFolder folder;
     std::filesystem::create_directories(folder.path);

@@ -90,4 +90,16 @@ TEST_F(EditorBoard, AnUndoneMoveIsNoLongerCounted) {
     EXPECT_EQ(screen->loser, -1);
 }
 
+TEST_F(EditorBoard, AnUndoMarksTheMoveBeforeTheOneTakenBack) {
+    start();
+    play({7776, 3334});
+    EXPECT_THAT(marked(), testing::ElementsAre(33, 34));
+    screen->Matta();
+    wait(1);
+    EXPECT_THAT(marked(), testing::ElementsAre(76, 77));
+    screen->Matta();
+    wait(1);
+    EXPECT_THAT(marked(), testing::IsEmpty());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/board_data.h"
 #include "server/ranking/ranking_counters.h"
 #include "tests/support/live_server_test.h"
+#include "tests/support/store_on_disk.h"
 #include "tests/support/widget_path.h"
 #include "tests/userproblems/positions.h"
 #include "userproblems/lists/my_page_manager.h"
@@ -68,6 +69,18 @@ TEST_F(MyPage, ARenameTakesTheNamesThatTheNameDialogTakesAndNoOthers) {
         EXPECT_EQ(textAt(*page, "userNameText"), onPage.first) << name;
         EXPECT_EQ(renameInDialog(name), onPage) << name;
     }
+}
+
+/// A name that the disk refuses reaches no server, on either way to rename: other players would see it until the next
+/// upload, which carries the stored name, put the old one back.
+TEST_F(MyPage, ARenameThatTheDiskRefusesIsNotSent) {
+    const StoreOnDisk disk({Utility::GenerateIdKey.key(), Utility::SecretKey.key()});
+    disk.refuseWrites();
+    EXPECT_EQ(renameOnPage("じろう"), std::pair(std::string("me"), std::size_t{0}));
+    EXPECT_EQ(textAt(*page, "userNameText"), "me");
+    EXPECT_EQ(renameInDialog("じろう"), std::pair(std::string("me"), std::size_t{0}));
+    disk.allowWrites();
+    EXPECT_EQ(server->query("SELECT user_name FROM problems WHERE id = 900"), R"([{"user_name": "me"}])"_json);
 }
 
 TEST_F(MyPage, TheRenameButtonRestsWhileTheNameIsRefused) {

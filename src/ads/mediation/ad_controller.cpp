@@ -4,6 +4,7 @@
 #include "ads/mediation/ad_square.h"
 #include "runtime/host.h"
 #include "shell/localize_data.h"
+#include "shell/quit_guard.h"
 
 namespace Quill::Android::Ad {
 namespace {
@@ -286,7 +287,7 @@ void AdController::OnCloseFinally() {
 }
 
 void AdController::Positive(const std::string& /*value*/) const {
-    if (applicationQuit) World::requestQuit();
+    if (applicationQuit) QuitGuard::quit();
 }
 
 void AdController::Neutral(const std::string& /*value*/) const {

@@ -11,12 +11,14 @@ AppOpenAdManager& AppOpenAdManager::Instance() {
 AppOpenAdManager::AppOpenAdManager()
     : ad(MobileAds::Format::AppOpen, {
                                          .loaded = [this] { everLoaded_ = true; },
+                                         .loadFailed = [this] { failedToLoad_ = true; },
                                          .opened = [this] { opened(); },
                                          .closed = [this] { closed(); },
                                          .failedToOpen = [this] { LoadAd(); },
                                      }) {}
 
 void AppOpenAdManager::LoadAd() {
+    failedToLoad_ = false;
     ad.load(Settings::text("ads.units.appOpen"));
 }
 

@@ -11,6 +11,8 @@ public:
 
     /// True for the rest of the run once any load has succeeded.
     bool IsLoaded() const { return everLoaded_; }
+    /// True from a load that failed until the next is asked for: until then no ad can come.
+    bool hasFailedToLoad() const { return failedToLoad_; }
     bool IsAdAvailable() const { return ad.held(); }
 
     /// Does nothing when no ad is held or one is showing.
@@ -25,4 +27,5 @@ private:
     HeldAd ad;
     bool isShowingAd = false;
     bool everLoaded_ = false;
+    bool failedToLoad_ = false;
 };

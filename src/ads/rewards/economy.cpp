@@ -20,5 +20,9 @@ Preferences::KeyNames Economy::keys() {
 
 Preferences::Unit Economy::unit() {
     // The digest keeps the name under which it was first written, when the economy was the only unit.
-    return {.keys = keys(), .digestKey = "#crc32-unit", .told = true, .unvouched = ClaimLedger::distrust};
+    return {.keys = keys(),
+            .essential = {SaveData::Diamond.key(), SaveData::PresentLedger.key()},
+            .digestKey = "#crc32-unit",
+            .told = true,
+            .unvouched = ClaimLedger::distrust};
 }

@@ -36,7 +36,13 @@ int main(int argc, char* argv[]) try {
 
     Game::Options options = gameOptions(parser);
     if (options.dataFolder.empty()) options.dataFolder = scratch.filePath("data").toStdString();
-    Random::seed(std::stoull(parser.value("seed").toStdString()));
+    bool isNumber = false;
+    const quint64 seed = parser.value("seed").toULongLong(&isNumber);
+    if (!isNumber) {
+        throw std::runtime_error("--seed takes a whole number from 0 to 18446744073709551615, not \"" +
+                                 parser.value("seed").toStdString() + '"');
+    }
+    Random::seed(seed);
 
     Driver driver(options, localeOf(parser.value("language")));
     for (std::string line; std::getline(std::cin, line);) {

@@ -1,9 +1,11 @@
 #include "ads/rewards/title_rewards.h"
 #include "ads/title_ads.h"
 #include "app/scenes/scenes.h"
+#include "app/start_up/account_notice.h"
 #include "app/start_up/main_manager.h"
 #include "app/start_up/recovery_notice.h"
 #include "app/start_up/start_refusal.h"
+#include "app/start_up/start_wait_notice.h"
 #include "app/title/title_manager.h"
 #include "catalogue/stage_list/stage_select_manager.h"
 #include "platform/android/android_manager.h"
@@ -27,6 +29,7 @@ void buildStart() {
     World::add<SceneChanger>();
     World::add<Quill::Android::AndroidManager>();
     World::add<MainManager>();
+    World::add<StartWaitNotice>();
 }
 
 void buildStartRefused() {
@@ -38,6 +41,7 @@ void buildTitle() {
     World::add<ServerKeyGet>();
     World::add<TitleManager>();
     World::add<RecoveryNotice>();
+    World::add<AccountNotice>();
     World::add<ResumeSequence>();
     World::add<RankingManager>();
     addTitlePostedProblems();

@@ -7,15 +7,19 @@
 #include "ads/install/install_referrer.h"
 #include "ads/mobile/app_open_ad_manager.h"
 #include "ads/rewards/presents/claim_ledger.h"
+#include "app/start_up/account_notice.h"
+#include "app/start_up/server_registrations.h"
 #include "platform/analytics/continuous_measurement.h"
 #include "platform/analytics/firebase.h"
 #include "platform/packages/app_lovin.h"
+#include "runtime/frame_time.h"
 #include "runtime/log.h"
 #include "server/services/service.h"
 #include "server/wire/own_storage.h"
 #include "shell/handover.h"
 #include "shell/language.h"
 #include "shell/save_data.h"
+#include "shell/save_failure_notice.h"
 #include "shell/scene_changer.h"
 
 namespace {
@@ -23,8 +27,6 @@ namespace {
 using Quill::WebService::Service;
 using Quill::WebService::User;
 
-constexpr int readinessTests = 5;
-constexpr double secondsBetweenTests = 1;
 constexpr int longAbsenceSeconds = 600;
 
 /// A second start counts as a return from 8 hours after the first, for one day.
@@ -100,15 +102,22 @@ void MainManager::RegisterAndLogin() {
 void MainManager::registerAnew() {
     SystemLog::write("The server does not know the stored user id; the player registers again",
                      SystemLog::Level::Warning);
+    ServerRegistrations::setAside();
     Preferences::remove(GenerateIdKey.key());
     Preferences::remove(Utility::SecretKey.key());
     Preferences::save();
+    AccountNotice::found = AccountNotice::Finding::RegisteredAnew;
     registerPlayer();
 }
 
 void MainManager::registerPlayer() {
+    signIn = SignIn::pending;
     Service::UserRegister(guarded([this](const User* reply) {
-        if (isRegistration(reply)) logIn(Registration{reply->generateId, reply->secret});
+        if (!isRegistration(reply)) {
+            signIn = SignIn::failed;
+            return;
+        }
+        logIn(Registration{reply->generateId, reply->secret});
     }));
 }
 
@@ -118,22 +127,29 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
             // Every later login of an id that the server does not know would be refused too, as after a deletion
             // whose answer was lost before the game kept it pending: the player registers anew.
             if (!registered && Wire::failureSaysNotRegistered()) return registerAnew();
+            // Refused at every login from now on, as every change is: the player hears why.
+            if (!registered && Wire::failureSaysSecretRefused()) {
+                AccountNotice::found = AccountNotice::Finding::SecretRefused;
+                signIn = SignIn::failed;
+                return;
+            }
             Debug::Log("!!!!! Loginできない : " + std::to_string(loginCount));
-            if (++loginCount < LoginLimit) logIn(registered);
+            if (++loginCount < LoginLimit) return logIn(registered);
+            signIn = SignIn::failed;
             return;
         }
-        if (registered) {
-            GenerateIdKey = registered->generateId;
-            Utility::setSecret(registered->secret);
-            Preferences::save();
+        if (!keepRegistration(registered, reply->secret)) {
+            signIn = SignIn::failed;
+            return;
         }
-        if (hasIssuedForm(reply->secret)) {
-            Utility::setSecret(reply->secret);
-            Preferences::save();
-        }
+        signIn = SignIn::done;
+        ServerRegistrations::takenHere();
         Service::UpdateUserDailyHistory();
         sendCountryCode();
-        QB::Firebase::Initialize(reply->generateId);
+        QB::Firebase::Initialize(reply->generateId, guarded([this](bool ready) {
+                                     analyticsReady = ready;
+                                     if (ready) storeRemoteConfiguration();
+                                 }));
         QB::InstallReferrer::Initialize(reply->generateId);
     });
     if (registered) {
@@ -143,13 +159,48 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
     }
 }
 
+MainManager::Awaited MainManager::awaited() const {
+    if (firstCheckEnd) return Awaited::nothing;
+    if (signIn == SignIn::pending) return Awaited::server;
+    // Without a login the analytics never start, and without them no ad is shown.
+    if (isFirstTime || signIn == SignIn::failed || analyticsReady == false || appOpenAdReady()) {
+        return Awaited::nothing;
+    }
+    if (appOpenAdManager && appOpenAdManager->hasFailedToLoad()) return Awaited::nothing;
+    return Awaited::advertisement;
+}
+
+double MainManager::secondsWaited() const {
+    return static_cast<double>(framesWaited) / Time::framesPerSecond;
+}
+
+bool MainManager::keepRegistration(const std::optional<Registration>& registered, const std::string& given) {
+    if (!registered && !hasIssuedForm(given)) return true;
+    // A secret is sent only once it is in the file. The first request that brings it back proves it to the server,
+    // which gives no other from then on: one that a kill took from memory alone would leave the player refused for
+    // good. When the disk refuses it, this run goes on with what the file holds, and the next start's login is given
+    // another secret, or registers anew.
+    const Preferences::SaveResult result = Preferences::saveChange([&] {
+        ServerRegistrations::takenHere();
+        if (registered) GenerateIdKey = registered->generateId;
+        Utility::setSecret(hasIssuedForm(given) ? given : registered->secret);
+    });
+    if (result == Preferences::SaveResult::Saved || result == Preferences::SaveResult::Unconfirmed) return true;
+    SystemLog::write("The registration could not be saved, and is not used in this run", SystemLog::Level::Warning);
+    SaveFailureNotice::tell(result, true);
+    // A login of the stored player goes on without the new secret; a new registration is not kept at all.
+    return !registered;
+}
+
 Routine MainManager::WaitInitializeAppOpenAd() {
-    for (int count = 1; count < readinessTests && !appOpenAdReady(); ++count) co_await seconds(secondsBetweenTests);
+    while (awaited() != Awaited::nothing && secondsWaited() < longestWaitSeconds) {
+        co_await nextFrame();
+        ++framesWaited;
+    }
     CheckDisplayAppOpenAd();
 }
 
 void MainManager::CheckDisplayAppOpenAd() {
-    storeRemoteConfiguration();
     if (!isFirstTime && appOpenAdReady()) showAppOpenAd();
     firstCheckEnd = true;
     Main::ToTitle();

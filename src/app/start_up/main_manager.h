@@ -31,6 +31,21 @@ private:
 class MainManager : public MainManagerBase, public MainAds {
 public:
     static constexpr int LoginLimit = 5;
+    /// The title menu opens once nothing more is awaited, or after this long at the latest.
+    static constexpr double longestWaitSeconds = 4;
+
+    /// What the start still waits for before it opens the title menu.
+    enum class Awaited {
+        nothing,
+        /// The title menu's requests need the player's id, which the sign-in gives.
+        server,
+        /// At every start but the first, the app-open ad is shown once it has loaded.
+        advertisement,
+    };
+    /// Nothing once the title menu has been asked for.
+    Awaited awaited() const;
+    /// Game time since the start began to wait.
+    double secondsWaited() const;
 
     static inline Weak<MainManager> instanceS;
     /// The user id that the server issued; empty before registration.
@@ -68,12 +83,21 @@ private:
     void registerAnew();
     /// As the stored player, or as the one that `registered` names.
     void logIn(const std::optional<Registration>& registered = {});
+    /// Stores the registration that a login accepted, or the secret `given` to the stored player, if any, and says
+    /// whether the run goes on as a registered player.
+    static bool keepRegistration(const std::optional<Registration>& registered, const std::string& given);
 
     Routine WaitInitializeAppOpenAd();
     void CheckDisplayAppOpenAd();
     void showAppOpenAd();
 
+    enum class SignIn { pending, failed, done };
+
     int loginCount = 0;  ///< Failed attempts.
+    SignIn signIn = SignIn::pending;
+    /// Unset until the analytics package has settled.
+    std::optional<bool> analyticsReady;
+    int framesWaited = 0;
     bool isFirstTime = false;
     bool firstCheckEnd = false;
     /// When the app last went to the background or showed its app-open ad.

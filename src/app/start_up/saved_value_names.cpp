@@ -46,6 +46,8 @@ constexpr std::pair<std::string_view, LocalizedText> namesByStart[]{
     {"sound", {"音の設定", "sound settings", "声音设置"}},
     {"GenerateIdKeySave", {"ユーザー登録", "registration", "用户注册"}},
     {"SecretKeySave", {"ユーザー登録", "registration", "用户注册"}},
+    {"RegistrationServerSave", {"ユーザー登録", "registration", "用户注册"}},
+    {"OtherServersRegistrationsSave", {"ユーザー登録", "registration", "用户注册"}},
     {"StageSelectTutorialF", {"チュートリアル", "tutorials", "教程"}},
     {"EditHelpTutorialSave", {"チュートリアル", "tutorials", "教程"}},
 };

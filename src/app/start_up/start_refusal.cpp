@@ -8,6 +8,8 @@ const char* sentenceOf(Reason reason) {
     switch (reason) {
         case Reason::FolderInUse:
             return "startRefusedFolderInUse";
+        case Reason::LockFailed:
+            return "startRefusedLockFailed";
         case Reason::DatabaseInUse:
             return "startRefusedDatabaseInUse";
         case Reason::DiskFull:

@@ -16,6 +16,8 @@ public:
     enum class Reason {
         /// Another game has the data folder.
         FolderInUse,
+        /// The system would not lock the data folder against a second game, as a file system without locks.
+        LockFailed,
         /// Another program held the game's own server data for longer than the game waits.
         DatabaseInUse,
         DiskFull,

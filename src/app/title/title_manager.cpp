@@ -7,6 +7,7 @@
 #include "server/services/server_send.h"
 #include "server/userproblems/ban_flags.h"
 #include "server/userproblems/moderation_services.h"
+#include "shell/quit_guard.h"
 #include "shell/shogi_singleton.h"
 #include "util/escape_manager.h"
 
@@ -84,7 +85,7 @@ void TitleManager::OpenRanking() {
 }
 
 void TitleManager::GameEscalpe() {
-    World::requestQuit();
+    QuitGuard::quit();
 }
 
 std::string TitleManager::GeneratePassword(int length) {

@@ -14,7 +14,8 @@ ShareSheet::ShareSheet(Bindable& owner) : Dialog(owner, "shareSheet", "phone/Sha
 
 void ShareSheet::open(const std::string& text, const std::string& link, const std::string& imagePath) {
     std::error_code unreadable;
-    const bool withPicture = std::filesystem::is_regular_file(imagePath, unreadable);
+    const bool withPicture =
+        std::filesystem::is_regular_file(imagePath, unreadable) && Host::current().drawsPicture(imagePath);
     sharedText.text = link.empty() ? text : text + "\n" + link;
     sharedPicture.source = withPicture ? std::filesystem::absolute(imagePath).string() : "";
     sharedPicture.setVisible(withPicture);

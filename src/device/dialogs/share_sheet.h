@@ -11,7 +11,7 @@ class ShareSheet : public Dialog {
 public:
     explicit ShareSheet(Bindable& owner);
 
-    /// A picture that does not exist is left out.
+    /// A picture that does not exist, or that cannot be drawn whole, is left out.
     void open(const std::string& text, const std::string& link, const std::string& imagePath);
 
 private:

@@ -130,6 +130,9 @@ HttpReply Router::answer(const HttpRequest& request) const {
         if (fault.reason == UnusableFile::Reason::DiskFull) {
             return {HttpStatus::InsufficientStorage, std::string(StorageFullReply) + fault.what()};
         }
+        if (fault.reason == UnusableFile::Reason::Other) {
+            return {HttpStatus::InsufficientStorage, std::string(StorageFailingReply) + fault.what()};
+        }
         if (fault.reason != UnusableFile::Reason::InUse) {
             return {HttpStatus::InsufficientStorage, std::string(StorageNotWritableReply) + fault.what()};
         }

@@ -23,10 +23,11 @@ enum class Layer {
     Newer,
 };
 
-/// How the text of a reply with the status InsufficientStorage begins: the disk of the database is full, or it cannot
-/// be written (read-only, refused, or failing).
+/// How the text of a reply with the status InsufficientStorage begins: the disk of the database is full, it cannot be
+/// written (read-only or refused), or it failed the write.
 inline constexpr const char* StorageFullReply = "storage is full: ";
 inline constexpr const char* StorageNotWritableReply = "storage cannot be written: ";
+inline constexpr const char* StorageFailingReply = "storage is failing: ";
 
 /// Gives the reply's own members, or null when it has none.
 using Handler = std::function<Json(const Call&)>;

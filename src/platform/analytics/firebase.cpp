@@ -13,31 +13,43 @@ void logFailure(const PhoneFailure& failure) {
     Debug::LogError(std::string("FirebaseError:") + failure.what());
 }
 
-void start(const std::string& userId) {
+using Settled = std::function<void(bool ready)>;
+
+void tell(const Settled& settled, bool ready) {
+    if (settled) settled(ready);
+}
+
+void start(const std::string& userId, const Settled& settled) {
     try {
         analytics.require("setCollectionEnabled", {true});
         analytics.require("setUserProperty", {"sign_up_method", "Google"});
         analytics.require("setUserId", {userId});
         analytics.require("logEvent", {"login"});
-        remoteConfig.ask("fetchAndActivate", [](const std::string&) { Firebase::isInitialized = true; });
+        remoteConfig.ask("fetchAndActivate", [settled](const std::string&) {
+            Firebase::isInitialized = true;
+            tell(settled, true);
+        });
     } catch (const PhoneFailure& failure) {
         logFailure(failure);
+        tell(settled, false);
     }
 }
 
 }  // namespace
 
-void Firebase::Initialize(const std::string& userId, const Action& /*initialized*/) {
+void Firebase::Initialize(const std::string& userId, const Settled& settled) {
     try {
-        analytics.ask("checkDependencies", [userId](const std::string& status) {
+        analytics.ask("checkDependencies", [userId, settled](const std::string& status) {
             if (status == "Available") {
-                start(userId);
+                start(userId, settled);
             } else {
                 Debug::LogError("Could not resolve all Firebase dependencies: " + status);
+                tell(settled, false);
             }
         });
     } catch (const PhoneFailure& failure) {
         logFailure(failure);
+        tell(settled, false);
     }
 }
 

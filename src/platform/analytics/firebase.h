@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "runtime/event.h"
@@ -13,8 +14,9 @@ struct Firebase {
     /// Set once the remote configuration has been fetched, whatever came of it.
     static inline std::atomic<bool> isInitialized = false;
 
-    /// Returns at once; callers poll `isInitialized`. A failure is logged and leaves the flag clear for the run.
-    static void Initialize(const std::string& userId, const Action& initialized = {});
+    /// Returns at once. A failure is logged and leaves the flag clear for the run. `settled` hears once whether the
+    /// flag was set, unless the package never answers.
+    static void Initialize(const std::string& userId, const std::function<void(bool ready)>& settled = {});
 
     static void LogEvent(const std::string& name);
 

@@ -13,6 +13,8 @@ inline constexpr LocalizedText tuminasiString{"詰みはありません", "There
 /// The search ran out of budget before it could tell.
 inline constexpr LocalizedText yomikirenaiString{"読み切れませんでした", "Too hard to tell", "无法判断"};
 inline constexpr LocalizedText turnString{"ターン", "Turn", "转"};
+/// Follows the number of moves that the evaluation graph shows.
+inline constexpr LocalizedText graphMovesString{"ターン", " moves", "步"};
 inline constexpr LocalizedText syozisuuString{"所持数", "The number of possession", "拥有的数量"};
 
 // How a game ended. The name of a side stands between the first two, and before the next two.

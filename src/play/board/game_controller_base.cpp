@@ -130,9 +130,13 @@ void GameControllerBase::HintMarkSet(Pos fr, Pos to, const Te& te) {
 }
 
 int GameControllerBase::evaluation() {
-    if (!forSituationAI) forSituationAI = sceneService<AIFactory>().GetSituationAI();
-    const int value = forSituationAI->Evaluate(sideToMove(), gameProgram.kyokumen);
-    return sideToMove() == 0 ? value : -value;
+    const int mover = sideToMove();
+    int value = -decidedEvaluation;
+    if (!gameProgram.kyokumen.legalMoves(mover).empty()) {
+        if (!forSituationAI) forSituationAI = sceneService<AIFactory>().GetSituationAI();
+        value = forSituationAI->Evaluate(mover, gameProgram.kyokumen);
+    }
+    return mover == 0 ? value : -value;
 }
 
 void GameControllerBase::SituationWrite() {

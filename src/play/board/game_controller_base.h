@@ -28,6 +28,8 @@ public:
     static constexpr float usualTurnInterval = 0.5f;
 
     int gameTurn() const { return static_cast<int>(log.size()); }
+    /// The move that made the position on the board, which the board marks; empty before the first.
+    virtual Te lastMove() const { return log.empty() ? Te() : log.back(); }
     int GetFullGameTurn() const override { return gameTurn(); }
     const Repetition::Log* repetitionLog() const override { return &gameProgram.sennichiteCheckLog; }
     int sideToMove() const { return gameProgram.gameSengo; }
@@ -45,7 +47,10 @@ public:
 
     /// These three do nothing on a screen without an evaluation bar.
     virtual void SituationWrite();
-    /// Side 0's evaluation of the position on the board.
+    /// What `evaluation` gives a decided game: enough to fill every gauge and to top the graph's largest scale.
+    static constexpr int decidedEvaluation = 10'000;
+    /// Side 0's evaluation of the position on the board; ±`decidedEvaluation` where the side to move has no move
+    /// and so has lost, whatever the pieces say.
     int evaluation();
     void SituationGraphWrite();
     void SituationGraphDialogOpen();

@@ -59,7 +59,7 @@ Routine GameMoveController::MattaCyecle() {
         co_await MoveAnimation(te, te._to, te._from, {});
         log.pop_back();
         BoardRewrite();
-        board.markLastMove(te);
+        board.markLastMove(lastMove());
         TeBufUpdate();
         co_await seconds(turnInterbalTime);
     } while (!personToMove() && !log.empty());

@@ -4,17 +4,20 @@
 #include "server/services/service.h"
 #include "shell/save_data.h"
 
-bool RecordSlots::KifuSave(KifuLocalUserData klud, const std::string& title) {
+std::optional<int> RecordSlots::KifuSave(KifuLocalUserData klud, const std::string& title) {
     for (int slot = 1; slot <= SaveData::UserKifuMax(); ++slot) {
         if (!isFree(slot)) continue;
         klud.id = slot;
         klud.string01 = title;
         KifuSaveDirect(klud, slot);
-        Debug::Log(std::to_string(slot) + "番目に保存しました");
-        Quill::WebService::Service::UpdateInt01(slot);
-        return true;
+        return slot;
     }
-    return false;
+    return std::nullopt;
+}
+
+void RecordSlots::KifuSaved(int slot) {
+    Debug::Log(std::to_string(slot) + "番目に保存しました");
+    Quill::WebService::Service::UpdateInt01(slot);
 }
 
 void RecordSlots::KifuSaveDirect(const KifuLocalUserData& klud, int num) {

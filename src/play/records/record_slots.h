@@ -7,8 +7,11 @@
 
 /// The games kept on the device, in slots numbered from 1 to `SaveData::UserKifuMax()`.
 struct RecordSlots {
-    /// Stores the game in the first free slot and tells the server its number. False when there is none.
-    static bool KifuSave(KifuLocalUserData klud, const std::string& title);
+    /// Stores the game in the first free slot and gives its number; nothing when there is none.
+    static std::optional<int> KifuSave(KifuLocalUserData klud, const std::string& title);
+    /// Tells the server the number of a slot that was saved. Only once the store holds the game on the disk: a save
+    /// that the disk refused is taken back, and the server would count a slot that the device does not have.
+    static void KifuSaved(int slot);
     /// Overwrites whatever the slot held.
     static void KifuSaveDirect(const KifuLocalUserData& klud, int num);
 

@@ -100,7 +100,7 @@ void RecordStepper::nudge() {
 }
 
 void RecordStepper::showPosition(Arrival arrival) {
-    const Te lastMove = screen_.log.empty() ? Te() : screen_.log.back();
+    const Te lastMove = screen_.lastMove();
     screen_.BoardRewrite();
     screen_.board.markLastMove(lastMove);
     screen_.SituationWrite();

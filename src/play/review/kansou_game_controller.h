@@ -35,6 +35,8 @@ public:
     void Matta() override;
     int GameEnd(int result, bool resignation, bool sennchite) override;
     int GetFullGameTurn() const override { return static_cast<int>(kifuPlayLog.size()) + newMoveCount(); }
+    /// Once play goes on, the record's last move until a new one is played.
+    Te lastMove() const override;
 
     RecordStepper stepper{*this};
 

@@ -27,7 +27,12 @@ void KansouGameController::KansouRestart() {
 
     TeBufUpdate();
     startEffect.play("start", effectSeconds);
-    showFinishedMove(kifuPlayLog.empty() ? Te() : kifuPlayLog.back());
+    showFinishedMove(lastMove());
+}
+
+Te KansouGameController::lastMove() const {
+    if (!log.empty() || kifuPlayLog.empty()) return GameMoveController::lastMove();
+    return kifuPlayLog.back();
 }
 
 void KansouGameController::ReturnKifuPlayMode() const {

@@ -6,9 +6,14 @@
 #include "shell/loading.h"
 #include "shell/save_failure_notice.h"
 
-void AccountDeletionManagerBase::setIsRequested(bool requested) {
+Preferences::SaveResult AccountDeletionManagerBase::setIsRequested(bool requested) {
     Preferences::setInt(IsRequestedKey, requested ? 1 : 0);
-    Preferences::save();
+    return Preferences::save();
+}
+
+bool AccountDeletionManagerBase::inTheFile(Preferences::SaveResult result) {
+    using enum Preferences::SaveResult;
+    return result == Saved || result == Unconfirmed;
 }
 
 void AccountDeletionManagerBase::RuntimeInitializeOnLoad() {
@@ -28,14 +33,13 @@ void AccountDeletionManager::RequestAccountDeletion() {
     // A deletion is pending in a run only after one whose answer was lost, which the server may have carried out: that
     // one stays pending whatever this one meets.
     const bool sentBefore = IsRequested();
-    // The pending deletion is on the disk before the request leaves: a device that did not know of it would keep a
-    // player whom the server has deleted. When the disk refuses it, nothing is sent, and the player is told why.
+    // The pending deletion is in the file before the request leaves: a device that did not know of it would keep a
+    // player whom the server has deleted. When the disk refuses it, the file is as it was and nothing is sent, and the
+    // player is told why. A file that took it but whose disk would not confirm it holds it all the same, and the next
+    // start would complete it, so the deletion goes ahead; the store writes it again until the disk confirms it.
     const Preferences::SaveResult result = Preferences::saveChange([] { Preferences::setInt(IsRequestedKey, 1); });
-    if (result != Preferences::SaveResult::Saved) {
-        // Even where the file may have taken it in, no deletion is pending that the next start would complete.
-        if (!sentBefore) setIsRequested(false);
-        using enum Preferences::SaveResult;
-        SaveFailureNotice::tell(result == Unconfirmed ? Failed : result, true);
+    if (!inTheFile(result)) {
+        SaveFailureNotice::tell(result, true);
         if (sentBefore) unconfirmedDialog.show();
         return;
     }
@@ -64,14 +68,19 @@ void AccountDeletionManager::Success(AccountDeletionManager* screen) {
 void AccountDeletionManager::Failure(AccountDeletionManager* screen, QB::AccountDeletion::Failure failure) {
     using enum QB::AccountDeletion::Failure;
     // The server may have deleted the account, so the pending deletion stays for the next start to complete.
-    if (failure != Unknown) setIsRequested(false);
+    // Otherwise it ends; while the file still holds it, as on a full disk, the store holds its end and writes it
+    // again, and the player is told that the next start erases the device unless a write takes it first.
+    const bool endedInTheFile = failure == Unknown || inTheFile(setIsRequested(false));
     Loading::Close();
     if (!screen) return;
     if (failure == Unknown) return screen->unconfirmedDialog.show();
     screen->cancel.enabled = true;
+    // The game's own server refused it for the device's storage: the title says what did not happen, the sentence why.
     const bool refused = failure == Refused;
-    screen->title = Wire::failureKey(refused ? "accountRefused" : "accountNotDeleted", true);
-    screen->note = Wire::failureKey(refused ? "accountRefusedNote" : "accountNotDeletedNote");
+    const bool storage = Wire::failingOwnStorage() != Wire::OwnStorage::Sound;
+    screen->title = refused || storage ? "accountRefused" : "accountNotDeleted";
+    screen->note = !endedInTheFile ? "accountNotDeletedYetPendingNote"
+                                   : Wire::failureKey(refused ? "accountRefusedNote" : "accountNotDeletedNote");
     screen->communicationErrorDialog.show();
 }
 

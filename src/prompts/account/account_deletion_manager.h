@@ -13,7 +13,8 @@ public:
     static constexpr const char* IsRequestedKey = "AccountDeletionManager.IsRequested";
 
     static bool IsRequested() { return Preferences::getInt(IsRequestedKey) == 1; }
-    static void setIsRequested(bool requested);
+    /// Stores the flag and writes the store; a write that fails holds it, and the store writes it again later.
+    static Preferences::SaveResult setIsRequested(bool requested);
 
     /// Empties the store if a deletion is pending. It must run before anything else reads the store.
     static void RuntimeInitializeOnLoad();
@@ -23,6 +24,8 @@ public:
 
 protected:
     static void wipe();
+    /// Whether a write that ended so left its change in the file, where the next start reads it.
+    static bool inTheFile(Preferences::SaveResult result);
 
     virtual void RequestAccountDeletion() = 0;
 };

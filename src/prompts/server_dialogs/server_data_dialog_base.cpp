@@ -3,6 +3,7 @@
 #include "platform/uuid.h"
 #include "runtime/host.h"
 #include "server/services/service.h"
+#include "shell/quit_guard.h"
 
 namespace Quill::Android {
 
@@ -149,7 +150,7 @@ void ServerDataDialogBase::act(Wire::Number type, Wire::Number number, const std
 }
 
 void ServerDataDialogBase::OnCommonButton(DialogButtonType buttonType, int, const std::string& _string) {
-    if (buttonType == DialogButtonType::ApplicationQuit) World::requestQuit();
+    if (buttonType == DialogButtonType::ApplicationQuit) QuitGuard::quit();
     if (buttonType == DialogButtonType::Url) Host::current().openAddress(_string);
 }
 

@@ -1,5 +1,6 @@
 #include "prompts/sharing/screenshot.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -18,7 +19,11 @@ Routine capture(Rect area, std::filesystem::path file) {
     const auto written = std::make_shared<std::optional<bool>>();
     Host::current().captureScreen(area, file, [written](bool saved) { *written = saved; });
     while (!written->has_value()) co_await nextFrame();
-    if (!**written) SystemLog::write("The screen could not be saved to " + file.string(), SystemLog::Level::Warning);
+    if (**written) co_return;
+    SystemLog::write("The screen could not be saved to " + file.string(), SystemLog::Level::Warning);
+    // What an earlier capture left there is another screen, which must not be shared as this one.
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
 }
 
 }  // namespace

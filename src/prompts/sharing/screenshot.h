@@ -6,7 +6,8 @@
 #include "runtime/ui/widgets.h"
 
 /// Takes the picture that goes with a shared problem: the middle band of the screen. It draws nothing.
-/// `show()` asks for a capture, and it hides itself when that has been written or has failed.
+/// `show()` asks for a capture, and it hides itself when that has been written or has failed. A capture that failed
+/// leaves no picture at all, so that the share goes without one rather than with an earlier screen.
 class vGUIScreenshot : public Group {
 public:
     explicit vGUIScreenshot(Component& owner);

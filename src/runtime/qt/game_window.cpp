@@ -30,6 +30,12 @@ bool GameWindow::event(QEvent* event) {
         case QEvent::Resize:
             fitStage();
             break;
+        case QEvent::Close:
+            if (mayClose_ && !mayClose_()) {
+                event->ignore();
+                return true;
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:

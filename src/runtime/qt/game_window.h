@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 
 #include "runtime/qt/views.h"
 
@@ -15,6 +16,8 @@ public:
 
     /// Takes the views down and frees what they drew. Call it before the game quits.
     void closeViews();
+    /// Asked when the player closes the window: it closes only when this answers true. None: it always closes.
+    void guardClose(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
 protected:
     bool event(QEvent* event) override;
@@ -25,6 +28,7 @@ private:
     void endEditingOutside(QPointF position);
     void pressBack();
 
+    std::function<bool()> mayClose_;
     QQuickItem stage_{contentItem()};
     Views views_{stage_};
 };

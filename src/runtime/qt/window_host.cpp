@@ -2,29 +2,18 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 
 #include "runtime/files.h"
+#include "runtime/qt/one_pass_body.h"
 
 namespace {
 constexpr int silenceLimitMs = 60'000;
 constexpr int wakeIntervalMs = 20;
-
-/// Whether the request failed before any connection to the server was made.
-bool neverSent(QNetworkReply::NetworkError error) {
-    switch (error) {
-        case QNetworkReply::ConnectionRefusedError:
-        case QNetworkReply::HostNotFoundError:
-        case QNetworkReply::ProxyConnectionRefusedError:
-        case QNetworkReply::ProxyNotFoundError:
-            return true;
-        default:
-            return false;
-    }
-}
 }  // namespace
 
 WindowHost::WindowHost(GameWindow& window) : window_(window), network_(std::make_unique<QNetworkAccessManager>()) {
@@ -47,15 +36,35 @@ void WindowHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
     QNetworkRequest request(url);
     // A request on a kept connection that the server has just dropped would be sent a second time.
     request.setRawHeader("Connection", "close");
-    if (transfer->form) request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QNetworkReply* reply = transfer->form
-                               ? network_->post(request, QByteArray::fromStdString(Http::encode(*transfer->form)))
-                               : network_->get(request);
+    QNetworkReply* reply = nullptr;
+    if (transfer->form) {
+        QByteArray body = QByteArray::fromStdString(Http::encode(*transfer->form));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        // Else the library would keep a copy that it can read again, and send the post twice.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* once = new OnePassBody(std::move(body));
+        reply = network_->post(request, once);
+        once->setParent(reply);
+    } else {
+        // A get only reads, so the library's second try is harmless.
+        reply = network_->get(request);
+    }
 
     open_[transfer.get()].start();
-    QObject::connect(reply, &QNetworkReply::finished, network_.get(), [this, reply, transfer] {
-        if (reply->error() != QNetworkReply::NoError) transfer->error = reply->errorString().toStdString();
-        transfer->unsent = neverSent(reply->error());
+    // Told once the request has been written on a connection, each time the library writes it.
+    const auto written = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::requestSent, network_.get(), [written] { *written = true; });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, network_.get(), [written](qint64 sent, qint64) {
+        if (sent > 0) *written = true;
+    });
+    QObject::connect(reply, &QNetworkReply::finished, network_.get(), [this, reply, transfer, written] {
+        if (reply->error() == QNetworkReply::ContentReSendError) {
+            transfer->error = "The connection ended before the answer came";
+        } else if (reply->error() != QNetworkReply::NoError) {
+            transfer->error = reply->errorString().toStdString();
+        }
+        transfer->unsent = !*written && reply->error() != QNetworkReply::NoError;
         transfer->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->isOpen()) transfer->text = reply->readAll().toStdString();
         transfer->done = true;
@@ -95,6 +104,11 @@ void WindowHost::captureScreen(Rect area, std::filesystem::path file, std::funct
 
 void WindowHost::finishCaptures() {
     while (capturing_ > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+bool WindowHost::drawsPicture(const std::filesystem::path& file) const {
+    // Decoded whole: a cut file has a sound header.
+    return !QImage(QString::fromStdString(file.string())).isNull();
 }
 
 Vec2 WindowHost::screenSize() const {

@@ -21,6 +21,7 @@ public:
     void send(const std::shared_ptr<Http::Transfer>& transfer) override;
     /// The encoding and the writing, which take longer than a frame, are done by a thread of the host's own.
     void captureScreen(Rect area, std::filesystem::path file, std::function<void(bool written)> done) override;
+    bool drawsPicture(const std::filesystem::path& file) const override;
     Vec2 screenSize() const override;
 
     /// Returns once every transfer has ended or is older than `patience`.

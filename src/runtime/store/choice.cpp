@@ -19,6 +19,10 @@ Choice choose(const fs::path& stored) {
     Copy main = readCopy(stored);
     Copy backup = readCopy(names.backup());
     Choice choice;
+    // A backup that is another name of the file, as an earlier version left it, is no copy: one damage took both.
+    std::error_code error;
+    const bool oneFile = main.present && backup.present && fs::equivalent(stored, names.backup(), error);
+    if (oneFile) backup = {};
     if (main.refused) {
         choice.refusal = {stored, main.refused};
         return choice;
@@ -33,6 +37,7 @@ Choice choose(const fs::path& stored) {
         choice.written = std::move(main.text);
         choice.untoldWritten = Recovery::fromText(main.untold);
         tellAgain(main.untold);
+        if (oneFile) choice.repair = Repair{.newBackup = true};
         if (backup.damaged()) {
             choice.repair = Repair{.backupAside = true, .newBackup = true};
             choice.repair->findings.push_back({.kind = Recovery::Finding::Kind::Backup});

@@ -13,14 +13,29 @@ using nlohmann::json;
 
 namespace {
 
+/// The key of the first member of `text`, where the file writes its digest; nothing when it does not read as one.
+std::optional<std::string> firstKey(std::string_view text) {
+    const std::size_t open = text.find('"');
+    if (open == std::string_view::npos || text.find_first_not_of("{ \t\r\n") != open) return std::nullopt;
+    std::size_t close = open + 1;
+    while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+    if (close >= text.size()) return std::nullopt;
+    const json key = json::parse(text.substr(open, close - open + 1), nullptr, false);
+    if (!key.is_string()) return std::nullopt;
+    return key.get<std::string>();
+}
+
 /// A member of a whole text without a digest that can only be one under a name that damage has changed: a key of the
-/// file's own, or a text that is the digest of all the other members.
-std::optional<std::string> misnamedDigest(const json& members) {
-    for (const auto& [key, value] : members.items()) {
-        if (!value.is_string() || value.get_ref<const std::string&>().size() != 8) continue;
-        json others = members;
-        others.erase(key);
-        if (value == Digest::of(FileText::serialised(others))) return key;
+/// file's own, or a text in the first member's place that is the digest of all the other members. Only the first is
+/// tried, so that a store of many short texts is read in time that grows with its length alone.
+std::optional<std::string> misnamedDigest(const json& members, std::string_view text) {
+    if (const auto first = firstKey(text)) {
+        const auto member = members.find(*first);
+        if (member != members.end() && member->is_string() && member->get_ref<const std::string&>().size() == 8) {
+            json others = members;
+            others.erase(*first);
+            if (*member == Digest::of(FileText::serialised(others))) return *first;
+        }
     }
     for (const auto& [key, value] : members.items()) {
         if (key.starts_with('#')) return key;
@@ -78,7 +93,7 @@ Copy readCopy(const fs::path& stored) {
         read.members.erase(digest);
         copy.digest =
             expected == Digest::of(FileText::serialised(read.members)) ? Copy::Digest::Matches : Copy::Digest::Differs;
-    } else if (const auto misnamed = read.whole ? misnamedDigest(read.members) : std::nullopt) {
+    } else if (const auto misnamed = read.whole ? misnamedDigest(read.members, copy.text) : std::nullopt) {
         copy.digestMisnamed = true;
         read.members.erase(*misnamed);
     }

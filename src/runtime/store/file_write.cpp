@@ -11,13 +11,13 @@ std::error_code readBack(const fs::path& draft, const std::string& text) {
 }
 
 std::error_code copyToBackup(const StoreFile& store) {
-    const auto linked = [&](const fs::path& draft) {
-        std::error_code error;
-        fs::remove(draft, error);
-        fs::create_hard_link(store.path, draft, error);
-        return error ? Files::writeThrough(draft, store.written) : std::error_code();
+    // Written out as a file of its own, never as a second name of the file: one damage then never takes both copies,
+    // and the rename that follows always moves the draft, so that none is left beside them.
+    const auto copied = [&](const fs::path& draft) {
+        const std::error_code error = Files::writeThrough(draft, store.written);
+        return error ? error : readBack(draft, store.written);
     };
-    return Files::replace(store.backup(), {.fill = linked, .syncFolder = false}).error;
+    return Files::replace(store.backup(), {.fill = copied, .syncFolder = false}).error;
 }
 
 namespace {

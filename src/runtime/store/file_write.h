@@ -27,8 +27,8 @@ struct Written {
 /// replaces becomes the backup first, or, when that is outdated or there is none yet, `text` does.
 Written write(StoreFile& store, const std::string& text);
 
-/// Gives the backup the contents of the file as it stands: a hard link, which costs no writing, or else a copy. The
-/// rename is lasting once the folder is next synced.
+/// Gives the backup the contents of the file as it stands, written as a file of its own and read back. The rename is
+/// lasting once the folder is next synced.
 std::error_code copyToBackup(const StoreFile& store);
 
 /// Whether `draft` holds `text`, as the system reads it back.

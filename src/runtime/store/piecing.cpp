@@ -1,5 +1,8 @@
 #include "runtime/store/piecing.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "runtime/store/units.h"
 
 using nlohmann::json;
@@ -13,18 +16,56 @@ struct UnitSource {
     bool vouched;
 };
 
+/// Whether `value` holds nothing, as the empty text by which the game writes a value that it does not have.
+bool empty(const json& value) {
+    return value.is_string() && value.get_ref<const std::string&>().empty();
+}
+
+/// Every key of `unit` that holds something in `other` holds something in `copy` too, and none of them was dropped
+/// there.
+bool complete(const Unit& unit, const Copy& copy, const Copy& other) {
+    if (!copy.unitIntact(unit)) return false;
+    return std::ranges::all_of(Units::of(unit, other.read.members).items(), [&](const auto& member) {
+        const auto held = copy.read.members.find(member.key());
+        return empty(member.value()) || (held != copy.read.members.end() && !empty(*held));
+    });
+}
+
+/// How far a copy is to be believed for a unit that no digest vouches for there, best first.
+std::tuple<bool, bool, bool, bool> standing(const Unit& unit, const Copy& copy, const Copy& other) {
+    if (!copy.present) return {};
+    const bool whole = complete(unit, copy, other);
+    const bool plausible = !unit.plausible || unit.plausible(Units::of(unit, copy.read.members));
+    const bool essential =
+        std::ranges::all_of(unit.essential, [&](const std::string& key) { return copy.read.members.contains(key); });
+    return {whole, plausible, essential, copy.unitIntact(unit)};
+}
+
 UnitSource sourceOf(std::size_t index, const Copy& main, const Copy& backup) {
     if (main.unitReads(index)) return {&main, true};
     if (backup.unitReads(index)) return {&backup, true};
     const Unit& unit = Units::all()[index];
     const Copy& newest = main.present ? main : backup;
     const Copy& older = main.present ? backup : main;
-    const auto plausible = [&](const Copy& copy) {
-        return copy.unitIntact(unit) && (!unit.plausible || unit.plausible(Units::of(unit, copy.read.members)));
-    };
-    if (plausible(newest)) return {&newest, false};
-    if (plausible(older)) return {&older, false};
-    return {!newest.unitIntact(unit) && older.unitIntact(unit) ? &older : &newest, false};
+    return {standing(unit, older, newest) > standing(unit, newest, older) ? &older : &newest, false};
+}
+
+/// Two copies of their own vouch for each other where they hold the same values of what the unit cannot do without,
+/// as the balance and the ledger, all of which read; for a unit without such values, where they hold the same values
+/// of all of it. Damage elsewhere in one of them then leaves its ledger trusted.
+bool agree(const Unit& unit, const Copy& main, const Copy& backup) {
+    if (!main.present || !backup.present) return false;
+    if (unit.essential.empty()) {
+        if (!main.unitIntact(unit) || !backup.unitIntact(unit)) return false;
+        const json values = Units::of(unit, main.read.members);
+        return !values.empty() && values == Units::of(unit, backup.read.members);
+    }
+    return std::ranges::all_of(unit.essential, [&](const std::string& key) {
+        const auto inMain = main.read.members.find(key);
+        const auto inBackup = backup.read.members.find(key);
+        return inMain != main.read.members.end() && inBackup != backup.read.members.end() && !empty(*inMain) &&
+               *inMain == *inBackup;
+    });
 }
 
 }  // namespace
@@ -51,11 +92,12 @@ Pieced pieceTogether(const Copy& main, const Copy& backup, Recovery::Finding& fi
         sources.push_back(source.copy);
         const json taken = Units::of(unit, source.copy->read.members);
         for (const auto& [key, value] : taken.items()) values[key] = value;
-        if (!source.vouched) pieced.unvouched.push_back(&unit);
+        if (!source.vouched && !agree(unit, main, backup)) pieced.unvouched.push_back(&unit);
         if (!unit.told) continue;
         finding.togetherFromBackup |=
             main.present && source.copy == &backup && !Units::of(unit, main.read.members).empty();
-        finding.togetherDoubtful |= !source.vouched && !taken.empty();
+        // Also when nothing of it could be taken: the player had values there, which now start afresh.
+        finding.togetherDoubtful |= !source.vouched;
     }
     for (const std::string& key : newest.read.dropped) {
         // A unit's values are as in the copy that they came from, and told of as one.

@@ -33,21 +33,20 @@ void InputNameDialog::InputName() {
     RankingCounters::RankingUserName = inputField.text.get();
 }
 
-void InputNameDialog::ChangeUserName() {
-    if (!NameAllowed(inputField.text.get())) return;
-    InputName();
-    RankingCounters::sendName(inputField.text);
+bool InputNameDialog::ChangeUserName() {
+    return NameAllowed(inputField.text.get()) && RankingCounters::rename(inputField.text);
 }
 
 void InputNameDialog::accept(Purpose purpose) {
     if (!NameAllowed(inputField.text.get())) return;
-    if (purpose == Purpose::Register) {
-        InputName();
-    } else {
-        ChangeUserName();
-    }
-    saveThenConfirm([this] {
+    const auto done = [this] {
         hide();
         onNamed();
-    });
+    };
+    if (purpose == Purpose::Rename) {
+        if (ChangeUserName()) done();
+        return;
+    }
+    InputName();
+    saveThenConfirm(done);
 }

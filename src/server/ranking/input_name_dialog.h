@@ -25,8 +25,9 @@ public:
     void InputFieldCheck();
     /// Stores the name, and sends nothing.
     void InputName();
-    /// Stores the name and sends it to both rankings and the posted problems.
-    void ChangeUserName();
+    /// Stores the name and, once the file holds it, sends it to both rankings and the posted problems; answers whether
+    /// it did.
+    bool ChangeUserName();
 
     /// Raised when the dialog has closed with a name stored.
     Event<> onNamed;

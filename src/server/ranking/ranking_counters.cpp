@@ -7,13 +7,23 @@
 #include "server/ranking/ranking_service.h"
 #include "server/userproblems/user_problem_manager.h"
 #include "shell/save_data.h"
+#include "shell/save_then_confirm.h"
 
 using Quill::WebService::RankingService;
 
-void RankingCounters::sendName(const std::string& name, Quill::Callbacks timeAttack) {
-    RankingService::UpdateName(name, std::move(timeAttack));
-    QB::RankingServerManager::UpDateRankingNameList(Utility::GenerateId(), name);
-    QB::UserProblemManager::UpDateUserProblemNameList(Utility::GenerateId(), name);
+bool RankingCounters::rename(const std::string& name, Quill::Callbacks timeAttack) {
+    const std::string before = RankingUserName.get();
+    return changeThenConfirm(
+        [&] { RankingUserName = name; },
+        [&] {
+            timeAttack.failure = [before, failure = std::move(timeAttack.failure)](Quill::JsonOperation* operation) {
+                Preferences::saveChange([&] { RankingUserName = before; });
+                if (failure) failure(operation);
+            };
+            RankingService::UpdateName(name, std::move(timeAttack));
+            QB::RankingServerManager::UpDateRankingNameList(Utility::GenerateId(), name);
+            QB::UserProblemManager::UpDateUserProblemNameList(Utility::GenerateId(), name);
+        });
 }
 
 const Saved<int>& RankingCounters::stageCounter(Difficulty difficulty) {

@@ -15,8 +15,11 @@ struct RankingCounters {
     static constexpr int RankingUserNameMax = 16;
     /// Empty until registered. Posted problems carry it too. A longer one in the store reads as its start.
     static inline const SavedText RankingUserName{"RankingUserNameSave", RankingUserNameMax};
-    /// Sends a new name to both rankings and the posted problems. `timeAttack` hears of the first request.
-    static void sendName(const std::string& name, Quill::Callbacks timeAttack = {});
+    /// Stores a new name and, once the file holds it, sends it to both rankings and the posted problems; `timeAttack`
+    /// hears of the first request, and when that fails the name before is stored again. When the disk refuses the
+    /// name, the player is told, nothing is sent and it answers false. Since every upload carries the stored name, a
+    /// server never keeps one that the device does not.
+    static bool rename(const std::string& name, Quill::Callbacks timeAttack = {});
 
     // Stage progress. Despite their names, these are the highest cleared stages of the mates in one, three and five.
 

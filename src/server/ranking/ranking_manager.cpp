@@ -118,9 +118,12 @@ void RankingManager::startUp() {
 
 void RankingManager::NameRegistration() {
     if (registerInputField.text->empty()) return;
-    RankingUserName = registerInputField.text.get();
-    saveThenConfirm([this] { registerNameDialog.hide(); });
-    startUp();
+    // Uploaded only once the file holds it, as a rename is: else the rankings would show a name that the device lost.
+    changeThenConfirm([this] { RankingUserName = registerInputField.text.get(); },
+                      [this] {
+                          registerNameDialog.hide();
+                          startUp();
+                      });
 }
 
 void RankingManager::NameChangeWindowOpen() {
@@ -133,13 +136,14 @@ void RankingManager::NameSetButton() {
     if (name.empty()) return;
     renameDialog.hide();
     showNotice(loading);
-    sendName(name, {.success = guarded([this, name](Quill::JsonOperation*) { FinishNameSet(name); }),
-                    .failure = forThisList([this](Quill::JsonOperation*) { showFailure(); })});
+    const bool sent =
+        RankingCounters::rename(name, {.success = guarded([this](Quill::JsonOperation*) { FinishNameSet(); }),
+                                       .failure = forThisList([this](Quill::JsonOperation*) { showFailure(); })});
+    if (!sent) nowLoadingText.hide();
 }
 
-void RankingManager::FinishNameSet(const std::string& name) {
-    RankingUserName = name;
-    saveThenConfirm([this] { GenerateItem(dayType); });
+void RankingManager::FinishNameSet() {
+    GenerateItem(dayType);
     nowLoadingText.hide();
 }
 

@@ -51,7 +51,7 @@ private:
     enum Page : int { StageProgressPage, TimeAttackPage, pageCount };
 
     void startUp();
-    void FinishNameSet(const std::string& name);
+    void FinishNameSet();
 
     void chooseTab(DayType tab);
     void chooseType(RankingType type);

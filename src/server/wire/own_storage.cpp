@@ -6,9 +6,12 @@ namespace {
 /// As the game's own server answers a request that its disk refused.
 constexpr int InsufficientStorage = 507;
 constexpr std::string_view FullReply = "storage is full: ";
+constexpr std::string_view FailingReply = "storage is failing: ";
 /// As a server of the older layer refuses a request that names a player whom it does not know.
 constexpr int Forbidden = 403;
 constexpr std::string_view NotRegistered = " is not a registered user";
+/// As it refuses one that does not bring the secret of the player that it names.
+constexpr std::string_view SecretRefused = "secret is ";
 
 const Http::Transfer* failing = nullptr;
 
@@ -19,7 +22,8 @@ OwnStorage ownStorageOf(const Http::Transfer& transfer) {
         !transfer.done || transfer.status != InsufficientStorage) {
         return OwnStorage::Sound;
     }
-    return transfer.text.starts_with(FullReply) ? OwnStorage::Full : OwnStorage::NotWritable;
+    if (transfer.text.starts_with(FullReply)) return OwnStorage::Full;
+    return transfer.text.starts_with(FailingReply) ? OwnStorage::Failing : OwnStorage::NotWritable;
 }
 
 OwnStorage failingOwnStorage() {
@@ -28,6 +32,10 @@ OwnStorage failingOwnStorage() {
 
 bool failureSaysNotRegistered() {
     return failing && failing->done && failing->status == Forbidden && failing->text.ends_with(NotRegistered);
+}
+
+bool failureSaysSecretRefused() {
+    return failing && failing->done && failing->status == Forbidden && failing->text.starts_with(SecretRefused);
 }
 
 TellingFailure::TellingFailure(const Http::Transfer* transfer) : outer_(failing) {
@@ -44,6 +52,8 @@ std::string failureKey(std::string usual, bool titled) {
             return titled ? "ownStorageFull" : "ownStorageFullText";
         case OwnStorage::NotWritable:
             return titled ? "ownStorageNotWritable" : "ownStorageNotWritableText";
+        case OwnStorage::Failing:
+            return titled ? "ownStorageFailing" : "ownStorageFailingText";
         case OwnStorage::Sound:
             break;
     }

@@ -12,8 +12,10 @@ enum class OwnStorage {
     /// No fault of the own server's storage: another failure, or another server.
     Sound,
     Full,
-    /// Read-only, refused to the game, or failing.
+    /// Read-only, or refused to the game.
     NotWritable,
+    /// The disk failed the write, as with an input/output error.
+    Failing,
 };
 
 /// What a finished transfer says of the storage of the game's own server.
@@ -26,6 +28,9 @@ OwnStorage failingOwnStorage();
 /// While the failure callbacks of a request of the older layer run, whether the server refused it because it does not
 /// know the player that it named: it has deleted them, or never registered them.
 bool failureSaysNotRegistered();
+
+/// Likewise, whether the server refused it because it did not bring the secret of the player that it named.
+bool failureSaysSecretRefused();
 
 /// Marks the failure callbacks of `transfer` while it lives. Null for a request that has no reply.
 class TellingFailure {

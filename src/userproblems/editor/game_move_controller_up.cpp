@@ -62,10 +62,10 @@ void GameMoveControllerUP::Matta() {
     putDown();
     uncountPosition(te);
     BackTurn();
-    showMoveBack(te, [this](const Te& undone) {
+    showMoveBack(te, [this](const Te&) {
         TeBufUpdate();
         LastOuteUpdate();
-        showFinishedMove(undone);
+        showFinishedMove(lastMove());
     });
 }
 

@@ -98,11 +98,14 @@ void MyPageManager::writeName() {
 
 void MyPageManager::ChangeUserName() {
     if (!InputNameDialog::NameAllowed(userNameInput.text.get())) return;
-    RankingCounters::RankingUserName = userNameInput.text.get();
-    saveThenConfirm([this] { writeName(); });
+    // A name that fails to reach the server is taken back, and shown so.
+    const auto done = guarded([this](auto&&...) {
+        loding_name.hide();
+        writeName();
+    });
+    if (!RankingCounters::rename(userNameInput.text, {.success = done, .failure = done})) return writeName();
+    writeName();
     loding_name.show();
-    const auto done = guarded([this](auto&&...) { loding_name.hide(); });
-    RankingCounters::sendName(userNameInput.text, {.success = done, .failure = done});
 }
 
 void MyPageManager::UnlockNGList() {

@@ -96,7 +96,9 @@ TEST(Repetition, TakingMovesBackUncountsThemAndBothSidesCheckingDraws) {
         EXPECT_EQ(play(log, 1, true), Verdict::goesOn);
         EXPECT_EQ(play(log, 2, true), Verdict::goesOn);
         EXPECT_EQ(play(log, 3, true), Verdict::goesOn);
-        if (round < 2) EXPECT_EQ(play(log, 0, true), Verdict::goesOn);
+        if (round < 2) {
+            EXPECT_EQ(play(log, 0, true), Verdict::goesOn);
+        }
     }
     EXPECT_EQ(log.verdictOf(0, 1, true), Verdict::draw);
     EXPECT_EQ(log.verdictOf(0, 1, false), Verdict::moverWins);

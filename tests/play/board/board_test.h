@@ -38,6 +38,18 @@ protected:
         return squares;
     }
 
+    /// The squares that the board marks as those of the last move.
+    std::vector<int> marked() const {
+        std::vector<int> squares;
+        for (const PanelNode* square : screen->board.nodes()) {
+            if (square->pos().onBoard() && property(*square, "lastMove") == true) {
+                squares.push_back(std::stoi(KyokumenUtil::squareDigits(square->pos())));
+            }
+        }
+        std::ranges::sort(squares);
+        return squares;
+    }
+
     Widget& widget(const std::string& path) const { return widgetAt(*screen, path); }
     bool shows(const std::string& path) const { return widget(path).visible(); }
     std::string text(const std::string& path) const { return textAt(*screen, path); }

@@ -223,6 +223,19 @@ TEST_F(Game, UndoTakesBackTheReplyAndTheOwnMove) {
     EXPECT_TRUE(screen->awaitingPerson());
 }
 
+TEST_F(Game, AnUndoMarksTheMoveBeforeTheOneTakenBack) {
+    start();
+    move(77, 76);
+    move(33, 34);
+    EXPECT_THAT(marked(), ElementsAre(33, 34));
+    screen->Matta();
+    wait(1);
+    EXPECT_THAT(marked(), ElementsAre(76, 77));
+    screen->Matta();
+    wait(1);
+    EXPECT_THAT(marked(), IsEmpty());
+}
+
 TEST_F(Game, CheckLinesFollowTheSettingAndComeBackAfterAnUndo) {
     const auto lines = [this] { return property(screen->board, "lines").size(); };
     start("4k4/9/9/9/5R3/9/9/9/K8 b -");
@@ -345,7 +358,9 @@ TEST_F(Game, TheSecondPlayersDropIsMarkedInHisOwnHand) {
 TEST_F(Game, ARecordNeedsATitleAndAFreeSlot) {
     start();
     bool slotFree = false;
-    screen->recordSaver->saveRecord = [&](const std::string& title) { return slotFree && title == "mine"; };
+    screen->recordSaver->saveRecord = [&](const std::string& title) {
+        return slotFree && title == "mine" ? std::optional(1) : std::nullopt;
+    };
     press("kifuResultButton");
     press("kifuResultDialog.UserKifuConfirmButton");
     EXPECT_TRUE(shows("kifuResultDialogInputNull"));

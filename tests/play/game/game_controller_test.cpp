@@ -1,6 +1,7 @@
 #include "play/game/game_controller.h"
 
 #include "device/device.h"
+#include "platform/utility.h"
 #include "play/game/log/taikyoku_log_manager.h"
 #include "play/game/taikyoku_set_up_manager.h"
 #include "play/records/record_slots.h"
@@ -8,6 +9,7 @@
 #include "shell/game_setting.h"
 #include "shell/save_data.h"
 #include "tests/play/board/board_test.h"
+#include "tests/support/store_on_disk.h"
 
 using testing::EndsWith;
 
@@ -15,6 +17,7 @@ namespace {
 
 struct Game : GameController {
     using GameController::recordSaver;
+    using GameController::situationManager_oldVer;
 };
 
 class WholeGame : public BoardTest<Game> {
@@ -61,6 +64,28 @@ TEST_F(WholeGame, FiveHundredMovesCanStillBeReviewedAndASecondEndIsNotLogged) {
     press("endDialog.kansouButton");
     ASSERT_TRUE(ReviewHandover::kifuData);
     EXPECT_EQ(ReviewHandover::kifuData->kifu.size(), 500);
+}
+
+TEST_F(WholeGame, AMateShowsTheGameDecidedOnTheBarAndToTheReview) {
+    // A gold dropped beside the king mates it; the bar fills as White, the upper side, gains.
+    for (const auto& [sfen, mover, fill] :
+         {std::tuple{"4k4/9/4P4/9/9/9/9/9/4K4 b G 1", 0, 0.0f}, std::tuple{"4k4/9/9/9/9/9/4p4/9/4K4 w g 1", 1, 1.0f}}) {
+        start();
+        screen->moveAnimation = false;
+        screen->gameProgram.kyokumen = SfenUtil::Sfen2Kyokumen(sfen, screen->gameProgram.gameSengo).value();
+        const Pos target = KyokumenUtil::ConvertPos(5, mover == 0 ? 2 : 8);
+        const std::vector<Te> moves = screen->gameProgram.kyokumen.legalMoves(mover);
+        const auto mate = std::ranges::find_if(moves, [&](const Te& te) { return te.isDrop() && te._to == target; });
+        ASSERT_NE(mate, moves.end()) << sfen;
+        screen->Move(*mate);
+        ASSERT_TRUE(screen->gameEnd) << sfen;
+        EXPECT_FLOAT_EQ(screen->situationManager_oldVer->situationBar.fill(), fill) << sfen;
+        press("endDialog.kansouButton");
+        const int decided = mover == 0 ? GameControllerBase::decidedEvaluation : -GameControllerBase::decidedEvaluation;
+        ASSERT_FALSE(ReviewHandover::gameSituationLog.empty()) << sfen;
+        EXPECT_EQ(ReviewHandover::gameSituationLog.front(), decided) << sfen;
+        World::clear();
+    }
 }
 
 TEST_F(WholeGame, NothingIsSpentOnAnUndoThatDoesNotStart) {
@@ -129,6 +154,40 @@ TEST_P(EveryPairing, TheResultIsThePersonsOrTheFirstPlayers) {
     const auto order = std::ranges::find(form, std::string("order"), &Http::Field::name);
     ASSERT_NE(order, form.end());
     EXPECT_EQ(order->value, std::to_string(ending.order));
+}
+
+/// The server hears of a record's slot only once the record is in it on the disk: a save that the disk refused is
+/// taken back, and the slot is still free for the next try.
+TEST_F(WholeGame, TheServerHearsOfASlotOnlyOnceItsRecordIsSaved) {
+    Utility::setGenerateId("0123456789abcdef0123456789abcdef");
+    const StoreOnDisk disk({Utility::GenerateIdKey.key()});
+    start();
+    screen->moveAnimation = false;
+    screen->Move(screen->gameProgram.kyokumen.legalMoves(0).front());
+    screen->GameEnd(0, true, false);
+    const auto slotsSent = [this] {
+        std::vector<std::optional<std::string>> sent;
+        for (const auto& transfer : host.transfers) {
+            if (!transfer->url.ends_with("/user/updateInt01")) continue;
+            for (const Http::Field& field : transfer->form.value()) {
+                if (field.name == "int01") sent.push_back(field.value);
+            }
+        }
+        return sent;
+    };
+    screen->recordSaver->open();
+    widgetAt(*screen, "kifuResultDialog.kifuTitleInputField").receive("edit", "mine");
+    disk.refuseWrites();
+    click(widgetAt(*screen, "kifuResultDialog.UserKifuConfirmButton"));
+    step(2);
+    EXPECT_THAT(slotsSent(), testing::IsEmpty());
+    EXPECT_TRUE(RecordSlots::isFree(1));
+
+    disk.allowWrites();
+    click(widgetAt(*screen, "kifuResultDialog.UserKifuConfirmButton"));
+    step(2);
+    EXPECT_FALSE(RecordSlots::isFree(1));
+    EXPECT_THAT(slotsSent(), testing::ElementsAre("1"));
 }
 
 constexpr PlayerType person = PlayerType::Player;

@@ -61,6 +61,29 @@ TEST_F(PlayOn, UndoStopsAtTheRecordAndTheSavedGameHoldsEveryMoveOnce) {
     EXPECT_EQ(record.int01, 1);
 }
 
+TEST_F(PlayOn, TheCounterAndTheMarkGoOnFromTheRecord) {
+    for (const int turn : {10, 7}) {
+        review(turn);
+        startTwoPersons();
+        step();
+        EXPECT_EQ(text("turnText"), "ターン:" + std::to_string(turn)) << turn;
+        const std::vector<int> recordsLast = marked();
+        ASSERT_EQ(recordsLast.size(), 2u) << turn;
+        if (turn % 2 == 0) {
+            move(17, 16);
+        } else {
+            move(93, 94);
+        }
+        step();
+        EXPECT_EQ(text("turnText"), "ターン:" + std::to_string(turn + 1)) << turn;
+        screen->Matta();
+        wait(1);
+        EXPECT_EQ(text("turnText"), "ターン:" + std::to_string(turn)) << turn;
+        EXPECT_EQ(marked(), recordsLast) << turn;
+        World::clear();
+    }
+}
+
 TEST_F(PlayOn, RepetitionsCountFromThePositionWherePlayResumes) {
     review(7, 1);
     startTwoPersons();

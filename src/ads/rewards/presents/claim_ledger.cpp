@@ -155,5 +155,5 @@ ClaimLedger::Answer ClaimLedger::credit(const std::string& account, const Presen
     // The credit that the disk refused is taken back, but the claim is the server's: the present has left the list,
     // and it is credited from the list of claimed presents once a save succeeds. So nothing is said to be unchanged.
     SaveFailureNotice::tell(result, false);
-    return result == Unconfirmed ? Answer::Accepted : Answer::Uncredited;
+    return Preferences::inFile(result) ? Answer::Accepted : Answer::Uncredited;
 }

@@ -1,5 +1,6 @@
 #include "play/board/panels/record_saver.h"
 
+#include "play/records/record_slots.h"
 #include "runtime/log.h"
 #include "shell/save_then_confirm.h"
 
@@ -21,11 +22,13 @@ void RecordSaver::UserKifuConfirmButton() {
     } else if (kifuTitleInputField.text->empty()) {
         kifuResultDialogInputNull.show();
     } else {
-        // A record that cannot be saved takes no slot, so that another try does not save it twice.
-        bool stored = false;
-        changeThenConfirm([&] { stored = saveRecord(kifuTitleInputField.text); },
+        // A record that cannot be saved takes no slot, so that another try does not save it twice, and the server
+        // hears of the slot only once it is on the disk.
+        std::optional<int> slot;
+        changeThenConfirm([&] { slot = saveRecord(kifuTitleInputField.text); },
                           [&] {
-                              if (!stored) return kifuResultDialogFull.show();
+                              if (!slot) return kifuResultDialogFull.show();
+                              RecordSlots::KifuSaved(*slot);
                               kifuResultDialogSuccess.show();
                               kifuResultDialog.hide();
                               kifuResultButton.hide();

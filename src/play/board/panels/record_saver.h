@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "runtime/ui/dialog.h"
@@ -18,8 +19,9 @@ public:
     /// Shows the first row while the game can still be saved, and the second otherwise.
     void UnderButtonReposi();
 
-    /// Stores the finished game under a title, and answers false when every slot is used. Empty without a game.
-    std::function<bool(const std::string& title)> saveRecord;
+    /// Stores the finished game under a title, and answers the slot that it took; nothing when every slot is used.
+    /// Empty without a game.
+    std::function<std::optional<int>(const std::string& title)> saveRecord;
 
     Button kifuResultButton;
     std::array<Panel, 2> underButtons;

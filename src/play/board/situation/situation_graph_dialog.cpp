@@ -36,7 +36,7 @@ void SituationGraphDialog::Print(std::span<const int> pointOrigion, int pointLen
         largest = std::max(largest, std::abs(values.back()));
     }
     pointText = scaleFor(largest);
-    turnText.text = std::to_string(count) + BoardTexts::turnString.str();
+    turnText.text = std::to_string(count) + BoardTexts::graphMovesString.str();
 
     const auto top = static_cast<float>(pointText->front());
     std::vector<Vec2> points{{}};

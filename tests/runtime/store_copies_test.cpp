@@ -1,0 +1,271 @@
+#include <gmock/gmock.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "runtime/files.h"
+#include "runtime/recovery.h"
+#include "runtime/store/digest.h"
+#include "runtime/store/file_write.h"
+#include "tests/support/system_faults.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The store's two copies, and what becomes of them when both are damaged.
+class Copies : public WorldTest {
+protected:
+    ~Copies() override {
+        Recovery::forget();
+        fs::remove_all(folder);
+    }
+
+    /// Changes the first `from` in `file` to `to`; fails the test where `from` is not there.
+    static void alter(const fs::path& file, std::string_view from, std::string_view to) {
+        std::string text = Files::read(file).value_or("");
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " is not in " << file;
+        ASSERT_TRUE(Files::write(file, text.replace(at, from.size(), to)));
+    }
+
+    /// The digest kept under `key` in `file`, its first digit changed: the values that it vouches for do not match it.
+    static void spoilDigest(const fs::path& file, const std::string& key) {
+        const std::string text = Files::read(file).value_or("");
+        const std::size_t at = text.find('"' + key + "\": \"");
+        ASSERT_NE(at, std::string::npos) << key << " is not in " << file;
+        const std::size_t digit = at + key.size() + 5;
+        alter(file, text.substr(at, key.size() + 6),
+              text.substr(at, key.size() + 5) + (text[digit] == '0' ? '1' : '0'));
+    }
+
+    const fs::path folder = testing::TempDir() + "marrowgate-copies-" + std::to_string(getpid());
+    const fs::path main = folder / "preferences.json";
+    const fs::path backup = folder / "preferences.json.backup";
+};
+
+/// The economy as the game keeps it together: the balance and the ledger, without which the rest is of no use, and two
+/// values beside them.
+Preferences::Unit economy(int& unvouched) {
+    return {.keys = {.names = {"DiamondSave", "LedgerSave", "OwedSave", "SlotsSave"}},
+            .essential = {"DiamondSave", "LedgerSave"},
+            .digestKey = "#crc32-unit",
+            .told = true,
+            .unvouched = [&unvouched] { ++unvouched; }};
+}
+
+/// When no digest vouches for the values kept together in either copy, a copy that lacks any of them that the other
+/// holds never wins, as an emptied file, one cut before them or one whose key's name is damaged; of two that each
+/// lack some of the other's, the one that holds the balance and the ledger wins. Two copies that hold the same balance
+/// and ledger vouch for each other, so that their ledger is trusted, whatever else is damaged beside them. The player is told whenever no digest vouches, even when
+/// nothing could be taken.
+TEST_F(Copies, AUnitComesFromTheCopyThatHoldsItAndIsToldOfWhenNoDigestVouches) {
+    struct Case {
+        const char* name;
+        /// Damage to the last save and to the one before, besides their digests of the unit, which never match.
+        std::function<void(const fs::path& file, const fs::path& older)> damage;
+        /// The balance taken; null for none.
+        nlohmann::json diamonds;
+        bool ledgerTrusted;
+    };
+    const auto cutBefore = [](const fs::path& file, const std::string& key) {
+        const std::string text = Files::read(file).value();
+        ASSERT_TRUE(Files::write(file, text.substr(0, text.find('"' + key + '"'))));
+    };
+    const Case cases[]{
+        {"AnEmptiedFile", [&](const fs::path& file, const fs::path&) { ASSERT_TRUE(Files::write(file, "")); }, 10,
+         false},
+        {"AFileCutBeforeTheBalance", [&](const fs::path& file, const fs::path&) { cutBefore(file, "DiamondSave"); }, 10,
+         false},
+        {"ADamagedNameOfTheBalance",
+         [](const fs::path& file, const fs::path&) { alter(file, "\"DiamondSave\"", "\"DiamondSbve\""); }, 10, false},
+        {"ADamagedNameOfAValueBesideTheBalance",
+         [](const fs::path& file, const fs::path&) { alter(file, "\"OwedSave\"", "\"OwedSbve\""); }, 10, false},
+        {"EachLacksOneOfTheOthersAndTheBackupHoldsTheBalanceAndLedger",
+         [](const fs::path& file, const fs::path& older) {
+             alter(file, "\"DiamondSave\"", "\"DiamondSbve\"");
+             alter(older, "\"OwedSave\"", "\"OwedSbve\"");
+         },
+         10, false},
+        {"EachLacksOneOfTheOthersAndTheFileHoldsTheBalanceAndLedger",
+         [](const fs::path& file, const fs::path& older) {
+             alter(file, "\"SlotsSave\"", "\"SlotsSbve\"");
+             alter(older, "\"LedgerSave\"", "\"LedgerSbve\"");
+         },
+         20, false},
+        {"NothingReadsInTheFileAndTheBackupIsEmptied",
+         [](const fs::path& file, const fs::path& older) {
+             for (const char* key : {"DiamondSave", "LedgerSave", "OwedSave", "SlotsSave"}) {
+                 alter(file, std::string("\"") + key + "\": ", std::string("\"") + key + "\": x");
+             }
+             ASSERT_TRUE(Files::write(older, ""));
+         },
+         nullptr, false},
+        {"BothHoldTheSameValues",
+         [](const fs::path& file, const fs::path&) {
+             // The last save changed nothing of the unit.
+             alter(file, "\"DiamondSave\": 20", "\"DiamondSave\": 10");
+             alter(file, "\"LedgerSave\": \"[2]\"", "\"LedgerSave\": \"[1]\"");
+             alter(file, "\"OwedSave\": 2", "\"OwedSave\": 1");
+             alter(file, "\"SlotsSave\": 2", "\"SlotsSave\": 1");
+         },
+         10, true},
+        {"BothHoldTheSameBalanceAndLedgerWithDamageBesideThem",
+         [](const fs::path& file, const fs::path&) {
+             alter(file, "\"DiamondSave\": 20", "\"DiamondSave\": 10");
+             alter(file, "\"LedgerSave\": \"[2]\"", "\"LedgerSave\": \"[1]\"");
+             alter(file, "\"OwedSave\": 2", "\"OwedSave\": x");
+         },
+         10, true},
+    };
+    int unvouched = 0;
+    Preferences::keepTogether({economy(unvouched)});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(folder);
+        Recovery::forget();
+        unvouched = 0;
+        Preferences::open(folder);
+        for (const int save : {1, 2}) {
+            Preferences::setInt("DiamondSave", 10 * save);
+            Preferences::setString("LedgerSave", "[" + std::to_string(save) + "]");
+            Preferences::setInt("OwedSave", save);
+            Preferences::setInt("SlotsSave", save);
+            Preferences::setInt("StageClear", save);
+            Preferences::save();
+        }
+        Preferences::close();
+        test.damage(main, backup);
+        for (const fs::path& copy : {main, backup}) {
+            if (Files::read(copy).value_or("").find("#crc32-unit") != std::string::npos)
+                spoilDigest(copy, "#crc32-unit");
+        }
+        // Neither copy is whole.
+        if (!Files::read(backup).value_or("").empty()) alter(backup, "\"StageClear\": 1", "\"StageClear\": x");
+
+        Preferences::open(folder);
+        EXPECT_EQ(nlohmann::json::parse(Preferences::toJson("DiamondSave")), test.diamonds);
+        if (test.diamonds.is_number()) {
+            const std::string ledger = test.diamonds == 10 ? "[1]" : "[2]";
+            EXPECT_EQ(Preferences::getString("LedgerSave"), ledger) << "the ledger comes with its balance";
+        }
+        EXPECT_EQ(unvouched, test.ledgerTrusted ? 0 : 1);
+        ASSERT_FALSE(Recovery::findings().empty());
+        EXPECT_TRUE(Recovery::findings()[0].togetherDoubtful);
+        Preferences::close();
+    }
+}
+
+/// The registration: a copy that lacks the secret, or holds it out of form, never beats one whose id and secret are
+/// both in form, when no digest vouches for either.
+TEST_F(Copies, ARegistrationWithoutItsSecretNeverBeatsOneWithIt) {
+    const auto inForm = [](const std::string& text) {
+        return text.size() == 3 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+    };
+    const Preferences::Unit registration{.keys = {.names = {"id", "secret"}},
+                                         .digestKey = "#crc32-registration",
+                                         .plausible = [&](const nlohmann::json& together) {
+                                             const std::string secret = together.value("secret", "");
+                                             return inForm(together.value("id", "")) &&
+                                                    (secret.empty() || inForm(secret));
+                                         }};
+    struct Case {
+        const char* name;
+        std::string from, to;
+    };
+    const Case cases[]{
+        {"TheSecretsNameDamagedInTheFile", "\"secret\"", "\"secrft\""},
+        {"TheSecretOutOfFormInTheFile", "\"5e7\"", "\"5e?\""},
+        {"TheSecretEmptiedInTheFile", "\"5e7\"", "\"\""},
+    };
+    Preferences::keepTogether({registration});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(folder);
+        Recovery::forget();
+        Preferences::open(folder);
+        Preferences::setString("id", "abc");
+        Preferences::setString("secret", "5e7");
+        for (const int save : {1, 2}) {
+            Preferences::setInt("StageClear", save);
+            Preferences::save();
+        }
+        Preferences::close();
+        alter(main, test.from, test.to);
+        spoilDigest(backup, "#crc32-registration");
+        alter(backup, "\"StageClear\": 1", "\"StageClear\": x");
+
+        Preferences::open(folder);
+        EXPECT_EQ(Preferences::getString("id"), "abc");
+        EXPECT_EQ(Preferences::getString("secret"), "5e7");
+        Preferences::close();
+    }
+}
+
+/// The backup is a file of its own, never a second name of the file: one damage then never takes both, and no draft
+/// of it is left beside them. A backup that an earlier version left as a second name is made again on its own.
+TEST_F(Copies, TheBackupIsAFileOfItsOwn) {
+    fs::create_directories(folder);
+    ASSERT_TRUE(Files::write(main, "{\"StageClear\": 1}"));
+    const StoreFile store{.path = main, .written = "{\"StageClear\": 1}"};
+    ASSERT_FALSE(copyToBackup(store));
+    EXPECT_FALSE(fs::equivalent(main, backup));
+    EXPECT_EQ(Files::read(backup), store.written);
+    EXPECT_FALSE(fs::exists(folder / "preferences.json.backup.new"));
+
+    fs::remove_all(folder);
+    Preferences::open(folder);
+    Preferences::setInt("StageClear", 2);
+    Preferences::save();
+    Preferences::close();
+    fs::remove(backup);
+    fs::create_hard_link(main, backup);
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 2);
+    Preferences::close();
+    EXPECT_FALSE(fs::equivalent(main, backup));
+    EXPECT_EQ(Files::read(backup), Files::read(main));
+    EXPECT_TRUE(Recovery::findings().empty()) << "nothing was lost, so there is nothing to tell";
+
+    // Damage to a file of two names is in both: they do not vouch for each other.
+    int unvouched = 0;
+    Preferences::keepTogether({economy(unvouched)});
+    fs::remove_all(folder);
+    Preferences::open(folder);
+    Preferences::setInt("DiamondSave", 10);
+    Preferences::save();
+    Preferences::close();
+    fs::remove(backup);
+    fs::create_hard_link(main, backup);
+    std::string text = Files::read(main).value();
+    const std::size_t digest = text.find("\"#crc32-unit\": \"") + 16;
+    text[digest] = text[digest] == '0' ? '1' : '0';
+    ASSERT_FALSE(Files::writeThrough(main, text));
+    Preferences::open(folder);
+    EXPECT_EQ(unvouched, 1);
+    Preferences::close();
+}
+
+/// The digest is CRC-32 as everyone computes it, so that a file another tool checks reads the same.
+TEST(Digest, IsTheStandardCrc32) {
+    EXPECT_EQ(Digest::of("123456789"), "cbf43926");
+    EXPECT_EQ(Digest::of(""), "00000000");
+}
+
+/// Only a lock that another game holds is told as one; any other failure to lock is told as what it is.
+TEST_F(Copies, AFailureToLockIsToldAsWhatItIs) {
+    int status = 0;
+    waitpid(SystemFaults::inOtherProcess([&] {
+                if (!SystemFaults::failSystemCall(__NR_flock, ENOLCK)) return SystemFaults::cannotArrange;
+                const bool told = Preferences::open(folder) == Preferences::OpenResult::LockFailed &&
+                                  Preferences::readRefusal().error == std::errc::no_lock_available &&
+                                  Preferences::readRefusal().file == folder / "lock";
+                return told ? 0 : 1;
+            }),
+            &status, 0);
+    if (WEXITSTATUS(status) == SystemFaults::cannotArrange) GTEST_SKIP() << "The system cannot fail a call.";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
