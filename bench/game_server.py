@@ -28,11 +28,12 @@ class Served:
 
 
 @contextlib.contextmanager
-def started(program=PROGRAM, wrapper=(), **popen):
-    """Runs `program` (behind the command `wrapper`, as prlimit) until the block ends; `popen` goes to Popen."""
+def started(program=PROGRAM, wrapper=(), options=(), **popen):
+    """Runs `program` (behind the command `wrapper`, as prlimit, and with more `options`) until the block ends; `popen`
+    goes to Popen."""
     with tempfile.TemporaryDirectory() as folder:
         database = Path(folder) / "server.db"
-        process = subprocess.Popen([*wrapper, program, "--port", "0", "--db", str(database)],
+        process = subprocess.Popen([*wrapper, program, "--port", "0", "--db", str(database), *options],
                                    stdout=subprocess.PIPE, text=True, **popen)
         try:
             address = process.stdout.readline().split()[-1]

@@ -8,9 +8,11 @@ half second, one after another, and each is timed from its connection to the end
 the game's own time limit).
 
     bench/slow_clients.py --drippers 200
+    bench/slow_clients.py --drippers 200 --spread
     bench/slow_clients.py --drippers 40 --server http://127.0.0.1:8765
 
-Without --server it starts build/bin/marrowgate-server (or --program) on a new database in a temporary folder. It
+The slow senders share the player's address (127.0.0.1), and so its share of arriving connections, unless --spread
+gives each an address of its own. Without --server it starts build/bin/marrowgate-server (or --program) on a new database in a temporary folder. It
 prints the player's waits (median and longest), how many of them took longer than half a second, and how long the
 server let each slow sender hold its connection before it cut it (median and longest), and how long those that were
 still open at the end of the run had been.
@@ -47,12 +49,13 @@ class Run:
         self.waits = []
         self.failures = 0
 
-    async def drip(self, header_first):
-        """One slow sender and its successors, until the run ends."""
+    async def drip(self, header_first, source=None):
+        """One slow sender and its successors, until the run ends, from `source` or the player's address."""
         while time.monotonic() < self.until:
             started = time.monotonic()
             try:
-                reader, writer = await asyncio.open_connection(self.host, self.port)
+                reader, writer = await asyncio.open_connection(self.host, self.port,
+                                                               local_addr=(source, 0) if source else None)
             except OSError:
                 await asyncio.sleep(self.interval)
                 continue
@@ -101,10 +104,11 @@ class Run:
             await asyncio.sleep(0.5)
 
 
-async def measure(host, port, drippers, kind, interval, seconds):
+async def measure(host, port, drippers, kind, interval, seconds, spread):
     run = Run(host, port, interval, time.monotonic() + seconds)
     header_first = {"header": lambda index: True, "body": lambda index: False, "both": lambda index: index % 2 == 0}
-    tasks = [run.drip(header_first[kind](index)) for index in range(drippers)]
+    source = (lambda index: f"127.0.{1 + index // 250}.{1 + index % 250}") if spread else (lambda index: None)
+    tasks = [run.drip(header_first[kind](index), source(index)) for index in range(drippers)]
     await asyncio.gather(run.play(), *tasks)
     return run
 
@@ -122,6 +126,8 @@ def main():
                         help="what the slow senders drip: half of each, or all the one")
     parser.add_argument("--interval", type=float, default=2.0, help="seconds between a slow sender's bytes")
     parser.add_argument("--seconds", type=float, default=40.0, help="length of the run")
+    parser.add_argument("--spread", action="store_true",
+                        help="slow senders from as many addresses (127.0.1.x), not from the player's own")
     parser.add_argument("--server", help="the server's address; without it a server is started")
     parser.add_argument("--program", default=str(ROOT / "build/bin/marrowgate-server"))
     options = parser.parse_args()
@@ -136,7 +142,7 @@ def main():
         address = urlsplit(server.stdout.readline().split()[-1])
     try:
         run = asyncio.run(measure(address.hostname, address.port, options.drippers, options.kind, options.interval,
-                                  options.seconds))
+                                  options.seconds, options.spread))
     finally:
         if server:
             server.terminate()

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/command_line.h"
+#include "localserver/core/open_files.h"
 #include "runtime/application.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -112,6 +113,8 @@ void requireDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) try {
+    // The game's own server takes its connections in this process.
+    Backend::raiseOpenFileLimit();
     QCoreApplication::setApplicationName("marrowgate");
     QCommandLineParser parser;
     parser.setApplicationDescription("Marrowgate, a tsume-shogi game.");

@@ -67,7 +67,7 @@ struct LocalServer::Parts {
           database(options.databaseFile, creationScripts(options.assetsFolder), options.checkDatabase),
           router(upgraded(database, options), options.clock ? std::move(options.clock) : systemClock,
                  allRoutes(options.assetsFolder), options.budgets),
-          listener(host, options.port, {.deadline = options.deadline},
+          listener(host, options.port, {.deadline = options.deadline, .ipv6PeerBits = options.ipv6PeerBits},
                    [this](const HttpRequest& request) { return router.answer(request); }) {}
 
     std::string host;

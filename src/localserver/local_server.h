@@ -12,6 +12,7 @@
 #include <string>
 
 #include "localserver/core/database_files.h"
+#include "localserver/core/peer_address.h"
 #include "localserver/core/peer_budget.h"
 
 /// The game server: HTTP over one SQLite database, answering on its own threads for as long as the object lives.
@@ -54,6 +55,9 @@ public:
         /// What one address may store, so that no client fills the disk. Empty sets no limit: for the game's own
         /// server, which only its player reaches.
         std::optional<Backend::Budgets> budgets = Backend::Budgets();
+        /// Of an IPv6 address, the leading bits that name the network whose players share one budget and one share of
+        /// the connections, as the players behind one IPv4 address do.
+        int ipv6PeerBits = Backend::DefaultIpv6PeerBits;
     };
 
     /// Returns once requests are accepted. Throws DamagedDatabase for a damaged database file, UnusableDatabase for one

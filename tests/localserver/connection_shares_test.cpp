@@ -3,10 +3,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "localserver/core/connections.h"
+#include "localserver/core/http_listener.h"
+#include "localserver/core/open_files.h"
 
 using Backend::openConnectionsWithin;
 using Backend::receiveSome;
@@ -58,6 +65,51 @@ TEST(ConnectionShares, OpenConnectionsLeaveFilesToSpareOfThoseThatTheProcessMayO
         EXPECT_EQ(openConnectionsWithin(test.wanted), test.open) << test.mayOpen << " files, " << test.wanted;
     }
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t openFiles() {
+    return std::size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+TEST(ConnectionShares, AListenerShortOfFilesSaysWhyAndLeavesNothingOpenOrRunning) {
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    const int free = dup(0);
+    close(free);
+    const std::size_t before = openFiles();
+    int refused = 0;
+    for (const int more : {0, 1, 2, 3}) {
+        const rlimit lowered{.rlim_cur = rlim_t(free + more), .rlim_max = files.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        try {
+            const Backend::HttpListener listener("127.0.0.1", 0, {},
+                                                 [](const Backend::HttpRequest&) { return Backend::HttpReply{}; });
+        } catch (const std::runtime_error& fault) {
+            ++refused;
+            EXPECT_NE(std::string(fault.what()).find(std::strerror(EMFILE)), std::string::npos) << fault.what();
+        }
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+        EXPECT_EQ(openFiles(), before) << more << " files to spare";
+    }
+    EXPECT_GE(refused, 3);
+}
+
+TEST(ConnectionShares, StartingRaisesWhatTheProcessMayOpenToTheMostThatTheSystemLetsIt) {
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    ASSERT_GT(files.rlim_max, 64U);
+    const rlimit lowered{.rlim_cur = 64, .rlim_max = files.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    const std::size_t granted = Backend::raiseOpenFileLimit();
+    rlimit raised{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &raised), 0);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    EXPECT_EQ(raised.rlim_cur, files.rlim_max);
+    EXPECT_EQ(granted, files.rlim_max == RLIM_INFINITY ? 0 : files.rlim_max);
 }
 
 }  // namespace

@@ -68,6 +68,11 @@ TEST_F(ServerConnections, ARequestThatDoesNotArriveWholeWithinTheDeadlineIsCutWh
         const std::string answer = dripper.answer();
         EXPECT_THAT(answer, StartsWith("HTTP/1.1 408")) << sentAtOnce;
         EXPECT_THAT(answer, HasSubstr("the request did not arrive whole within 1000 ms")) << sentAtOnce;
+        // What it goes on sending meets a connection that still reads, not one reset.
+        for (int more = 0; more < 3; ++more) {
+            std::this_thread::sleep_for(50ms);
+            EXPECT_TRUE(dripper.send("x")) << sentAtOnce;
+        }
     }
     EXPECT_EQ(older("main/loadServerTime")["serverTime"], "2026-01-07T09:00:00");
 }
@@ -98,19 +103,40 @@ TEST_F(ServerConnections, ARequestWhoseEndCannotBeToldIsRefusedWithTheReason) {
     }
 }
 
-TEST_F(ServerConnections, ARequestRefusedBeforeItIsWholeHasItsConnectionClosedWithWhatFollowsUnread) {
-    for (const std::string& refused : std::vector<std::string>{
-             postHeader(ArrivingRequest::MaxBodyBytes + 1),
-             "POST /Marrowgate/main/loadServerTime HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
-             "GET /Marrowgate/main/loadServerTime HTTP/1.1\r\nCookie: " + std::string(10'000, 'x'),
-         }) {
-        RawConnection connection(server->port());
-        EXPECT_TRUE(connection.send(refused));
-        EXPECT_THAT(connection.answer(), StartsWith("HTTP/1.1 4")) << refused.substr(0, 60);
-        // The body that the sender goes on with meets a closed connection, not one that reads it to no end.
-        EXPECT_TRUE(connection.send(std::string(1'000, 'x')));
-        EXPECT_TRUE(connection.reset(2s)) << refused.substr(0, 60);
+TEST_F(ServerConnections, ARequestRefusedBeforeItIsWholeHasItsRefusalReachTheSenderWhereverItReads) {
+    const std::vector<std::string> refused{
+        postHeader(ArrivingRequest::MaxBodyBytes + 1),
+        "POST /Marrowgate/main/loadServerTime HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+        "GET /Marrowgate/main/loadServerTime HTTP/1.1\r\nCookie: " + std::string(10'000, 'x'),
+    };
+    for (const std::string& request : refused) {
+        // One reads at once; the other first sends a body of a megabyte, which the server reads and throws away.
+        for (const std::size_t sentAfter : {std::size_t(0), std::size_t(1'000'000)}) {
+            RawConnection connection(server->port());
+            EXPECT_TRUE(connection.send(request));
+            EXPECT_TRUE(connection.send(std::string(sentAfter, 'x'))) << request.substr(0, 60);
+            EXPECT_THAT(connection.answer(), StartsWith("HTTP/1.1 4")) << request.substr(0, 60);
+        }
     }
+}
+
+TEST_F(ServerConnections, ASenderThatGoesOnSendingAfterItsRefusalIsCutOnceItHasSentMoreThanItMay) {
+    const std::string piece(1 << 20, 'x');
+    RawConnection connection(server->port());
+    EXPECT_TRUE(connection.send("GET /a HTTP/1.1\r\nCookie: " + std::string(10'000, 'x')));
+    EXPECT_TRUE(connection.send(std::string(100'000, 'x')));
+    EXPECT_FALSE(connection.reset(300ms)) << "what it sends is read and thrown away";
+    std::size_t sent = 0;
+    while (sent < 100 * piece.size() && connection.send(piece)) sent += piece.size();
+    // What it may send after its refusal, and what the systems of both ends hold.
+    EXPECT_LT(sent, 24 * piece.size());
+    EXPECT_GE(sent, piece.size());
+
+    // A sender that declares a body beyond what may be thrown away would never read before it has sent it.
+    RawConnection declaring(server->port());
+    EXPECT_TRUE(declaring.send(postHeader(std::size_t(1e15))));
+    EXPECT_TRUE(declaring.send(std::string(100'000, 'x')));
+    EXPECT_TRUE(declaring.reset(2s));
 }
 
 /// What an answer's header says of `name`, or empty.

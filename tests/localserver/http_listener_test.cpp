@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -151,22 +152,26 @@ TEST_F(Listener, APeerWithAllTheRequestsUnderWayThatItMayHaveIsToldToWaitAtOnce)
 }
 
 TEST_F(Listener, SlowSendersOfOnePeerCutTheirOwnConnectionsAndNotAnotherPeers) {
-    listen({.mostArriving = 3});
-    RawConnection player(listener->port());
-    EXPECT_TRUE(player.send(Whole.substr(0, 20)));
-    std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int index = 0; index < 3; ++index) {
-        slow.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
-        EXPECT_TRUE(slow.back()->send(Whole.substr(0, 20)));
-    }
+    // Beyond what may arrive of all peers, and beyond one peer's share.
+    for (const HttpListener::Limits& limits :
+         {HttpListener::Limits{.mostArriving = 3}, HttpListener::Limits{.mostArrivingOfPeer = 2}}) {
+        listen(limits);
+        RawConnection player(listener->port());
+        EXPECT_TRUE(player.send(Whole.substr(0, 20)));
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int index = 0; index < 3; ++index) {
+            slow.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
+            EXPECT_TRUE(slow.back()->send(Whole.substr(0, 20)));
+        }
 
-    // The player's request has been arriving longest, but the other peer has more.
-    const std::string cut = slow.front()->answer();
-    EXPECT_THAT(cut, StartsWith("HTTP/1.1 503"));
-    EXPECT_THAT(cut, HasSubstr("\r\n\r\nthe server is too busy"));
-    for (std::size_t index = 1; index < slow.size(); ++index) EXPECT_TRUE(slow.at(index)->waiting()) << index;
-    EXPECT_TRUE(player.send(Whole.substr(20)));
-    EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
+        // The player's request has been arriving longest, but the other peer has more.
+        const std::string cut = slow.front()->answer();
+        EXPECT_THAT(cut, StartsWith("HTTP/1.1 503"));
+        EXPECT_THAT(cut, HasSubstr("\r\n\r\nthe server is too busy"));
+        for (std::size_t index = 1; index < slow.size(); ++index) EXPECT_TRUE(slow.at(index)->waiting()) << index;
+        EXPECT_TRUE(player.send(Whole.substr(20)));
+        EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
+    }
 }
 
 TEST_F(Listener, ConnectionsKeptOpenAfterTheirAnswersGiveWayToNewOnes) {
@@ -373,9 +378,11 @@ TEST_F(Listener, AProcessThatMayOpenFewFilesKeepsFewerConnectionsOpenThanItsLimi
     listen({});
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
 
+    // From as many addresses, so that none has more than its share arriving.
     std::vector<std::unique_ptr<RawConnection>> arriving;
     for (int index = 0; index < kept; ++index) {
-        arriving.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
+        const std::string from = "127.0.1." + std::to_string(index + 1);
+        arriving.push_back(std::make_unique<RawConnection>(listener->port(), from.c_str()));
         EXPECT_TRUE(arriving.back()->send(Whole.substr(0, 20)));
     }
     RawConnection player(listener->port());
@@ -383,6 +390,81 @@ TEST_F(Listener, AProcessThatMayOpenFewFilesKeepsFewerConnectionsOpenThanItsLimi
     EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(arriving.front()->answer(), StartsWith("HTTP/1.1 503")) << "cut for the player's connection";
     for (int index = 1; index < kept; ++index) EXPECT_TRUE(arriving.at(index)->waiting()) << index;
+}
+
+TEST(ListenerStopping, WhatHasArrivedIsAnsweredWhileThereIsTimeAndTheRestIsDropped) {
+    constexpr int Requests = 40;
+    std::atomic<int> begun = 0;
+    std::atomic<int> answered = 0;
+    auto listener = std::make_unique<HttpListener>("127.0.0.1", 0, HttpListener::Limits{.stopWithin = 300ms},
+                                                   [&](const HttpRequest&) {
+                                                       ++begun;
+                                                       std::this_thread::sleep_for(100ms);
+                                                       ++answered;
+                                                       return HttpReply{HttpStatus::Ok, "{}"};
+                                                   });
+    std::vector<std::unique_ptr<RawConnection>> waiting;
+    for (int index = 0; index < Requests; ++index) {
+        waiting.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
+        EXPECT_TRUE(waiting.back()->send(Whole));
+    }
+    while (begun == 0) std::this_thread::sleep_for(1ms);
+    // Two at a time, all of them would take two seconds.
+    listener.reset();
+    EXPECT_GT(answered, 0);
+    EXPECT_LT(answered, Requests / 2);
+    int answers = 0;
+    for (const auto& connection : waiting) {
+        const std::string answer = connection->answer();
+        if (!answer.empty()) {
+            EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+            ++answers;
+        }
+    }
+    EXPECT_LE(answers, answered);
+}
+
+TEST(ListenerFields, AQueryOrAFormIsDecodedAsAUrlEncodedForm) {
+    namespace http = boost::beast::http;
+    struct Case {
+        http::verb method;
+        std::string target;
+        std::string body;
+        std::string path;
+        Backend::Fields fields;
+    };
+    const std::vector<Case> cases{
+        {http::verb::post,
+         "/a",
+         "userName=x=y&blank=+a%20&plus=%2B&empty=&flag",
+         "/a",
+         {{"userName", "x=y"}, {"blank", " a "}, {"plus", "+"}, {"empty", ""}, {"flag", ""}}},
+        {http::verb::get, "/a%20b?n=%E3%81%82&n=2", "", "/a b", {{"n", "あ"}, {"n", "2"}}},
+        {http::verb::post, "/a", "", "/a", {}},
+        {http::verb::get, "/a?", "", "/a", {}},
+    };
+    for (const Case& test : cases) {
+        Backend::WholeRequest request{test.method, test.target, 11};
+        request.body() = test.body;
+        HttpRequest seen;
+        const std::string answer = Backend::answerOf(request, "peer", [&](const HttpRequest& parsed) {
+            seen = parsed;
+            return HttpReply{HttpStatus::Ok, "{}"};
+        });
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 200")) << test.target << " " << test.body;
+        EXPECT_EQ(seen.path, test.path);
+        EXPECT_EQ(seen.fields, test.fields) << test.target << " " << test.body;
+    }
+    // Only "%" and two hexadecimal digits stand for a byte.
+    for (const std::string& body : {"a=%u3042", "a=%uD800", "a=%4", "a=%zz"}) {
+        Backend::WholeRequest request{http::verb::post, "/a", 11};
+        request.body() = body;
+        const std::string answer = Backend::answerOf(request, "peer", [](const HttpRequest&) {
+            return HttpReply{HttpStatus::Ok, "{}"};
+        });
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 400")) << body;
+        EXPECT_THAT(answer, HasSubstr("not URL-encoded")) << body;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace Backend {
 namespace {
 
@@ -21,14 +26,18 @@ TEST(HttpMessage, EveryStatusTheServerAnswersGoesOutWithItsOwnPhrase) {
     }
 }
 
-TEST(HttpMessage, HeaderFieldsLeaveOutTheRequestLineAndLinesWithoutAColon) {
-    const auto fields = headerFields("POST /a:b HTTP/1.1\r\nHost:  x \r\nnonsense\r\nContent-Type:\ttext/plain\t");
-    ASSERT_EQ(fields.size(), 2U);
-    EXPECT_EQ(fields[0].name, "Host");
-    EXPECT_EQ(fields[0].value, "x");
-    EXPECT_TRUE(sameLetters(fields[1].name, "content-type"));
-    EXPECT_EQ(fields[1].value, "text/plain");
-    EXPECT_FALSE(sameLetters("Content-Typ", "content-type"));
+TEST(HttpMessage, EveryAnswerIsDatedInTheFormThatHttpGivesWhateverTheLocale) {
+    struct Case {
+        std::int64_t seconds;
+        std::string date;
+    };
+    for (const Case& test : std::vector<Case>{{0, "Thu, 01 Jan 1970 00:00:00 GMT"},
+                                              {1'767'776'400, "Wed, 07 Jan 2026 09:00:00 GMT"},
+                                              {951'825'599, "Tue, 29 Feb 2000 11:59:59 GMT"}}) {
+        const auto time = std::chrono::system_clock::time_point(std::chrono::seconds(test.seconds));
+        EXPECT_EQ(httpDate(time), test.date);
+        EXPECT_NE(wireText({HttpStatus::Busy, "why"}, time).find("\r\nDate: " + test.date + "\r\n"), std::string::npos);
+    }
 }
 
 }  // namespace

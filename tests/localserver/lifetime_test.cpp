@@ -1,14 +1,17 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "runtime/files.h"
@@ -112,6 +115,24 @@ TEST_F(ServerLifetime, ATakenPortOrAForeignFileIsReportedAndLeftAlone) {
     EXPECT_THROW(LocalServer({.databaseFile = folder / "drawer", .assetsFolder = folder}),
                  LocalServer::DamagedDatabase);
     EXPECT_TRUE(std::filesystem::exists(folder / "drawer" / "inside"));
+}
+
+TEST_F(ServerLifetime, AServerStartedShortOfFilesSaysSoAndEndsWithStatusOne) {
+    const auto program = std::filesystem::canonical("/proc/self/exe").parent_path() / "marrowgate-server";
+    // Enough for the database and its start, and too few for watching connections.
+    for (const int files : {7, 8}) {
+        const std::string command = "timeout -s KILL 20 prlimit --nofile=" + std::to_string(files) + ":" +
+                                    std::to_string(files) + " '" + program.string() + "' --port 0 --db '" +
+                                    (folder / ("short" + std::to_string(files) + ".db")).string() + "' 2>&1";
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(popen(command.c_str(), "r"), pclose);
+        std::string said;
+        for (std::array<char, 256> line{}; std::fgets(line.data(), int(line.size()), output.get());)
+            said += line.data();
+        const int status = pclose(output.release());
+        EXPECT_TRUE(WIFEXITED(status)) << files << " files: " << said;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << files << " files: " << said;
+        EXPECT_NE(said.find("Too many open files"), std::string::npos) << said;
+    }
 }
 
 }  // namespace

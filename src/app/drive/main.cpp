@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/drive/commands.h"
+#include "localserver/core/open_files.h"
 #include "runtime/random.h"
 
 namespace {
@@ -18,6 +19,8 @@ std::string localeOf(const QString& language) {
 }  // namespace
 
 int main(int argc, char* argv[]) try {
+    // The game's own server takes its connections in this process.
+    Backend::raiseOpenFileLimit();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     const QTemporaryDir scratch;

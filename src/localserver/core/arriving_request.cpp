@@ -1,99 +1,107 @@
 #include "localserver/core/arriving_request.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <limits>
+#include <boost/asio/buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/error.hpp>
 #include <utility>
 
 namespace Backend {
 namespace {
 
-constexpr std::string_view HeaderEnd = "\r\n\r\n";
-constexpr std::string_view LineEnd = "\r\n";
+namespace http = boost::beast::http;
+
+/// Why the parser turned the request down, as the sender is told it.
+Refusal refusalFor(const boost::beast::error_code& error) {
+    if (error == http::error::header_limit) return {HttpStatus::HeaderTooLarge, "the request's header is too large"};
+    if (error == http::error::body_limit) return {HttpStatus::TooLarge, "the request is too large"};
+    if (error == http::error::bad_content_length) return {HttpStatus::BadRequest, "Content-Length is not a number"};
+    if (error == http::error::multiple_content_length) return {HttpStatus::BadRequest, "the request gives two lengths"};
+    if (error == http::error::bad_version || error == http::error::bad_method || error == http::error::bad_target)
+        return {HttpStatus::BadRequest, "the request line is not one of HTTP/1.1"};
+    return {HttpStatus::BadRequest, "the request's header is not one of HTTP/1.1: " + error.message()};
+}
 
 }  // namespace
 
+ArrivingRequest::ArrivingRequest() : parser(std::make_unique<http::request_parser<http::string_body>>()) {
+    parser->header_limit(std::uint32_t(MaxHeaderBytes));
+    parser->body_limit(MaxBodyBytes);
+}
+
 void ArrivingRequest::add(std::string_view piece) {
     if (state != State::Arriving) return;
-    const std::size_t searchFrom = bytes.size() < HeaderEnd.size() ? 0 : bytes.size() - (HeaderEnd.size() - 1);
-    keep(piece);
-    if (!headerEnd) {
-        const std::size_t end = bytes.find(HeaderEnd, searchFrom);
-        checkLines(std::min(end, bytes.size()));
-        if (state != State::Arriving) return;
-        if (end == std::string::npos || end + HeaderEnd.size() > MaxHeaderBytes) {
-            if (bytes.size() > MaxHeaderBytes) refuse(HttpStatus::HeaderTooLarge, "the request's header is too large");
-            return;
-        }
-        headerEnd = end + HeaderEnd.size();
-        readHeader(std::string_view(bytes).substr(0, end));
-        if (state != State::Arriving) return;
+    if (parser->is_header_done()) return parseBody(piece);
+    const std::size_t before = pending.size();
+    pending.append(piece);
+    boost::beast::error_code error;
+    // The parser takes what it has read of the header (its request line, once that is whole), and all of the rest
+    // once it is whole, which it then must be given again with what has come since.
+    const std::size_t taken = parser->put(boost::asio::buffer(pending), error);
+    if (error && error != http::error::need_more) return refuse(refusalFor(error));
+    const std::size_t headerEnd = parser->is_header_done() ? taken : pending.size();
+    checkLines(std::string_view(pending).substr(before, std::max(headerEnd, before) - before));
+    headerBytes += taken;
+    pending.erase(0, taken);
+    if (state != State::Arriving) return;
+    if (!parser->is_header_done()) {
+        if (headerBytes + pending.size() > MaxHeaderBytes) refuse(refusalFor(http::error::header_limit));
+        return;
     }
-    if (bytes.size() >= *headerEnd + bodyLength) {
-        bytes.resize(*headerEnd + bodyLength);
-        state = State::Whole;
-    }
+    readHeader();
+    if (state != State::Arriving) return;
+    std::string body;
+    body.swap(pending);
+    parseBody(body);
 }
 
-void ArrivingRequest::checkLines(std::size_t upTo) {
-    for (std::size_t end = bytes.find(LineEnd, lineStart); end < upTo; end = bytes.find(LineEnd, lineStart)) {
-        if (end - lineStart > MaxLineBytes) break;
-        lineStart = end + LineEnd.size();
+void ArrivingRequest::parseBody(std::string_view bytes) {
+    while (!parser->is_done() && !bytes.empty()) {
+        boost::beast::error_code error;
+        const std::size_t taken = parser->put(boost::asio::buffer(bytes.data(), bytes.size()), error);
+        if (error && error != http::error::need_more) return refuse(refusalFor(error));
+        if (taken == 0) break;
+        bytes.remove_prefix(taken);
     }
-    // A line may end in a "\r" whose "\n" is still to come.
-    const std::size_t lineEnd = std::min(bytes.find(LineEnd, lineStart), upTo);
-    if (lineEnd - lineStart > MaxLineBytes) {
-        refuse(HttpStatus::HeaderTooLarge, "a line of the request's header is longer than 8 KB");
-    }
+    if (parser->is_done()) state = State::Whole;
 }
 
-void ArrivingRequest::keep(std::string_view piece) {
-    const std::size_t needed = bytes.size() + piece.size();
-    if (headerEnd && needed > bytes.capacity()) {
-        const std::size_t last = std::max(needed, *headerEnd + bodyLength);
-        // A string grows by doubling, even when asked for less, so that a body of 129 KB would take 256 KB: the last
-        // growth takes a new string of just the request's length.
-        if (2 * bytes.capacity() >= last) {
-            std::string grown;
-            grown.reserve(last);
-            grown.append(bytes);
-            bytes.swap(grown);
+void ArrivingRequest::checkLines(std::string_view headerPart) {
+    for (const char byte : headerPart) {
+        if (byte == '\n') {
+            openLine = 0;
+        } else if (byte != '\r' && ++openLine > MaxLineBytes) {
+            return refuse({HttpStatus::HeaderTooLarge, "a line of the request's header is longer than 8 KB"});
         }
     }
-    bytes.append(piece);
 }
 
 bool ArrivingRequest::takeContinueWish() {
-    return headerEnd && state == State::Arriving && std::exchange(wantsContinue, false);
+    return parser->is_header_done() && state == State::Arriving && std::exchange(wantsContinue, false);
 }
 
-void ArrivingRequest::readHeader(std::string_view header) {
-    std::optional<std::size_t> length;
-    for (const auto& [name, value] : headerFields(header)) {
-        if (sameLetters(name, "content-length")) {
-            std::size_t declared = 0;
-            const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), declared);
-            if (error == std::errc::result_out_of_range) declared = std::numeric_limits<std::size_t>::max();
-            if ((error != std::errc() && error != std::errc::result_out_of_range) || stop != value.end() ||
-                value.empty()) {
-                return refuse(HttpStatus::BadRequest, "Content-Length is not a number");
-            }
-            if (length && *length != declared) return refuse(HttpStatus::BadRequest, "the request gives two lengths");
-            length = declared;
-        } else if (sameLetters(name, "transfer-encoding")) {
-            return refuse(HttpStatus::LengthRequired, "the request must give its length in Content-Length");
-        } else if (sameLetters(name, "expect") && sameLetters(value, "100-continue")) {
-            wantsContinue = true;
-        }
-    }
-    bodyLength = length.value_or(0);
-    // Refused before a byte of the body is read, however much of it the sender sends meanwhile.
-    if (bodyLength > MaxBodyBytes) refuse(HttpStatus::TooLarge, "the request is too large");
+void ArrivingRequest::readHeader() {
+    const auto& header = parser->get();
+    if (header.count(http::field::transfer_encoding) != 0)
+        return refuse({HttpStatus::LengthRequired, "the request must give its length in Content-Length"});
+    wantsContinue = boost::beast::iequals(header[http::field::expect], "100-continue");
+    if (parser->is_done()) state = State::Whole;
 }
 
-void ArrivingRequest::refuse(HttpStatus status, const std::string& reason) {
-    refused = Refusal(status, reason);
+std::optional<std::uint64_t> ArrivingRequest::declaredBodyBytes() const {
+    const auto declared = parser->content_length();
+    if (!declared) return std::nullopt;
+    return std::uint64_t(*declared);
+}
+
+std::size_t ArrivingRequest::reservedBytes() const {
+    const std::size_t body = parser->is_header_done() ? parser->get().body().capacity() : 0;
+    // An empty string holds a few bytes of its own, which are no part of what arrives.
+    return (pending.empty() ? 0 : pending.capacity()) + headerBytes + body;
+}
+
+void ArrivingRequest::refuse(const Refusal& refusal) {
+    refused = refusal;
     state = State::Refused;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,14 +13,20 @@
 
 namespace Backend {
 
-/// The bytes of one request as they come in, in any pieces, and whether any more of them are needed. It reads only as
-/// much of the header as it needs to know where the request ends, or that it is refused.
+/// A request that has arrived whole: its line, its header and its body.
+using WholeRequest = boost::beast::http::request<boost::beast::http::string_body>;
+
+/// The bytes of one request as they come in, in any pieces, and whether any more of them are needed. An incremental
+/// HTTP/1.1 parser reads them, so how the bytes are cut into pieces changes nothing; it reads only as far as the
+/// request's `Content-Length` says.
 class ArrivingRequest {
 public:
     /// The most that a line of the header may hold, that the header may hold, and that a body may hold.
     static constexpr std::size_t MaxLineBytes = 8 * 1024;
     static constexpr std::size_t MaxHeaderBytes = 16 * 1024;
     static constexpr std::size_t MaxBodyBytes = 256 * 1024;
+
+    ArrivingRequest();
 
     void add(std::string_view bytes);
 
@@ -31,28 +41,34 @@ public:
     /// true only once.
     bool takeContinueWish();
 
-    /// The request's header and body, with nothing that came after them.
-    std::string take() { return std::move(bytes); }
+    /// What its header says that its body holds, once the header is in and says so.
+    std::optional<std::uint64_t> declaredBodyBytes() const;
+
+    /// The request, once it is whole.
+    WholeRequest take() { return parser->release(); }
 
     /// The memory that its bytes take: never much more than the request, once its length is known.
-    std::size_t reservedBytes() const { return bytes.capacity(); }
+    std::size_t reservedBytes() const;
 
 private:
     enum class State { Arriving, Whole, Refused };
 
-    void keep(std::string_view piece);
+    /// Gives the parser the header once it is whole, and what of the body has come with it.
+    void parseHeader();
+    void parseBody(std::string_view bytes);
     /// Refuses the request when a line of the header, finished or not, is longer than it may be.
-    void checkLines(std::size_t upTo);
-    void readHeader(std::string_view header);
-    void refuse(HttpStatus status, const std::string& reason);
+    void checkLines(std::string_view headerBytes);
+    void readHeader();
+    void refuse(const Refusal& refusal);
 
     State state = State::Arriving;
-    std::string bytes;
-    /// Where the header ends, once it has.
-    std::optional<std::size_t> headerEnd;
-    /// Where the first line of the header that has not been checked begins.
-    std::size_t lineStart = 0;
-    std::size_t bodyLength = 0;
+    std::unique_ptr<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
+    /// What has come of the header and the parser has not taken yet: it takes a header only once it is whole.
+    std::string pending;
+    /// What the header held, once the parser has taken it.
+    std::size_t headerBytes = 0;
+    /// What the line of the header that is still open holds so far.
+    std::size_t openLine = 0;
     bool wantsContinue = false;
     std::optional<Refusal> refused;
 };

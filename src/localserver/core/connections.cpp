@@ -1,15 +1,12 @@
 #include "localserver/core/connections.h"
 
 #include <fcntl.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +17,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "localserver/core/open_files.h"
+
 namespace Backend {
 namespace {
 
@@ -28,9 +27,6 @@ using Clock = std::chrono::steady_clock;
 /// They only ever work on a request that has arrived whole, so however slow its sender, none of them waits for it.
 constexpr std::size_t WorkerCount = 16;
 
-/// Files that the process keeps for other things than connections: the database, its journal, standard streams.
-constexpr rlim_t SpareFiles = 64;
-
 /// How long to wait before accepting again when the process has no file descriptor left.
 constexpr std::chrono::milliseconds AcceptPause{100};
 
@@ -38,23 +34,23 @@ constexpr std::chrono::milliseconds AcceptPause{100};
 /// goes round all connections.
 constexpr std::size_t ReadPerTurn = 64 * 1024;
 
+/// Connections accepted before the others have their turn: a request that has come with its connection is read before
+/// a crowd that reconnects as fast as it is cut can push it out of its peer's share.
+constexpr std::size_t AcceptPerTurn = 32;
+
 /// What the system holds of an answer that has been handed to it: so little that once a connection is cut, not much
 /// of its answer still goes out, and answers not taken hold little of the system's memory.
 constexpr int SystemSendBuffer = 128 * 1024;
 
-/// Whom a connection comes from: its address. Not the network of an IPv6 one, which the players of one local network
-/// share.
-std::string peerOf(const sockaddr_storage& address) {
-    if (address.ss_family == AF_INET) {
-        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
-        return {reinterpret_cast<const char*>(&ipv4), sizeof ipv4};
-    }
-    if (address.ss_family == AF_INET6) {
-        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
-        if (IN6_IS_ADDR_V4MAPPED(&ipv6)) return {reinterpret_cast<const char*>(&ipv6) + 12, 4};
-        return {reinterpret_cast<const char*>(&ipv6), sizeof ipv6};
-    }
-    return {};
+/// The descriptor, or throws with the reason that the system gave for it.
+int made(int descriptor, const char* what) {
+    if (descriptor < 0) throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+    return descriptor;
+}
+
+/// How many connections the files that the process may open leave room for.
+std::size_t connectionFiles() {
+    return openConnectionsWithin(std::numeric_limits<std::size_t>::max());
 }
 
 /// Writes what fits at once, and no more: for words to a connection that is about to be cut, or that waits.
@@ -64,6 +60,13 @@ void sendAtOnce(int socket, const std::string& text) {
 
 std::string refusalText(HttpStatus status, const std::string& reason) {
     return wireText({status, reason});
+}
+
+/// Whether the sender has closed its side, or the connection has failed.
+bool senderGone(int socket) {
+    char byte = 0;
+    const ssize_t count = recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 }  // namespace
@@ -84,31 +87,22 @@ bool receiveSome(int socket, std::size_t most, const std::function<bool(std::str
     return true;
 }
 
-std::size_t openConnectionsWithin(std::size_t wanted) {
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
-    return std::clamp<rlim_t>(files.rlim_cur - std::min(files.rlim_cur, SpareFiles), 1, wanted);
-}
-
-class Connections::Workers : public httplib::ThreadPool {
-public:
-    Workers() : httplib::ThreadPool(WorkerCount) {}
-};
-
-Connections::Connections(int listening, const Limits& limits, Answer answer)
+Connections::Connections(OwnedFile listening, const Limits& limits, Answer answer)
     : limits(limits),
       answer(std::move(answer)),
-      listening(listening),
-      poll(epoll_create1(EPOLL_CLOEXEC)),
-      wakeup(eventfd(0, EFD_CLOEXEC)),
+      poll(made(epoll_create1(EPOLL_CLOEXEC), "cannot watch connections")),
+      wakeup(made(eventfd(0, EFD_CLOEXEC), "cannot watch connections")),
       mostOpen(openConnectionsWithin(limits.mostOpen)),
+      // When few files may be open, no peer may have more than an eighth of them arriving.
+      mostArriving(std::min(limits.mostArriving, mostOpen)),
+      mostArrivingOfPeer(std::min(limits.mostArrivingOfPeer, std::max<std::size_t>(1, connectionFiles() / 8))),
+      listening(std::move(listening)),
       lines({.working = WorkerCount, .workingOfPeer = limits.workingOfPeer, .inHandOfPeer = limits.inHandOfPeer}),
-      workers(std::make_unique<Workers>()) {
-    if (poll < 0 || wakeup < 0) throw std::runtime_error(std::string("cannot watch connections: ") + strerror(errno));
-    const int flags = fcntl(listening, F_GETFL);
-    fcntl(listening, F_SETFL, flags | O_NONBLOCK);
-    watch(listening, EPOLLIN, EPOLL_CTL_ADD);
-    watch(wakeup, EPOLLIN, EPOLL_CTL_ADD);
+      workers(std::make_unique<WorkerPool>(WorkerCount)) {
+    const int flags = fcntl(this->listening.get(), F_GETFL);
+    fcntl(this->listening.get(), F_SETFL, flags | O_NONBLOCK);
+    watch(this->listening.get(), EPOLLIN, EPOLL_CTL_ADD);
+    watch(wakeup.get(), EPOLLIN, EPOLL_CTL_ADD);
     thread = std::thread([this] { run(); });
 }
 
@@ -116,21 +110,18 @@ Connections::~Connections() {
     stopRequested = true;
     wake();
     thread.join();
-    workers->shutdown();
-    if (listening >= 0) close(listening);
-    close(wakeup);
-    close(poll);
+    workers.reset();
 }
 
 void Connections::run() {
     std::array<epoll_event, 64> events{};
     while (!(stopping && open.empty())) {
-        const int ready = epoll_wait(poll, events.data(), int(events.size()), millisecondsToNextDeadline());
+        const int ready = epoll_wait(poll.get(), events.data(), int(events.size()), millisecondsToNextDeadline());
         for (int index = 0; index < ready; ++index) {
             const int socket = events.at(index).data.fd;
-            if (socket == listening) {
+            if (socket == listening.get()) {
                 acceptWaiting();
-            } else if (socket == wakeup) {
+            } else if (socket == wakeup.get()) {
                 takeAnswers();
             } else if (open.contains(socket)) {
                 serve(socket, events.at(index).events);
@@ -138,23 +129,25 @@ void Connections::run() {
         }
         if (stopRequested && !stopping) beginStopping();
         cutOverdue();
+        if (stopping && Clock::now() >= stopBy) endStopping();
         // Answers taken or cut may let a peer's waiting requests go to the workers.
         handOut();
     }
 }
 
 void Connections::acceptWaiting() {
-    for (;;) {
+    for (std::size_t accepted = 0; accepted < AcceptPerTurn; ++accepted) {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
         const int socket =
-            accept4(listening, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            accept4(listening.get(), reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) pauseAccepting();
             return;
         }
-        if (open.size() >= mostOpen && !makeRoom()) {
+        const std::string peer = peerOf(address, limits.ipv6PeerBits);
+        if (open.size() >= mostOpen && !apply(roomFor(accounts))) {
             sendAtOnce(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
             close(socket);
             continue;
@@ -163,13 +156,12 @@ void Connections::acceptWaiting() {
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &SystemSendBuffer, sizeof SystemSendBuffer);
         Connection& connection = open[socket];
-        connection.peer = peerOf(address);
-        ++arriving;
-        ++arrivingOfPeer[connection.peer].count;
+        connection.peer = peer;
+        accounts.open(peer);
         watch(socket, EPOLLIN, EPOLL_CTL_ADD);
         connection.watched = true;
         schedule(socket, connection, Clock::now() + limits.deadline);
-        if (arriving > limits.mostArriving) cutArrivingOfBusiestPeer();
+        apply(arrivingBeyondShare(accounts, peer, mostArriving, mostArrivingOfPeer));
     }
 }
 
@@ -180,7 +172,7 @@ void Connections::serve(int socket, std::uint32_t events) {
     } else if (connection.stage == Stage::Writing && (events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) != 0) {
         writeOut(socket, connection);
     } else if (connection.stage == Stage::Closing) {
-        if (!receiveSome(socket, ReadPerTurn, [](std::string_view) { return true; })) drop(socket);
+        discard(socket, connection);
     }
 }
 
@@ -188,10 +180,10 @@ void Connections::serve(int socket, std::uint32_t events) {
 void Connections::receive(int socket, Connection& connection, std::size_t most) {
     const bool stillOpen = receiveSome(socket, most, [&](std::string_view piece) {
         connection.request.add(piece);
-        Arriving& ofPeer = arrivingOfPeer.at(connection.peer);
         const std::size_t reserved = connection.request.reservedBytes();
-        ofPeer.bytes += reserved - std::exchange(connection.reserved, reserved);
-        if (ofPeer.bytes > limits.mostArrivingBytesOfPeer && !connection.request.doneReading()) {
+        accounts.arrivingBytes(connection.peer, std::exchange(connection.reserved, reserved), reserved);
+        if (accounts.of(connection.peer).arrivingBytes > limits.mostArrivingBytesOfPeer &&
+            !connection.request.doneReading()) {
             // A request of a few kilobytes arrives in one read, and is never held up.
             unwatch(socket, connection);
             connection.paused = true;
@@ -205,6 +197,8 @@ void Connections::receive(int socket, Connection& connection, std::size_t most) 
 
     leaveArriving(connection);
     if (const auto& refusal = connection.request.refusal()) {
+        // A sender that would send more than may be thrown away after its refusal never reads before it has.
+        connection.closeOnceOut = connection.request.declaredBodyBytes().value_or(0) > limits.mostDiscarded;
         return startAnswer(socket, connection, refusalText(refusal->status, refusal->what()), true);
     }
     if (!lines.add(connection.peer, socket)) {
@@ -213,7 +207,7 @@ void Connections::receive(int socket, Connection& connection, std::size_t most) 
                            false);
     }
     connection.inHand = true;
-    connection.stage = Stage::Answering;
+    enter(connection, Stage::Answering);
     unschedule(socket, connection);
     unwatch(socket, connection);
     handOut();
@@ -224,39 +218,49 @@ void Connections::handOut() {
     // A peer whose answers are all taken is never held up, and finds a worker free: the peers that have answers not
     // taken have only half of them. Such a peer waits while its answers hold its share, and while all answers hold
     // near what they may: else each answer that it is given would only cut one of its others. Once stopping, none
-    // waits, so that every request that has arrived is answered within one deadline.
+    // waits, so that every request that has arrived is answered while there is time.
+    // Once the time for stopping is up, the requests still in line have been dropped with their connections.
+    if (stopping && Clock::now() >= stopBy) return;
     const auto mayTake = [this](const std::string& peer) {
-        const auto found = unsentOfPeer.find(peer);
-        return stopping || found == unsentOfPeer.end() ||
-               (found->second < limits.mostUnsentOfPeer && unsent < limits.mostUnsent / 4 * 3 &&
+        const std::size_t ofPeer = accounts.of(peer).unsentBytes;
+        return stopping || ofPeer == 0 ||
+               (ofPeer < limits.mostUnsentOfPeer && accounts.all().unsentBytes < limits.mostUnsent / 4 * 3 &&
                 workingForPeersWithUnsent < WorkerCount / 2);
     };
     while (const std::optional<int> socket = lines.next(mayTake)) {
         Connection& connection = open.at(*socket);
-        connection.forPeerWithUnsent = unsentOfPeer.contains(connection.peer);
+        // Once stopping, a request whose sender has gone is not answered at all.
+        if (stopping && senderGone(*socket)) {
+            lines.finished(connection.peer);
+            drop(*socket);
+            continue;
+        }
+        connection.forPeerWithUnsent = accounts.of(connection.peer).unsentBytes > 0;
         if (connection.forPeerWithUnsent) ++workingForPeersWithUnsent;
-        workers->enqueue(
-            [this, socket = *socket, peer = connection.peer, request = connection.request.take()]() mutable {
-                std::string text = answer(std::move(request), peer);
-                {
-                    const std::scoped_lock lock(answeredMutex);
-                    answered.push_back({socket, std::move(text)});
-                }
-                wake();
-            });
+        workers->post([this, socket = *socket, peer = connection.peer, request = connection.request.take()] {
+            std::string text = answer(request, peer);
+            {
+                const std::scoped_lock lock(answeredMutex);
+                answered.push_back({socket, std::move(text)});
+            }
+            wake();
+        });
     }
 }
 
 void Connections::takeAnswers() {
     std::uint64_t count = 0;
-    [[maybe_unused]] const ssize_t read = ::read(wakeup, &count, sizeof count);
+    [[maybe_unused]] const ssize_t read = ::read(wakeup.get(), &count, sizeof count);
     std::vector<Answered> ready;
     {
         const std::scoped_lock lock(answeredMutex);
         ready.swap(answered);
     }
     for (Answered& done : ready) {
-        Connection& connection = open.at(done.socket);
+        // Dropped once the time for stopping was up.
+        const auto found = open.find(done.socket);
+        if (found == open.end()) continue;
+        Connection& connection = found->second;
         lines.finished(connection.peer);
         if (std::exchange(connection.forPeerWithUnsent, false)) --workingForPeersWithUnsent;
         if (done.answer.empty()) {
@@ -267,16 +271,17 @@ void Connections::takeAnswers() {
     }
 }
 
-void Connections::startAnswer(int socket, Connection& connection, std::string text, bool closeOnceOut) {
+void Connections::startAnswer(int socket, Connection& connection, std::string text, bool refusedEarly) {
     // A refused request is held no longer than it is read.
     connection.request = ArrivingRequest();
-    connection.stage = Stage::Writing;
+    enter(connection, Stage::Writing);
     connection.answer = std::move(text);
-    connection.closeOnceOut = closeOnceOut;
+    connection.refusedEarly = refusedEarly;
     countUnsent(connection, connection.answer.capacity());
     schedule(socket, connection, Clock::now() + limits.deadline);
     writeOut(socket, connection);
-    if (unsent > limits.mostUnsent) cutUnsentOfBusiestPeer();
+    while (apply(unsentBeyondShare(accounts, limits.mostUnsent))) {
+    }
 }
 
 void Connections::writeOut(int socket, Connection& connection) {
@@ -296,64 +301,66 @@ void Connections::writeOut(int socket, Connection& connection) {
     release(connection);
     countUnsent(connection, 0);
     connection.answer = std::string();
-    // What the sender sends after a refused request is not read: closing with it unread resets the connection, which
-    // the system does after the answer.
     if (stopping || connection.closeOnceOut) return drop(socket);
-    connection.stage = Stage::Closing;
+    enter(connection, Stage::Closing);
+    // A sender whose request was refused before it was whole may still be sending it, and reads only then: what it
+    // sends is thrown away for a while, since closing with it unread would reset the connection and lose the refusal.
+    if (connection.refusedEarly) schedule(socket, connection, Clock::now() + limits.deadline);
     shutdown(socket, SHUT_WR);
     watch(socket, EPOLLIN, connection.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
     connection.watched = true;
+}
+
+/// Reads and throws away what comes once the answer is out, until the sender closes the connection or has sent more
+/// than it may.
+void Connections::discard(int socket, Connection& connection) {
+    const bool stillOpen = receiveSome(socket, ReadPerTurn, [&](std::string_view piece) {
+        connection.discarded += piece.size();
+        return connection.discarded <= limits.mostDiscarded;
+    });
+    if (!stillOpen) return drop(socket);
+    if (connection.discarded > limits.mostDiscarded) cut(socket);
 }
 
 void Connections::cutOverdue() {
     const Clock::time_point now = Clock::now();
     while (!deadlines.empty() && deadlines.begin()->first <= now) {
         const int socket = deadlines.begin()->second;
-        if (open.at(socket).stage != Stage::Arriving) {
+        if (open.at(socket).stage == Stage::Arriving) {
+            cutAsLate(socket);
+        } else {
             cut(socket);
-            continue;
         }
-        sendAtOnce(socket,
-                   refusalText(HttpStatus::RequestTimeout, "the request did not arrive whole within " +
-                                                               std::to_string(limits.deadline.count()) + " ms"));
-        drop(socket);
     }
     if (acceptPaused && now >= acceptAgain) resumeAccepting();
 }
 
-/// Cuts the connection whose request has been arriving longest among those of the peer with most. False when no
-/// request is arriving.
-bool Connections::cutArrivingOfBusiestPeer() {
-    std::size_t most = 0;
-    for (const auto& [peer, ofPeer] : arrivingOfPeer) most = std::max(most, ofPeer.count);
-    for (const auto& [deadline, socket] : deadlines) {
-        const Connection& connection = open.at(socket);
-        if (connection.stage != Stage::Arriving || arrivingOfPeer.at(connection.peer).count != most) continue;
-        cutAsBusy(socket);
-        return true;
+bool Connections::apply(const std::optional<Cut>& cut) {
+    if (!cut) return false;
+    const auto found = std::ranges::find_if(deadlines, [&](const auto& entry) {
+        const Connection& connection = open.at(entry.second);
+        return connection.stage == cut->stage && cut->peers.contains(connection.peer);
+    });
+    if (found == deadlines.end()) return false;
+    const int socket = found->second;
+    switch (cut->stage) {
+        case Stage::Arriving:
+            cutAsBusy(socket);
+            break;
+        case Stage::Writing:
+            this->cut(socket);
+            break;
+        default:
+            // Its answer is with the system, which still sends what it holds of it once the connection is closed.
+            drop(socket);
+            break;
     }
-    return false;
-}
-
-/// Cuts answers that have waited longest among those of the peer whose answers not taken hold most, until they hold
-/// no more than they may together.
-void Connections::cutUnsentOfBusiestPeer() {
-    while (unsent > limits.mostUnsent) {
-        std::size_t most = 0;
-        for (const auto& [peer, bytes] : unsentOfPeer) most = std::max(most, bytes);
-        const auto found = std::ranges::find_if(deadlines, [&](const auto& entry) {
-            const Connection& connection = open.at(entry.second);
-            return connection.stage == Stage::Writing && unsentOfPeer.at(connection.peer) == most;
-        });
-        if (found == deadlines.end()) return;
-        cut(found->second);
-    }
+    return true;
 }
 
 /// Once the peer's requests hold less than they may, all of them are read again.
 void Connections::resumeReading(const std::string& peer) {
-    const auto found = arrivingOfPeer.find(peer);
-    if (found == arrivingOfPeer.end() || found->second.bytes >= limits.mostArrivingBytesOfPeer) return;
+    if (accounts.of(peer).arrivingBytes >= limits.mostArrivingBytesOfPeer) return;
     for (auto& [socket, connection] : open) {
         if (connection.peer != peer || !std::exchange(connection.paused, false)) continue;
         watch(socket, EPOLLIN, EPOLL_CTL_ADD);
@@ -361,23 +368,20 @@ void Connections::resumeReading(const std::string& peer) {
     }
 }
 
-/// Cuts a connection for a new one: one whose answer is out, else one whose answer is not taken, else one whose
-/// request is arriving. False when every connection is being answered.
-bool Connections::makeRoom() {
-    for (const Stage stage : {Stage::Closing, Stage::Writing}) {
-        const auto found =
-            std::ranges::find_if(deadlines, [&](const auto& entry) { return open.at(entry.second).stage == stage; });
-        if (found != deadlines.end()) {
-            cut(found->second);
-            return true;
-        }
-    }
-    return cutArrivingOfBusiestPeer();
-}
-
 void Connections::cutAsBusy(int socket) {
     sendAtOnce(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
     drop(socket);
+}
+
+/// Refuses a request that did not arrive whole in time as one refused before it was whole: a sender that is still
+/// sending it has the refusal before the connection is closed.
+void Connections::cutAsLate(int socket) {
+    Connection& connection = open.at(socket);
+    leaveArriving(connection);
+    startAnswer(socket, connection,
+                refusalText(HttpStatus::RequestTimeout, "the request did not arrive whole within " +
+                                                            std::to_string(limits.deadline.count()) + " ms"),
+                true);
 }
 
 /// Drops a connection whose time is up. What the system still holds of its answer is dropped with it, so that a
@@ -392,12 +396,13 @@ void Connections::cut(int socket) {
 }
 
 /// Once stopping, what has already arrived of a request is still read; a request that is not whole then is dropped,
-/// while those being answered are finished. None waits for its sender to close it.
+/// while those being answered are finished while there is time. None waits for its sender to close it.
 void Connections::beginStopping() {
     stopping = true;
-    watch(listening, 0, EPOLL_CTL_DEL);
-    shutdown(listening, SHUT_RDWR);
-    close(std::exchange(listening, -1));
+    stopBy = Clock::now() + limits.stopWithin;
+    watch(listening.get(), 0, EPOLL_CTL_DEL);
+    shutdown(listening.get(), SHUT_RDWR);
+    listening.reset();
     std::vector<int> waiting;
     for (const auto& [socket, connection] : open) {
         if (connection.stage == Stage::Arriving || connection.stage == Stage::Closing) waiting.push_back(socket);
@@ -411,6 +416,12 @@ void Connections::beginStopping() {
     }
 }
 
+/// The time for stopping is up: what no worker has begun is dropped, and so is every connection.
+void Connections::endStopping() {
+    workers->dropWaiting();
+    while (!open.empty()) drop(open.begin()->first);
+}
+
 void Connections::drop(int socket) {
     Connection& connection = open.at(socket);
     if (connection.stage == Stage::Arriving) leaveArriving(connection);
@@ -418,31 +429,26 @@ void Connections::drop(int socket) {
     countUnsent(connection, 0);
     unschedule(socket, connection);
     unwatch(socket, connection);
+    accounts.close(connection.peer, connection.stage);
     close(socket);
     open.erase(socket);
     if (acceptPaused) resumeAccepting();
 }
 
+void Connections::enter(Connection& connection, Stage stage) {
+    accounts.move(connection.peer, connection.stage, stage);
+    connection.stage = stage;
+}
+
 void Connections::leaveArriving(Connection& connection) {
-    --arriving;
     connection.paused = false;
-    Arriving& ofPeer = arrivingOfPeer.at(connection.peer);
-    ofPeer.bytes -= std::exchange(connection.reserved, 0);
-    if (--ofPeer.count == 0) {
-        arrivingOfPeer.erase(connection.peer);
-    } else {
-        resumeReading(connection.peer);
-    }
+    accounts.arrivingBytes(connection.peer, std::exchange(connection.reserved, 0), 0);
+    resumeReading(connection.peer);
 }
 
 /// Counts `bytes` as what the connection's answer holds among the answers not taken.
 void Connections::countUnsent(Connection& connection, std::size_t bytes) {
-    const std::size_t before = std::exchange(connection.unsent, bytes);
-    if (before == bytes) return;
-    unsent = unsent - before + bytes;
-    std::size_t& ofPeer = unsentOfPeer[connection.peer];
-    ofPeer = ofPeer - before + bytes;
-    if (ofPeer == 0) unsentOfPeer.erase(connection.peer);
+    accounts.unsentBytes(connection.peer, std::exchange(connection.unsent, bytes), bytes);
 }
 
 void Connections::release(Connection& connection) {
@@ -450,14 +456,14 @@ void Connections::release(Connection& connection) {
 }
 
 void Connections::pauseAccepting() {
-    watch(listening, 0, EPOLL_CTL_DEL);
+    watch(listening.get(), 0, EPOLL_CTL_DEL);
     acceptPaused = true;
     acceptAgain = Clock::now() + AcceptPause;
 }
 
 void Connections::resumeAccepting() {
     acceptPaused = false;
-    if (listening >= 0) watch(listening, EPOLLIN, EPOLL_CTL_ADD);
+    if (listening.valid()) watch(listening.get(), EPOLLIN, EPOLL_CTL_ADD);
 }
 
 void Connections::schedule(int socket, Connection& connection, Clock::time_point deadline) {
@@ -472,7 +478,7 @@ void Connections::unschedule(int socket, const Connection& connection) {
 
 void Connections::watch(int socket, std::uint32_t events, int operation) const {
     epoll_event event{.events = events, .data = {.fd = socket}};
-    epoll_ctl(poll, operation, socket, &event);
+    epoll_ctl(poll.get(), operation, socket, &event);
 }
 
 void Connections::unwatch(int socket, Connection& connection) const {
@@ -483,6 +489,7 @@ int Connections::millisecondsToNextDeadline() const {
     std::optional<Clock::time_point> next;
     if (!deadlines.empty()) next = deadlines.begin()->first;
     if (acceptPaused) next = next ? std::min(*next, acceptAgain) : acceptAgain;
+    if (stopping) next = next ? std::min(*next, stopBy) : stopBy;
     if (!next) return -1;
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now());
     return int(std::max<std::int64_t>(wait.count(), 0));
@@ -490,7 +497,7 @@ int Connections::millisecondsToNextDeadline() const {
 
 void Connections::wake() const {
     const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = ::write(wakeup, &one, sizeof one);
+    [[maybe_unused]] const ssize_t written = ::write(wakeup.get(), &one, sizeof one);
 }
 
 }  // namespace Backend

@@ -17,14 +17,15 @@ namespace Backend {
 /// holds no worker: a request goes to a worker only once it has arrived whole. A request must arrive whole within
 /// `deadline` of its connection, whatever the pace of its bytes, and its answer must be taken within `deadline` of
 /// being ready; a connection that does not is cut. Whole requests wait for a worker in one line for each peer (the
-/// address that they come from), and the lines take turns, so that no client, however many requests it sends, keeps
-/// the workers from another.
+/// IPv4 address or IPv6 network that they come from), and the lines take turns, so that no client, however many
+/// requests it sends, keeps the workers from another.
 class HttpListener {
 public:
     using Answer = std::function<HttpReply(const HttpRequest&)>;
     using Limits = Connections::Limits;
 
-    /// Port 0 takes any free one. Throws std::runtime_error when the address cannot be bound.
+    /// Port 0 takes any free one. Throws std::runtime_error, with the reason, when the address cannot be bound or the
+    /// connections cannot be watched; nothing is left open or running then.
     HttpListener(const std::string& host, int port, const Limits& limits, const Answer& answer);
 
     /// Accepts no more connections and drops those whose request has not arrived whole; what has arrived is answered.
@@ -38,6 +39,6 @@ private:
 };
 
 /// The answer to a whole request, as it goes on the wire: what `answer` replies, or why the request is refused.
-std::string answerOf(const std::string& request, const std::string& peer, const HttpListener::Answer& answer);
+std::string answerOf(const WholeRequest& request, const std::string& peer, const HttpListener::Answer& answer);
 
 }  // namespace Backend

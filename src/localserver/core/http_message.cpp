@@ -1,41 +1,27 @@
 #include "localserver/core/http_message.h"
 
-#include <algorithm>
-#include <cctype>
+#include <array>
+#include <cstdio>
+#include <ctime>
 
 namespace Backend {
-namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
+std::string httpDate(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    // Named in English whatever the locale, as HTTP wants.
+    static constexpr std::array<const char*, 7> Days{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr std::array<const char*, 12> Months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%s, %02d %s %04d %02d:%02d:%02d GMT", Days.at(std::size_t(utc.tm_wday)),
+                  utc.tm_mday, Months.at(std::size_t(utc.tm_mon)), utc.tm_year + 1900, utc.tm_hour, utc.tm_min,
+                  utc.tm_sec);
+    return text.data();
 }
 
-}  // namespace
-
-std::vector<HeaderField> headerFields(std::string_view header) {
-    constexpr std::string_view LineEnd = "\r\n";
-    std::vector<HeaderField> fields;
-    for (std::size_t start = header.find(LineEnd); start != std::string_view::npos;) {
-        start += LineEnd.size();
-        const std::size_t end = std::min(header.find(LineEnd, start), header.size());
-        const std::string_view line = header.substr(start, end - start);
-        start = end == header.size() ? std::string_view::npos : end;
-        const std::size_t colon = line.find(':');
-        if (colon != std::string_view::npos)
-            fields.push_back({trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1))});
-    }
-    return fields;
-}
-
-bool sameLetters(std::string_view text, std::string_view lowerCase) {
-    return std::ranges::equal(text, lowerCase,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-std::string wireText(const HttpReply& reply) {
+std::string wireText(const HttpReply& reply, std::chrono::system_clock::time_point now) {
     static const std::map<HttpStatus, const char*> phrases{
         {HttpStatus::Ok, "OK"},
         {HttpStatus::BadRequest, "Bad Request"},
@@ -59,7 +45,7 @@ std::string wireText(const HttpReply& reply) {
                              (reply.status == HttpStatus::Ok ? "\r\nContent-Type: application/json; charset=utf-8"
                                                              : "\r\nContent-Type: text/plain; charset=utf-8") +
                              (reply.status == HttpStatus::MethodNotAllowed ? "\r\nAllow: " + reply.allowed : "") +
-                             "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                             "\r\nDate: " + httpDate(now) + "\r\nContent-Length: " + std::to_string(reply.body.size()) +
                              "\r\nConnection: close\r\n\r\n";
     std::string text;
     text.reserve(head.size() + reply.body.size());

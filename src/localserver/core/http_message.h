@@ -1,10 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace Backend {
 
@@ -36,7 +35,8 @@ struct HttpRequest {
     std::string path;
     /// The decoded query of a get, or form of a post.
     Fields fields;
-    /// Whom the request comes from: the same for every connection from one address, and otherwise opaque.
+    /// Whom the request comes from: the same for every connection from one IPv4 address or IPv6 network, and otherwise
+    /// opaque.
     std::string peer;
 };
 
@@ -48,21 +48,12 @@ struct HttpReply {
     std::string allowed = "GET, POST";
 };
 
-/// One field of a request's header: its name as sent, and its value without the blanks around it.
-struct HeaderField {
-    std::string_view name;
-    std::string_view value;
-};
+/// The reply as it goes on the wire: the whole body, and the connection closed after it, dated `now`.
+std::string wireText(const HttpReply& reply,
+                     std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
-/// The fields of `header`, a request's header without the blank line that ends it; the request line is not a field,
-/// and a line without a colon is passed over.
-std::vector<HeaderField> headerFields(std::string_view header);
-
-/// Whether `text` spells `lowerCase` in letters of either case.
-bool sameLetters(std::string_view text, std::string_view lowerCase);
-
-/// The reply as it goes on the wire: the whole body, and the connection closed after it.
-std::string wireText(const HttpReply& reply);
+/// `time` as the `Date` of an answer gives it, as "Wed, 07 Jan 2026 09:00:00 GMT".
+std::string httpDate(std::chrono::system_clock::time_point time);
 
 /// Thrown to turn a request down. Whatever the request has written is undone.
 class Refusal : public std::runtime_error {

@@ -15,8 +15,8 @@ struct Allowance {
     std::chrono::seconds period;
 };
 
-/// What each peer (the address that requests come from) has left of its allowances. A peer may spend one only while
-/// every allowance has one left. Thread-safe.
+/// What each peer (an IPv4 address, or an IPv6 network, that requests come from) has left of its allowances. A peer may
+/// spend one only while every allowance has one left. Thread-safe.
 class PeerBudget {
 public:
     using Clock = std::chrono::steady_clock;

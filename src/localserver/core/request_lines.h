@@ -9,10 +9,10 @@
 
 namespace Backend {
 
-/// The requests that have arrived whole and wait for a worker, in one line for each peer (the address that they come
-/// from). The lines take turns, and a peer has only so many requests at the workers at once: so a client that sends
-/// requests as fast as they are answered, over however many connections, keeps the workers from no one else. It keeps
-/// only a number for each request, which the caller gives.
+/// The requests that have arrived whole and wait for a worker, in one line for each peer (the IPv4 address or IPv6
+/// network that they come from). The lines take turns, and a peer has only so many requests at the workers at once: so
+/// a client that sends requests as fast as they are answered, over however many connections, keeps the workers from no
+/// one else. It keeps only a number for each request, which the caller gives.
 class RequestLines {
 public:
     struct Limits {
