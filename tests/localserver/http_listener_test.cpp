@@ -456,7 +456,7 @@ TEST(ListenerFields, AQueryOrAFormIsDecodedAsAUrlEncodedForm) {
         EXPECT_EQ(seen.fields, test.fields) << test.target << " " << test.body;
     }
     // Only "%" and two hexadecimal digits stand for a byte.
-    for (const std::string& body : {"a=%u3042", "a=%uD800", "a=%4", "a=%zz"}) {
+    for (const char* body : {"a=%u3042", "a=%uD800", "a=%4", "a=%zz"}) {
         Backend::WholeRequest request{http::verb::post, "/a", 11};
         request.body() = body;
         const std::string answer = Backend::answerOf(request, "peer", [](const HttpRequest&) {
