@@ -49,6 +49,20 @@ TEST_F(AccountJourney, DeletionLeavesOnlyQuittingAndThenAFreshPlayer) {
     expectAFreshPlayer();
 }
 
+/// A deletion erases the device, and the next start is a first one: the players that the folder keeps for other servers
+/// go with the rest, though their accounts stay on those servers.
+TEST_F(AccountJourney, DeletionErasesThePlayersKeptForOtherServersToo) {
+    await("Setting");
+    const Json kept = {{"http://127.0.0.1:9", {{"id", "0123456789"}, {"secret", std::string(32, 'a')}}}};
+    save("OtherServersRegistrationsSave", kept.dump());
+    deleteAccount();
+    awaitShown("completeDialog");
+    tap("OnClickQuitButton");
+    quit();
+    expectAFreshPlayer();
+    EXPECT_EQ(saved("OtherServersRegistrationsSave"), nullptr);
+}
+
 TEST_F(AccountJourney, WithTheServerDownTheDataStays) {
     address = deadAddress;
     deleteAccount();
