@@ -272,9 +272,10 @@ TEST_F(SavedValuesJourney, QuittingWithAChangeThatTheDiskRefusedAsksFirst) {
     EXPECT_THAT(text("quitUnsavedDialog"), HasSubstr("If you quit now, it is lost."));
     tap("quitUnsavedDialog.Stay");
     EXPECT_FALSE(hasQuit());
+    EXPECT_FALSE(shows("GameEscapeDialog")) << "back in the game, not in the question whether to quit";
 
-    // The question whether to quit is still open beneath.
     std::filesystem::remove(filler);
+    back();
     tap("GameEscalpe");
     EXPECT_TRUE(hasQuit());
     EXPECT_EQ(saved("StageClear"), 4);
