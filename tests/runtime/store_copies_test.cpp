@@ -58,8 +58,8 @@ Preferences::Unit economy(int& unvouched) {
 /// When no digest vouches for the values kept together in either copy, a copy that lacks any of them that the other
 /// holds never wins, as an emptied file, one cut before them or one whose key's name is damaged; of two that each
 /// lack some of the other's, the one that holds the balance and the ledger wins. Two copies that hold the same balance
-/// and ledger vouch for each other, so that their ledger is trusted, whatever else is damaged beside them. The player is told whenever no digest vouches, even when
-/// nothing could be taken.
+/// and ledger vouch for each other, so that their ledger is trusted, whatever else is damaged beside them. The player
+/// is told whenever no digest vouches, even when nothing could be taken.
 TEST_F(Copies, AUnitComesFromTheCopyThatHoldsItAndIsToldOfWhenNoDigestVouches) {
     struct Case {
         const char* name;
