@@ -1,7 +1,10 @@
 #include <sqlite3.h>
 
+#include <atomic>
+
 #include "tests/journeys/answer_losing_way.h"
 #include "tests/journeys/journey.h"
+#include "tests/journeys/test_server.h"
 
 namespace {
 
@@ -46,6 +49,20 @@ TEST_F(AccountJourney, DeletionLeavesOnlyQuittingAndThenAFreshPlayer) {
     expectAFreshPlayer();
 }
 
+/// A deletion erases the device, and the next start is a first one: the players that the folder keeps for other servers
+/// go with the rest, though their accounts stay on those servers.
+TEST_F(AccountJourney, DeletionErasesThePlayersKeptForOtherServersToo) {
+    await("Setting");
+    const Json kept = {{"http://127.0.0.1:9", {{"id", "0123456789"}, {"secret", std::string(32, 'a')}}}};
+    save("OtherServersRegistrationsSave", kept.dump());
+    deleteAccount();
+    awaitShown("completeDialog");
+    tap("OnClickQuitButton");
+    quit();
+    expectAFreshPlayer();
+    EXPECT_EQ(saved("OtherServersRegistrationsSave"), nullptr);
+}
+
 TEST_F(AccountJourney, WithTheServerDownTheDataStays) {
     address = deadAddress;
     deleteAccount();
@@ -86,6 +103,53 @@ TEST_F(AccountJourney, ARequestWhoseAnswerIsLostIsSentOnce) {
     EXPECT_EQ(way.lostArrivals(), 1);
     EXPECT_EQ(saved("AccountDeletionManager.IsRequested"), 1);
 }
+
+/// Answers every post with a redirect of `status` to a page of its own, which takes any request as a success, as a
+/// portal or a proxy that moved the server might; the redirect itself holds that success's text, too.
+class RedirectingWay : public TestServer {
+public:
+    explicit RedirectingWay(int status) {
+        http.Post(R"(/.*)", [this, status](const httplib::Request& request, httplib::Response& response) {
+            if (request.path == landing) return land(response);
+            response.set_redirect(url() + landing, status);
+            response.set_content(success, "application/json");
+        });
+        http.Get(landing, [this](const httplib::Request&, httplib::Response& response) { land(response); });
+        listen();
+    }
+
+    /// How many requests followed the redirect.
+    int landed() const { return landed_; }
+
+private:
+    static constexpr const char* landing = "/landing";
+    static constexpr const char* success = R"({"status":true,"result":true,"eof":true,"error":""})";
+
+    void land(httplib::Response& response) {
+        ++landed_;
+        response.set_content(success, "application/json");
+    }
+
+    std::atomic<int> landed_ = 0;
+};
+
+class RedirectedDeletion : public AccountJourney, public testing::WithParamInterface<int> {};
+
+/// Following a redirect would send the post as a get without its form (301 to 303), or send it again elsewhere (307,
+/// 308), and take whatever answers there for the server's answer: the redirect is not followed, and a deletion so
+/// answered stays pending, with the device's data and the server's account as they were.
+TEST_P(RedirectedDeletion, IsNotFollowedAndStaysPending) {
+    const RedirectingWay way(GetParam());
+    address = way.url();
+    deleteAccount();
+    awaitShown("unconfirmedDialog");
+    EXPECT_EQ(way.landed(), 0);
+    EXPECT_EQ(saved("AccountDeletionManager.IsRequested"), 1);
+    EXPECT_EQ(saved("StageClear"), 12);
+    EXPECT_EQ(server.query("SELECT 1 FROM users").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRedirect, RedirectedDeletion, testing::Values(301, 302, 303, 307, 308));
 
 TEST_F(AccountJourney, ADeletionThatWasCutShortIsCompletedAtTheNextStart) {
     await("Setting");

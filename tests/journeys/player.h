@@ -79,6 +79,8 @@ public:
     std::vector<Json> requests(const std::string& path);
     std::vector<std::string> openedAddresses() { return run("effects")["addresses"]; }
     bool hasQuit() { return run("effects")["quit"]; }
+    /// Closes the window, as the player does; whether it closed.
+    bool closeWindow() { return run("close")["closed"]; }
 
 private:
     DriveProcess& game();

@@ -6,10 +6,10 @@
 
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "localserver/core/credential.h"
 #include "tests/journeys/journey.h"
+#include "tests/journeys/test_server.h"
 #include "tests/support/system_faults.h"
 
 namespace {
@@ -18,38 +18,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 const std::string issued = "0123456789abcdef0123456789abcdef";
-
-/// A server of the test's own on a port of this machine, which answers as its routes say from when `listen` is called
-/// until `stop`, or until it goes.
-class TestServer {
-public:
-    TestServer() = default;
-    TestServer(const TestServer&) = delete;
-    TestServer& operator=(const TestServer&) = delete;
-    ~TestServer() { stop(); }
-
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-protected:
-    /// Called once the routes are set.
-    void listen() {
-        port = http.bind_to_any_port("127.0.0.1");
-        // The socket listens once bound, so a request that comes before the thread runs waits for it.
-        listening = std::thread([this] { http.listen_after_bind(); });
-    }
-
-    /// Lets no route run any longer; one that uses what a derived server holds must stop before that goes.
-    void stop() {
-        http.stop();
-        if (listening.joinable()) listening.join();
-    }
-
-    httplib::Server http;
-
-private:
-    int port = 0;
-    std::thread listening;
-};
 
 /// Answers operations of the older layer as told, each with its reply, and nothing else.
 class CannedAnswer : public TestServer {

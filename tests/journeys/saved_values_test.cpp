@@ -272,12 +272,39 @@ TEST_F(SavedValuesJourney, QuittingWithAChangeThatTheDiskRefusedAsksFirst) {
     EXPECT_THAT(text("quitUnsavedDialog"), HasSubstr("If you quit now, it is lost."));
     tap("quitUnsavedDialog.Stay");
     EXPECT_FALSE(hasQuit());
+    EXPECT_FALSE(shows("GameEscapeDialog")) << "back in the game, not in the question whether to quit";
 
-    // The question whether to quit is still open beneath.
     std::filesystem::remove(filler);
+    back();
     tap("GameEscalpe");
     EXPECT_TRUE(hasQuit());
     EXPECT_EQ(saved("StageClear"), 4);
+}
+
+/// Closing the window with a change that the full disk would not take asks first, as the title's quit does: the window
+/// stays while the player goes back to the game, and once there is room it closes with the change saved.
+TEST_F(SavedValuesJourney, ClosingTheWindowWithAChangeThatTheDiskRefusedAsksFirst) {
+    if (!SystemFaults::ownMounts() || mount("tmpfs", dataFolder().c_str(), "tmpfs", 0, "size=2m") != 0) {
+        GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    }
+    const auto unmount = [](const std::filesystem::path* folder) { umount2(folder->c_str(), MNT_DETACH); };
+    const std::unique_ptr<const std::filesystem::path, decltype(unmount)> disk(&dataFolder(), unmount);
+    reachTitle();
+    const std::filesystem::path filler = dataFolder() / "filler";
+    const std::string block(4096, 'x');
+    while (Files::append(filler, block)) {
+    }
+    save("StageClear", 5);
+    wait(1);
+    tap("saveFailedDialog.Close");
+    EXPECT_FALSE(closeWindow());
+    EXPECT_THAT(text("quitUnsavedDialog"), HasSubstr("If you quit now, it is lost."));
+    tap("quitUnsavedDialog.Stay");
+
+    std::filesystem::remove(filler);
+    EXPECT_TRUE(closeWindow());
+    kill();
+    EXPECT_EQ(saved("StageClear"), 5);
 }
 
 }  // namespace

@@ -134,6 +134,10 @@ const std::map<std::string, Command> commands{
     {"hand", tapHand},
     {"touch", plain([](Driver& driver, Words& words) { driver.touch(words.point()); })},
     {"back", plain([](Driver& driver, Words&) { driver.back(); })},
+    {"close",
+     [](Driver& driver, Words&) {
+         return json{{"closed", driver.closeWindow()}};
+     }},
     {"pause", plain([](Driver& driver, Words&) { driver.pause(); })},
     {"resume", plain([](Driver& driver, Words&) { driver.resume(); })},
     {"wait", plain([](Driver& driver, Words& words) { driver.wait(words.next<double>()); })},

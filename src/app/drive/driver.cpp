@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "runtime/world.h"
+#include "shell/quit_guard.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ qint64 Driver::SteppedAnimations::elapsed() const {
 Driver::Driver(Game::Options options, std::string locale)
     : host_(window_, std::move(locale)), game_(onOwnClock(std::move(options))) {
     animations_.install();
+    // As the game's window: a change that cannot be saved is told of before the window goes.
+    window_.guardClose([] { return QuitGuard::mayQuit(); });
     window_.show();
     window_.requestActivate();
     QCoreApplication::processEvents();
@@ -176,6 +179,12 @@ void Driver::back() {
     present();
     QTest::keyClick(&window_, Qt::Key_Escape);
     step(framesPerEvent);
+}
+
+bool Driver::closeWindow() {
+    const bool closed = window_.close();
+    QCoreApplication::processEvents();
+    return closed;
 }
 
 void Driver::pause() {

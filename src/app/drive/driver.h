@@ -56,6 +56,8 @@ public:
     /// Taps a line of the drop-down list that is open.
     void chooseOption(int index);
     void back();
+    /// As the player closes the window; whether it closed.
+    bool closeWindow();
     void pause();
     void resume();
 

@@ -6,7 +6,8 @@
 /// with the server that last took them; when another server does not know them, they wait beside the store's, under
 /// that server's address, and are taken up again when the folder is next used with it. So each server's player stays
 /// apart, and coming back to a server the player is the one they were there. A server met at another address, as
-/// through a way of its own, knows the store's id, and takes it up.
+/// through a way of its own, knows the store's id, and takes it up. An account deletion erases those that wait with the
+/// rest of the store: the device is left as at a first start, though their accounts stay on their servers.
 namespace ServerRegistrations {
 
 /// The server that last took the store's registration: an address, or empty for the game's own.

@@ -18,7 +18,13 @@ std::vector<std::string> entries(const std::string& list) {
 }  // namespace
 
 ExitDialog::ExitDialog(Bindable& owner, Action quit)
-    : Dialog(owner, "GameEscapeDialog", "dialogs/ExitDialog.qml"), rightButton(*this, "GameEscalpe", std::move(quit)) {
+    : Dialog(owner, "GameEscapeDialog", "dialogs/ExitDialog.qml"),
+      // The question is answered, also when the quit is held back to ask about a change that cannot be saved: going
+      // back to the game from there finds the game, not this question again.
+      rightButton(*this, "GameEscalpe", [this, quit = std::move(quit)] {
+          hide();
+          if (quit) quit();
+      }) {
     onShown += [this] { preparePromotion(); };
 }
 

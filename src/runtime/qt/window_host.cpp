@@ -43,6 +43,9 @@ void WindowHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
         request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         // Else the library would keep a copy that it can read again, and send the post twice.
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        // Followed, a redirect would turn the post into a get without its form, or send it again elsewhere, and the
+        // answer there would count as the server's; it ends the transfer instead, of unknown outcome.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         auto* once = new OnePassBody(std::move(body));
         reply = network_->post(request, once);
         once->setParent(reply);
@@ -66,6 +69,11 @@ void WindowHost::send(const std::shared_ptr<Http::Transfer>& transfer) {
         }
         transfer->unsent = !*written && reply->error() != QNetworkReply::NoError;
         transfer->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QVariant target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+        if (transfer->error.empty() && target.isValid()) {
+            transfer->error = "The server sent the request on to " + target.toUrl().toString().toStdString() +
+                              ", where it was not sent";
+        }
         if (reply->isOpen()) transfer->text = reply->readAll().toStdString();
         transfer->done = true;
         open_.erase(transfer.get());
