@@ -45,8 +45,7 @@ void AccountDeletionManager::RequestAccountDeletion() {
     QB::AccountDeletion::RequestAccountDelete(
         [screen](const QB::Json::JsonBase&) { Success(screen); },
         [screen, sentBefore](QB::AccountDeletion::Failure failure, const Wire::Failure& why) {
-            // This request never left, but the one before may have deleted the
-            // account.
+            // This request never left, but the one before may have deleted the account.
             using enum QB::AccountDeletion::Failure;
             Failure(screen, sentBefore && failure == NotSent ? Unknown : failure, why);
         });
