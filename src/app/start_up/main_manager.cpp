@@ -185,7 +185,8 @@ bool MainManager::keepRegistration(const std::optional<Registration>& registered
         if (registered) GenerateIdKey = registered->generateId;
         Utility::setSecret(hasIssuedForm(given) ? given : registered->secret);
     });
-    if (result == Preferences::SaveResult::Saved || result == Preferences::SaveResult::Unconfirmed) return true;
+    // A folder that cannot be synced has the change in the file all the same, and the store tells the player so.
+    if (Preferences::inFile(result)) return true;
     SystemLog::write("The registration could not be saved, and is not used in this run", SystemLog::Level::Warning);
     SaveFailureNotice::tell(result, true);
     // A login of the stored player goes on without the new secret; a new registration is not kept at all.
