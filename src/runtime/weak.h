@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <utility>
 
@@ -13,10 +14,12 @@ public:
 
     bool alive() const { return *alive_; }
 
-    /// Wraps a callback so that it is skipped once this object has gone.
+    /// Wraps a callback so that it is skipped once this object has gone. The wrapper takes what the callback takes,
+    /// so that a caller may ask which arguments it takes.
     template <class Callback>
     auto guarded(Callback callback) const {
-        return [alive = alive_, callback = std::move(callback)](auto&&... arguments) {
+        return [ alive = alive_, callback = std::move(callback) ](
+            auto&&... arguments) requires std::invocable<const Callback&, decltype(arguments)...> {
             if (*alive) callback(std::forward<decltype(arguments)>(arguments)...);
         };
     }

@@ -60,6 +60,30 @@ private:
     httplib::Client to;
 };
 
+/// Passes every request to `server` and its answer back, but takes the rights to read `folder` away (mode 0311) as
+/// the login that proves a registration arrives, so that the store can write its file there but not sync the folder.
+class FolderUnsyncingWay : public TestServer {
+public:
+    FolderUnsyncingWay(const std::string& server, std::filesystem::path folder) : to(server) {
+        http.Post(R"(/.*)", [this, folder](const httplib::Request& request, httplib::Response& response) {
+            const httplib::Result answer =
+                to.Post(request.path, request.body, request.get_header_value("Content-Type"));
+            if (!answer) return;
+            if (request.path == "/Marrowgate/user/login") {
+                std::filesystem::permissions(folder,
+                                             std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+            }
+            response.status = answer->status;
+            response.set_content(answer->body, answer->get_header_value("Content-Type"));
+        });
+        listen();
+    }
+    ~FolderUnsyncingWay() { stop(); }
+
+private:
+    httplib::Client to;
+};
+
 struct Case {
     const char* name;
     nlohmann::json reply;
@@ -182,6 +206,27 @@ TEST_F(Registration, ARegistrationThatTheDiskRefusesIsNotUsed) {
     EXPECT_THAT(requests("user/register"), SizeIs(1));
     EXPECT_THAT(requests("updateUserDailyHistory"), SizeIs(1)) << "the login was refused";
     EXPECT_THAT(server.query("SELECT 1 FROM users WHERE generate_id = ?", {saved("GenerateIdKeySave")}), SizeIs(1));
+}
+
+/// A registration whose folder will not let itself be synced by the time it is saved is in the file all the same: the
+/// run uses it, and the next start logs in with it instead of registering again.
+TEST_F(Registration, ARegistrationInAFolderThatCannotBeSyncedIsUsed) {
+    if (!SystemFaults::becomeOrdinaryUser(dataFolder()))
+        GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    {
+        const FolderUnsyncingWay way(server.url(), dataFolder());
+        address = way.url();
+        reachTitle();
+        wait(2);
+        EXPECT_THAT(requests("user/register"), SizeIs(1));
+        EXPECT_THAT(requests("updateUserDailyHistory"), SizeIs(1)) << "the registration was not used";
+        kill();
+    }
+    std::filesystem::permissions(dataFolder(), std::filesystem::perms::owner_all);
+    address = server.url();
+    reachTitle();
+    EXPECT_THAT(requests("user/register"), IsEmpty());
+    EXPECT_THAT(requests("updateUserDailyHistory"), SizeIs(1)) << "the login was refused";
 }
 
 /// Whatever a network that damages replies lets through, the id that the game keeps is one the server issued, with the

@@ -112,6 +112,29 @@ TEST_F(AccountDeletion, ARequestThatTheFileTookIsSentThoughTheDiskDidNotConfirmI
     EXPECT_EQ(outcome, AsItShould);
 }
 
+/// A deletion that reached no server ends in the file, though its folder, which would not let itself be synced by
+/// then, cannot make that last through a power cut: the player is told that the account was not deleted, not that
+/// the next start erases the device.
+TEST_F(AccountDeletion, AnEndInAFolderThatCannotBeSyncedIsToldAsTheEnd) {
+    const StoreOnDisk disk({Utility::GenerateIdKey.key(), Utility::SecretKey.key(), SaveData::Sakin.key()});
+    Preferences::close();
+    server.reset();
+    enum Outcome { AsItShould, ToldPending, StillPending };
+    const int outcome = SystemFaults::withUnsyncableFolder(disk.folder, [&] {
+        std::filesystem::permissions(disk.folder, std::filesystem::perms::owner_all);
+        Preferences::open(disk.folder);
+        screen.OnClickDeleteButton();
+        std::filesystem::permissions(disk.folder,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+        settle();
+        std::filesystem::permissions(disk.folder, std::filesystem::perms::owner_all);
+        if (propertyAt(screen, "communicationErrorDialog", "note") != "accountNotDeletedNote") return ToldPending;
+        return disk.onDisk(AccountDeletionManager::IsRequestedKey) == 0 ? AsItShould : StillPending;
+    });
+    if (outcome == SystemFaults::cannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+    EXPECT_EQ(outcome, AsItShould);
+}
+
 /// How the answer to a deletion reaches the game, and what the game must make of it.
 struct Answer {
     enum class Before { Nothing, ForgetPlayer, OtherSecret, ServerDown, NoNetwork, OwnStorageReadOnly };

@@ -122,6 +122,62 @@ TEST_F(RequestLayers, OnlyTheNewerLayerOutlivesItsSceneAndThenSkipsAScreenThatHa
     EXPECT_TRUE(guarded.IsComplete());
 }
 
+Routine afterAFrame(std::function<void()> then) {
+    co_await nextFrame();
+    then();
+}
+
+/// Each failure callback of both layers gets how its request failed as a value of its own, so that a screen that
+/// tells the failure later, in a routine, still tells it rightly.
+TEST_F(RequestLayers, AFailureCallbackThatRunsLaterStillKnowsHowTheRequestFailed) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string text;
+        Wire::Failure failure;
+    };
+    using enum Wire::OwnStorage;
+    const Case cases[]{
+        {"Full", 507, "storage is full: server.sqlite", {.storage = Full}},
+        {"Failing", 507, "storage is failing: disk I/O error", {.storage = Failing}},
+        {"NotRegistered", 403, "user 7 is not a registered user", {.notRegistered = true}},
+        {"SecretRefused", 403, "secret is wrong", {.secretRefused = true}},
+        {"Down", 0, "", {}},
+    };
+    Http::serverAddress = "http://own";
+    Http::serverIsOwn = true;
+    const std::string url = Http::serverAddress + "/a";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<std::pair<std::string, Wire::Failure>> told;
+        const auto later = [&told](std::string layer, const Wire::Failure& failure) {
+            JsonManager::Instance()->startRoutine(
+                afterAFrame([&told, layer, failure] { told.emplace_back(layer, failure); }));
+        };
+        const JsonController<QB::Json::JsonBase> newer(
+            url, {}, [&later](const Wire::Failure& failure) { later("newer", failure); });
+        send(url, {},
+             {.failure = [&later](JsonOperation* request) { later("raw", JsonOperation::failureOf(request)); }});
+        const Handler<User> typed = [&later](const User* reply, const Wire::Failure& failure) {
+            if (!reply) later("typed", failure);
+        };
+        send(url, {}, typed.callbacks());
+        while (!host.transfers.empty()) {
+            host.transfers.front()->status = test.status;
+            host.answer(test.text, "refused");
+        }
+        step();
+        EXPECT_TRUE(told.empty());
+        step(2);
+        const Wire::Failure expected = test.failure;
+        EXPECT_THAT(told,
+                    testing::UnorderedElementsAre(testing::Pair("newer", expected), testing::Pair("raw", expected),
+                                                  testing::Pair("typed", expected)));
+    }
+    Http::serverIsOwn = false;
+    Http::serverAddress.clear();
+}
+
 TEST_F(RequestLayers, AbsentValuesAreLeftOutAndNoPairsMakeAGet) {
     newerRequest("/a",
                  {{"none", Wire::Text()}, {"empty", ""}, {"list", std::vector<Wire::Text>{"a", {}, "b&c"}}, {"n", -1}});

@@ -122,13 +122,13 @@ void MainManager::registerPlayer() {
 }
 
 void MainManager::logIn(const std::optional<Registration>& registered) {
-    const auto answered = guarded([this, registered](const User* reply) {
+    const auto answered = guarded([this, registered](const User* reply, const Wire::Failure& failure) {
         if (!isLogin(reply, registered ? registered->generateId : GenerateIdKey.get())) {
             // Every later login of an id that the server does not know would be refused too, as after a deletion
             // whose answer was lost before the game kept it pending: the player registers anew.
-            if (!registered && Wire::failureSaysNotRegistered()) return registerAnew();
+            if (!registered && failure.notRegistered) return registerAnew();
             // Refused at every login from now on, as every change is: the player hears why.
-            if (!registered && Wire::failureSaysSecretRefused()) {
+            if (!registered && failure.secretRefused) {
                 AccountNotice::found = AccountNotice::Finding::SecretRefused;
                 signIn = SignIn::failed;
                 return;
@@ -184,7 +184,8 @@ bool MainManager::keepRegistration(const std::optional<Registration>& registered
         if (registered) GenerateIdKey = registered->generateId;
         Utility::setSecret(hasIssuedForm(given) ? given : registered->secret);
     });
-    if (result == Preferences::SaveResult::Saved || result == Preferences::SaveResult::Unconfirmed) return true;
+    // A folder that cannot be synced has the change in the file all the same, and the store tells the player so.
+    if (Preferences::inFile(result)) return true;
     SystemLog::write("The registration could not be saved, and is not used in this run", SystemLog::Level::Warning);
     SaveFailureNotice::tell(result, true);
     // A login of the stored player goes on without the new secret; a new registration is not kept at all.

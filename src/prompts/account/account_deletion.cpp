@@ -24,21 +24,20 @@ std::optional<Failure> failureOf(Json::JsonConnectionStatus status, bool neverSe
     return Failure::Unknown;
 }
 
-std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBase> success,
-                                                      std::function<void(Failure)> failure) {
+std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBase> success, Failed failure) {
     const std::string url = Url::Account("RequestAccountDelete");
     // With no base address in the settings, only the path is left.
     if (url.starts_with('/')) {
-        if (failure) failure(Failure::NotSent);
+        if (failure) failure(Failure::NotSent, {});
         return std::nullopt;
     }
     // The failure is judged by the request itself, which exists only once it has been made. One that fails while it
     // is made, as with no network at all, ends before then, and is judged as soon as it exists.
     const auto sent = std::make_shared<std::optional<Json::JsonRequest>>();
-    const auto endedEarly = std::make_shared<bool>(false);
-    const auto judge = [sent, endedEarly, success, failure = std::move(failure)] {
+    const auto endedEarly = std::make_shared<std::optional<Wire::Failure>>();
+    const auto judge = [sent, endedEarly, success, failure = std::move(failure)](const Wire::Failure& why) {
         if (!*sent) {
-            *endedEarly = true;
+            *endedEarly = why;
             return;
         }
         const Json::JsonRequest& request = **sent;
@@ -47,12 +46,12 @@ std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBa
         if (!found) {
             if (success) success(Json::JsonBase{.eof = true});
         } else if (failure) {
-            failure(*found);
+            failure(*found, why);
         }
     };
     *sent =
         Json::JsonController<Json::JsonBase>(url, std::move(success), judge, {{"generate_id", Utility::GenerateId()}});
-    if (*endedEarly) judge();
+    if (*endedEarly) judge(**endedEarly);
     return *sent;
 }
 

@@ -23,9 +23,11 @@ enum class Failure {
 std::optional<Failure> failureOf(Json::JsonConnectionStatus status, bool neverSent, int httpStatus,
                                  const std::string& replyError);
 
+/// Gets how the deletion ended, and how the request failed.
+using Failed = std::function<void(Failure, const Wire::Failure&)>;
+
 /// Asks the server to delete this player's account. `success` also hears the answer that the player is not registered,
 /// since the account is then gone. Without an address it calls `failure` at once and answers nothing.
-std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBase> success,
-                                                      std::function<void(Failure)> failure);
+std::optional<Json::JsonRequest> RequestAccountDelete(Json::Success<Json::JsonBase> success, Failed failure);
 
 }  // namespace QB::AccountDeletion

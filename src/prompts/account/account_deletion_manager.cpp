@@ -11,11 +11,6 @@ Preferences::SaveResult AccountDeletionManagerBase::setIsRequested(bool requeste
     return Preferences::save();
 }
 
-bool AccountDeletionManagerBase::inTheFile(Preferences::SaveResult result) {
-    using enum Preferences::SaveResult;
-    return result == Saved || result == Unconfirmed;
-}
-
 void AccountDeletionManagerBase::RuntimeInitializeOnLoad() {
     if (IsRequested()) wipe();
 }
@@ -38,7 +33,7 @@ void AccountDeletionManager::RequestAccountDeletion() {
     // player is told why. A file that took it but whose disk would not confirm it holds it all the same, and the next
     // start would complete it, so the deletion goes ahead; the store writes it again until the disk confirms it.
     const Preferences::SaveResult result = Preferences::saveChange([] { Preferences::setInt(IsRequestedKey, 1); });
-    if (!inTheFile(result)) {
+    if (!Preferences::inFile(result)) {
         SaveFailureNotice::tell(result, true);
         if (sentBefore) unconfirmedDialog.show();
         return;
@@ -47,13 +42,13 @@ void AccountDeletionManager::RequestAccountDeletion() {
     cancel.enabled = false;
     // The outcome must reach the store even if the screen has gone by then.
     const Weak<AccountDeletionManager> screen = this;
-    QB::AccountDeletion::RequestAccountDelete([screen](const QB::Json::JsonBase&) { Success(screen); },
-                                              [screen, sentBefore](QB::AccountDeletion::Failure failure) {
-                                                  // This request never left, but the one before may have deleted the
-                                                  // account.
-                                                  using enum QB::AccountDeletion::Failure;
-                                                  Failure(screen, sentBefore && failure == NotSent ? Unknown : failure);
-                                              });
+    QB::AccountDeletion::RequestAccountDelete(
+        [screen](const QB::Json::JsonBase&) { Success(screen); },
+        [screen, sentBefore](QB::AccountDeletion::Failure failure, const Wire::Failure& why) {
+            // This request never left, but the one before may have deleted the account.
+            using enum QB::AccountDeletion::Failure;
+            Failure(screen, sentBefore && failure == NotSent ? Unknown : failure, why);
+        });
 }
 
 void AccountDeletionManager::Success(AccountDeletionManager* screen) {
@@ -65,22 +60,23 @@ void AccountDeletionManager::Success(AccountDeletionManager* screen) {
     screen->completeDialog.show();
 }
 
-void AccountDeletionManager::Failure(AccountDeletionManager* screen, QB::AccountDeletion::Failure failure) {
+void AccountDeletionManager::Failure(AccountDeletionManager* screen, QB::AccountDeletion::Failure failure,
+                                     const Wire::Failure& why) {
     using enum QB::AccountDeletion::Failure;
     // The server may have deleted the account, so the pending deletion stays for the next start to complete.
     // Otherwise it ends; while the file still holds it, as on a full disk, the store holds its end and writes it
     // again, and the player is told that the next start erases the device unless a write takes it first.
-    const bool endedInTheFile = failure == Unknown || inTheFile(setIsRequested(false));
+    const bool endedInTheFile = failure == Unknown || Preferences::inFile(setIsRequested(false));
     Loading::Close();
     if (!screen) return;
     if (failure == Unknown) return screen->unconfirmedDialog.show();
     screen->cancel.enabled = true;
     // The game's own server refused it for the device's storage: the title says what did not happen, the sentence why.
     const bool refused = failure == Refused;
-    const bool storage = Wire::failingOwnStorage() != Wire::OwnStorage::Sound;
+    const bool storage = why.storage != Wire::OwnStorage::Sound;
     screen->title = refused || storage ? "accountRefused" : "accountNotDeleted";
     screen->note = !endedInTheFile ? "accountNotDeletedYetPendingNote"
-                                   : Wire::failureKey(refused ? "accountRefusedNote" : "accountNotDeletedNote");
+                                   : Wire::failureKey(why, refused ? "accountRefusedNote" : "accountNotDeletedNote");
     screen->communicationErrorDialog.show();
 }
 

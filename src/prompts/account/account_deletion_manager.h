@@ -24,8 +24,6 @@ public:
 
 protected:
     static void wipe();
-    /// Whether a write that ended so left its change in the file, where the next start reads it.
-    static bool inTheFile(Preferences::SaveResult result);
 
     virtual void RequestAccountDeletion() = 0;
 };
@@ -44,7 +42,7 @@ protected:
 private:
     /// `screen` is null once it has been left.
     static void Success(AccountDeletionManager* screen);
-    static void Failure(AccountDeletionManager* screen, QB::AccountDeletion::Failure failure);
+    static void Failure(AccountDeletionManager* screen, QB::AccountDeletion::Failure failure, const Wire::Failure& why);
 
     Button openButton{*this, "OpenAccountDeletion", [this] { confirmDialog.show(); }};
 

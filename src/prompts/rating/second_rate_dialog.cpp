@@ -54,8 +54,8 @@ void SecondRateDialog::sent(const History::FeedbackReply& reply) {
         return dialog3.show();
     }
     // The game's own server could not write for the device's storage: its reason is no refusal of the feedback.
-    failure = Wire::failureKey("rateFeedbackFailed");
-    const bool storage = failure.get() != "rateFeedbackFailed";
+    failure = Wire::failureKey(reply.failure, "rateFeedbackFailed");
+    const bool storage = reply.failure.storage != Wire::OwnStorage::Sound;
     refusal.text = reply.refusal;
     (reply.refusal.empty() || storage ? sendFailed : sendRefused).show();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <concepts>
 #include <utility>
 
 #include "platform/utility.h"
@@ -60,7 +61,8 @@ std::string upperCase(std::string text) {
 
 template <class Callback>
 auto RankingManager::forThisList(Callback callback) {
-    return guarded([this, serial = listSerial, callback](const auto&... arguments) {
+    return guarded([ this, serial = listSerial, callback ](
+        const auto&... arguments) requires std::invocable<const Callback&, decltype(arguments)...> {
         if (serial == listSerial && isOpen()) callback(arguments...);
     });
 }
@@ -105,7 +107,7 @@ void RankingManager::Close() {
 void RankingManager::startUp() {
     clearLists();
     showNotice(loading);
-    const auto refused = forThisList([this] { showFailure(); });
+    const auto refused = forThisList([this](const Wire::Failure& failure) { showFailure(failure); });
     const auto uploadStages = [this, refused](Quill::JsonOperation*) {
         QB::RankingServerManager::InsertRankingList(
             Utility::GenerateId(), Application::systemLanguage(), RankingUserName.get(), RankingTotal, RankingWeek,
@@ -138,7 +140,9 @@ void RankingManager::NameSetButton() {
     showNotice(loading);
     const bool sent =
         RankingCounters::rename(name, {.success = guarded([this](Quill::JsonOperation*) { FinishNameSet(); }),
-                                       .failure = forThisList([this](Quill::JsonOperation*) { showFailure(); })});
+                                       .failure = forThisList([this](Quill::JsonOperation* request) {
+                                           showFailure(Quill::JsonOperation::failureOf(request));
+                                       })});
     if (!sent) nowLoadingText.hide();
 }
 
@@ -220,8 +224,8 @@ void RankingManager::requestStageList() {
         if (reply.rankingList.empty()) return RelodeListData();
         showList(Standings::ofStages(reply.rankingList, tab.stageColumn), tab.ownStage);
     };
-    const auto refused = [this] {
-        showFailure();
+    const auto refused = [this](const Wire::Failure& failure) {
+        showFailure(failure);
         errorDialog.show();
     };
     QB::RankingServerManager::GetRankingList(tab.stageListType, forThisList(arrived), forThisList(refused));
@@ -229,8 +233,8 @@ void RankingManager::requestStageList() {
 
 void RankingManager::requestTimeAttackList() {
     const Tab& tab = tabOf(dayType);
-    const auto arrived = forThisList([this, &tab](const TimeAttack* reply) {
-        if (!reply) return showFailure();
+    const auto arrived = forThisList([this, &tab](const TimeAttack* reply, const Wire::Failure& failure) {
+        if (!reply) return showFailure(failure);
         const Standings standings = Standings::ofTimeAttack(*reply, tab.timeAttackColumn);
         if (standings.lines.empty()) return showNotice(nobody);
         showList(standings, tab.ownBest);
@@ -251,12 +255,11 @@ void RankingManager::showList(const Standings& standings, int ownValue) {
     nowLoadingText.hide();
 }
 
-void RankingManager::showFailure() {
+void RankingManager::showFailure(const Wire::Failure& failure) {
     showNotice(failed);
     // The game's own server could not write for the device's storage, which no connection mends.
-    if (const std::string storage = Wire::failureKey(""); !storage.empty()) {
-        nowLoadingText.text = Localization::GetText(storage);
-    }
+    if (failure.storage != Wire::OwnStorage::Sound)
+        nowLoadingText.text = Localization::GetText(Wire::failureKey(failure, ""));
 }
 
 void RankingManager::showNotice(const LocalizedText& text) {

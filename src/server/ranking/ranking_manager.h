@@ -7,6 +7,7 @@
 #include "server/ranking/input_name_dialog.h"
 #include "server/ranking/ranking_counters.h"
 #include "server/ranking/ranking_page.h"
+#include "server/wire/own_storage.h"
 #include "util/ui/dismiss_button.h"
 
 class LocalizationVGUICustom;
@@ -66,7 +67,7 @@ private:
     void requestTimeAttackList();
     void showList(const Standings& standings, int ownValue);
     /// Says that a request failed, and why when the reason is known.
-    void showFailure();
+    void showFailure(const Wire::Failure& failure);
     void showNotice(const LocalizedText& text);
 
     /// Wraps a callback so that it is skipped once another list has been asked for, or the screen has gone.

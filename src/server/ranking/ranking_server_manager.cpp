@@ -6,14 +6,15 @@
 
 namespace QB {
 
-Json::JsonRequest RankingServerManager::GetRankingList(int type, Json::Success<RankingJson> success, Action failure) {
+Json::JsonRequest RankingServerManager::GetRankingList(int type, Json::Success<RankingJson> success,
+                                                       Wire::OnFailure failure) {
     return Json::JsonController(Url::Ranking("GetRankingList"), std::move(success), std::move(failure),
                                 {{"type", type}});
 }
 
 Json::JsonRequest RankingServerManager::InsertRankingList(const Wire::Text& generate_id, const Wire::Text& countryCode,
                                                           const Wire::Text& userName, int one, int three, int five,
-                                                          Json::Success<RankingJson> success, Action failure) {
+                                                          Json::Success<RankingJson> success, Wire::OnFailure failure) {
     return Json::JsonController(Url::Ranking("InsertRankingList"), std::move(success), std::move(failure),
                                 {{"generate_id", generate_id},
                                  {"countryCode", countryCode},
@@ -24,7 +25,8 @@ Json::JsonRequest RankingServerManager::InsertRankingList(const Wire::Text& gene
 }
 
 Json::JsonRequest RankingServerManager::UpDateRankingNameList(const Wire::Text& generate_id, const Wire::Text& userName,
-                                                              Json::Success<RankingJson> success, Action failure) {
+                                                              Json::Success<RankingJson> success,
+                                                              Wire::OnFailure failure) {
     return Json::JsonController(Url::Ranking("UpDateRankingNameList"), std::move(success), std::move(failure),
                                 {{"generate_id", generate_id}, {"userName", userName}});
 }

@@ -24,12 +24,14 @@ struct RankingJson : Json::ResultJson {
 /// The stage-progress ranking on the server.
 struct RankingServerManager {
     /// `type` is 0 to rank by `one`, 1 by `three` and 2 by `five`.
-    static Json::JsonRequest GetRankingList(int type, Json::Success<RankingJson> success = {}, Action failure = {});
+    static Json::JsonRequest GetRankingList(int type, Json::Success<RankingJson> success = {},
+                                            Wire::OnFailure failure = {});
     static Json::JsonRequest InsertRankingList(const Wire::Text& generate_id, const Wire::Text& countryCode,
                                                const Wire::Text& userName, int one, int three, int five,
-                                               Json::Success<RankingJson> success = {}, Action failure = {});
+                                               Json::Success<RankingJson> success = {}, Wire::OnFailure failure = {});
     static Json::JsonRequest UpDateRankingNameList(const Wire::Text& generate_id, const Wire::Text& userName,
-                                                   Json::Success<RankingJson> success = {}, Action failure = {});
+                                                   Json::Success<RankingJson> success = {},
+                                                   Wire::OnFailure failure = {});
 };
 
 }  // namespace QB

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "runtime/log.h"
-#include "server/wire/own_storage.h"
 #include "server/wire/secret.h"
 
 namespace QB::Json {
@@ -46,8 +45,11 @@ struct JsonRequest::State {
         status = judge(*www, receiver.slot, *receiver.reply);
         if (status == Status::Failure) replyError = receiver.reply->error;
         const bool succeeded = status == Status::Success;
-        const Wire::TellingFailure telling(succeeded ? nullptr : www.get());
-        if (const Action& callback = succeeded ? receiver.success : receiver.failure) callback();
+        if (succeeded) {
+            if (receiver.success) receiver.success();
+        } else {
+            receiver.failure(Wire::failureOf(*www));
+        }
         log = ToLog(status, *www);
         succeeded ? Debug::Log(log) : Debug::LogError(log);
     }
@@ -55,7 +57,7 @@ struct JsonRequest::State {
     void OnTimeOut(const Receiver& receiver) {
         status = Status::TimeOut;
         Debug::Log(ToLog(status, *www));
-        if (receiver.failure) receiver.failure();
+        receiver.failure();
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "runtime/event.h"
 #include "server/requests/json_thread.h"
+#include "server/wire/own_storage.h"
 #include "server/wire/pairs.h"
 #include "server/wire/record.h"
 
@@ -59,7 +60,8 @@ protected:
     struct Receiver {
         std::shared_ptr<JsonBase> reply;
         Wire::Slot slot;
-        Action success, failure;
+        Action success;
+        Wire::OnFailure failure;
     };
 
     JsonRequest(Weak<JsonThread>& host, const std::string& url, std::optional<float> timeLimit,
@@ -76,21 +78,22 @@ private:
 template <class Reply>
 using Success = std::function<void(const Reply&)>;
 
-/// One request of the newer layer, sent by the constructor. Exactly one callback runs, unless the address is empty.
-/// It goes on over scene changes, so a screen's callbacks must be `guarded`.
+/// One request of the newer layer, sent by the constructor. Exactly one callback runs, unless the address is empty;
+/// `failure` gets how the request failed. It goes on over scene changes, so a screen's callbacks must be `guarded`.
 template <class Reply>
 class JsonController : public JsonRequest {
 public:
-    JsonController(const std::string& url, Success<Reply> success, Action failure, const Wire::Pairs& parameter = {})
+    JsonController(const std::string& url, Success<Reply> success, Wire::OnFailure failure,
+                   const Wire::Pairs& parameter = {})
         : JsonController(url, DefaultTimeLimit, std::move(success), std::move(failure), parameter) {}
 
     /// Without a `timeLimit` it waits for ever.
-    JsonController(const std::string& url, std::optional<float> timeLimit, Success<Reply> success, Action failure,
-                   const Wire::Pairs& parameter)
+    JsonController(const std::string& url, std::optional<float> timeLimit, Success<Reply> success,
+                   Wire::OnFailure failure, const Wire::Pairs& parameter)
         : JsonRequest(host, url, timeLimit, parameter, receiver(std::move(success), std::move(failure))) {}
 
 private:
-    static Receiver receiver(Success<Reply> success, Action failure) {
+    static Receiver receiver(Success<Reply> success, Wire::OnFailure failure) {
         auto reply = std::make_shared<Reply>();
         const auto deliver = [reply, success = std::move(success)] {
             if (success) success(*reply);

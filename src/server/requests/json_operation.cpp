@@ -79,8 +79,11 @@ Routine JsonOperation::ConnectThread(Request request) {
         Debug::Log("タイムアウトしました。");
     }
     request->complete_ = true;
-    const Wire::TellingFailure telling(request->mode_ == Mode::Failure ? request->www_.get() : nullptr);
     request->run(request->finally_);
+}
+
+Wire::Failure JsonOperation::failure() const {
+    return mode_ == Mode::Failure && www_ ? Wire::failureOf(*www_) : Wire::Failure{};
 }
 
 bool JsonOperation::IsJason() const {
@@ -107,7 +110,6 @@ void JsonOperation::judge() {
 void JsonOperation::fail(Status status) {
     status_ = status;
     mode_ = Mode::Failure;
-    const Wire::TellingFailure telling(www_.get());
     run(failure_);
 }
 

@@ -9,6 +9,7 @@
 
 #include "runtime/component.h"
 #include "runtime/http.h"
+#include "server/wire/own_storage.h"
 #include "server/wire/pairs.h"
 #include "server/wire/record.h"
 
@@ -73,6 +74,13 @@ public:
             json_ = std::move(record);
         }
         return static_cast<const T*>(json_.get());
+    }
+
+    /// How it failed, once it has; a plain failure while it has not. A callback that runs later keeps a copy.
+    Wire::Failure failure() const;
+    /// The same for the request that a callback gets, which is null when none was made.
+    static Wire::Failure failureOf(const JsonOperation* request) {
+        return request ? request->failure() : Wire::Failure{};
     }
 
     Mode CurrentMode() const { return mode_; }

@@ -32,29 +32,40 @@ struct ListReply : UtilityJsonObject {
 template <class Reply>
 using Result = std::function<void(const Reply*)>;
 
-/// How the caller of an operation hears of its end. Give a callable that takes `const Reply*` (the typed form), a
-/// `Callbacks{...}` (the raw form), or nothing.
+/// The typed form for a caller that tells failures apart: with a null reply, how the request failed.
+template <class Reply>
+using Outcome = std::function<void(const Reply*, const Wire::Failure&)>;
+
+/// How the caller of an operation hears of its end. Give a callable that takes `const Reply*` or also the
+/// `Wire::Failure` (the typed form), a `Callbacks{...}` (the raw form), or nothing.
 template <class Reply>
 class Handler {
 public:
     Handler() = default;
     Handler(Callbacks raw) : raw_(std::move(raw)) {}
     template <class Callable>
-    requires std::convertible_to<Callable, Result<Reply>> Handler(Callable result) : result_(std::move(result)) {}
+    requires std::convertible_to<Callable, Outcome<Reply>> Handler(Callable outcome) : outcome_(std::move(outcome)) {}
+    template <class Callable>
+    requires(std::convertible_to<Callable, Result<Reply>> && !std::convertible_to<Callable, Outcome<Reply>>)
+        Handler(Callable result) {
+        if (Result<Reply> typed = std::move(result)) {
+            outcome_ = [typed = std::move(typed)](const Reply* reply, const Wire::Failure&) { typed(reply); };
+        }
+    }
 
     /// The typed form shows the reply to `observer` before the caller gets it.
     Callbacks callbacks(Result<Reply> observer = {}) const {
         if (raw_) return *raw_;
-        return {.finally = [observer, result = result_](JsonOperation* request) {
+        return {.finally = [observer, outcome = outcome_](JsonOperation* request) {
             const Reply* reply = request ? request->GetJson<Reply>() : nullptr;
             if (observer) observer(reply);
-            if (result) result(reply);
+            if (outcome) outcome(reply, JsonOperation::failureOf(request));
         }};
     }
 
 private:
     std::optional<Callbacks> raw_;
-    Result<Reply> result_;
+    Outcome<Reply> outcome_;
 };
 
 /// The fields `int01` onward.

@@ -7,7 +7,6 @@
 #include "runtime/utf8.h"
 #include "server/requests/json_manager.h"
 #include "server/services/service.h"
-#include "server/wire/own_storage.h"
 #include "server/wire/record.h"
 #include "server/wire/url.h"
 #include "shell/handover.h"
@@ -29,22 +28,19 @@ CommonHistory eventOf(History::Type type, const History::Numbers& numbers, Wire:
 
 /// The older layer's test of a good reply. A status other than success comes with the server's reason as plain text.
 History::FeedbackReply judge(const Http::Transfer& transfer) {
-    if (transfer.error.empty()) return {.accepted = Wire::looksLikeObject(transfer.text), .refusal = {}};
+    if (transfer.error.empty()) return {.accepted = Wire::looksLikeObject(transfer.text), .refusal = {}, .failure = {}};
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     const auto first = std::ranges::find_if_not(transfer.text, blank);
     const auto last = std::ranges::find_if_not(transfer.text.rbegin(), transfer.text.rend(), blank).base();
     const std::string reason = first < last ? std::string(first, last) : "";
-    return {.accepted = false, .refusal = Utf8::left(reason, refusalLengthMax)};
+    return {.accepted = false, .refusal = Utf8::left(reason, refusalLengthMax), .failure = Wire::failureOf(transfer)};
 }
 
 /// Waits for the answer itself: the request layer hands its callbacks no reply text, and only the text tells a refusal
 /// from a lost connection.
 Routine hear(std::shared_ptr<const Http::Transfer> transfer, std::function<void(const History::FeedbackReply&)> heard) {
     while (!transfer->done) co_await nextFrame();
-    const History::FeedbackReply reply = judge(*transfer);
-    // As in the request layers, the screen that tells a failure may ask why.
-    const Wire::TellingFailure telling(reply.accepted ? nullptr : transfer.get());
-    if (heard) heard(reply);
+    if (heard) heard(judge(*transfer));
 }
 
 }  // namespace

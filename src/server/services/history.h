@@ -6,6 +6,7 @@
 
 #include "runtime/routine.h"
 #include "server/requests/json_operation.h"
+#include "server/wire/own_storage.h"
 #include "server/wire/pairs.h"
 
 /// The game's events in the server's history of the player.
@@ -48,6 +49,8 @@ struct FeedbackReply {
     bool accepted = false;
     /// The server's own words when it turned the text down; empty when no answer came, or none that could be read.
     std::string refusal;
+    /// How it failed, when it was not accepted.
+    Wire::Failure failure;
 };
 
 /// Posts what the player typed as a `Feedback` event, also while `GameHandover::DataNotSend` is set. `heard` runs

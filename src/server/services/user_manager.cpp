@@ -19,7 +19,7 @@ void UserManager::setGenerateId(const std::string& id) {
     Preferences::save();
 }
 
-Json::JsonRequest UserManager::Register(Json::Success<UserJson> success, Action failure) {
+Json::JsonRequest UserManager::Register(Json::Success<UserJson> success, Wire::OnFailure failure) {
     const auto registered = [success = std::move(success)](const UserJson& reply) {
         setGenerateId(reply.user.GenerateId);
         if (success) success(reply);
@@ -28,7 +28,7 @@ Json::JsonRequest UserManager::Register(Json::Success<UserJson> success, Action 
                                           withDevice({"language", Application::systemLanguage()}));
 }
 
-Json::JsonRequest UserManager::Login(Json::Success<UserJson> success, Action failure) {
+Json::JsonRequest UserManager::Login(Json::Success<UserJson> success, Wire::OnFailure failure) {
     return Json::JsonController(Url::User("Login"), std::move(success), std::move(failure),
                                 withDevice({"generateId", GenerateId()}));
 }

@@ -27,8 +27,8 @@ public:
     static void setGenerateId(const std::string& id);
 
     /// Stores the new id before `success` runs.
-    static Json::JsonRequest Register(Json::Success<UserJson> success = {}, Action failure = {});
-    static Json::JsonRequest Login(Json::Success<UserJson> success = {}, Action failure = {});
+    static Json::JsonRequest Register(Json::Success<UserJson> success = {}, Wire::OnFailure failure = {});
+    static Json::JsonRequest Login(Json::Success<UserJson> success = {}, Wire::OnFailure failure = {});
 
 private:
     static inline const Saved<std::string> storedId{"QB.User.UserManager.GenerateIdKey"};

@@ -16,7 +16,7 @@ Wire::Pair ownId() {
 }  // namespace
 
 Json::JsonRequest UserProblemNGUserManager::GetUserProblemNGUserList(Json::Success<UserProblemNGUserJson> success,
-                                                                     Action failure) {
+                                                                     Wire::OnFailure failure) {
     return Json::JsonController(Url::UserProblemNGUser("GetUserProblemNGUserList"), std::move(success),
                                 std::move(failure), {ownId()});
 }
@@ -24,7 +24,7 @@ Json::JsonRequest UserProblemNGUserManager::GetUserProblemNGUserList(Json::Succe
 Json::JsonRequest UserProblemNGUserHistory::InsertUserProblemNGUserHistory(const Wire::Text& ng_generate_id,
                                                                            const Wire::Text& ng_name, int problem_id,
                                                                            Json::Success<Json::JsonBase> success,
-                                                                           Action failure) {
+                                                                           Wire::OnFailure failure) {
     return Json::JsonController(Url::UserProblemNGUserHistory("InsertUserProblemNGUserHistory"), std::move(success),
                                 std::move(failure),
                                 {ownId(),
@@ -35,7 +35,7 @@ Json::JsonRequest UserProblemNGUserHistory::InsertUserProblemNGUserHistory(const
 }
 
 Json::JsonRequest UserProblemNGUserHistory::GetUserProblemNGUserHstList(
-    Json::Success<UserProblemNGUserHistoryJson> success, Action failure) {
+    Json::Success<UserProblemNGUserHistoryJson> success, Wire::OnFailure failure) {
     return Json::JsonController(Url::UserProblemNGUserHistory("GetUserProblemNGUserHstList"), std::move(success),
                                 std::move(failure), {ownId()});
 }
@@ -43,19 +43,20 @@ Json::JsonRequest UserProblemNGUserHistory::GetUserProblemNGUserHstList(
 Json::JsonRequest UserProblemNGCommentHistory::InsertUserProblemNGCommentHistory(int comment_id,
                                                                                  const Wire::Text& comment,
                                                                                  Json::Success<Json::JsonBase> success,
-                                                                                 Action failure) {
+                                                                                 Wire::OnFailure failure) {
     return Json::JsonController(Url::UserProblemNGCommentHistory("InsertUserProblemNGCommentHistory"),
                                 std::move(success), std::move(failure),
                                 {ownId(), {"comment_id", comment_id}, {"comment", comment}});
 }
 
-Json::JsonRequest NGUserMessageManager::GetNGUserMessageList(Json::Success<NGUserMessageJson> success, Action failure) {
+Json::JsonRequest NGUserMessageManager::GetNGUserMessageList(Json::Success<NGUserMessageJson> success,
+                                                             Wire::OnFailure failure) {
     return Json::JsonController(Url::NGUserMessage("GetNGUserMessageList"), std::move(success), std::move(failure),
                                 {ownId()});
 }
 
 Json::JsonRequest NGUserMessageManager::UpDateNGUserMessageList(Json::Success<NGUserMessageJson> success,
-                                                                Action failure) {
+                                                                Wire::OnFailure failure) {
     return Json::JsonController(Url::NGUserMessage("UpDateNGUserMessageList"), std::move(success), std::move(failure),
                                 {ownId()});
 }

@@ -22,7 +22,7 @@ struct UserProblemNGUserJson : Json::ResultJson {
 struct UserProblemNGUserManager {
     /// The bans on this player.
     static Json::JsonRequest GetUserProblemNGUserList(Json::Success<UserProblemNGUserJson> success = {},
-                                                      Action failure = {});
+                                                      Wire::OnFailure failure = {});
 };
 
 /// A report of a poster.
@@ -43,17 +43,17 @@ struct UserProblemNGUserHistory {
     /// Reports a poster.
     static Json::JsonRequest InsertUserProblemNGUserHistory(const Wire::Text& ng_generate_id, const Wire::Text& ng_name,
                                                             int problem_id, Json::Success<Json::JsonBase> success = {},
-                                                            Action failure = {});
+                                                            Wire::OnFailure failure = {});
     /// This player's reports.
     static Json::JsonRequest GetUserProblemNGUserHstList(Json::Success<UserProblemNGUserHistoryJson> success = {},
-                                                         Action failure = {});
+                                                         Wire::OnFailure failure = {});
 };
 
 struct UserProblemNGCommentHistory {
     /// Reports a comment.
     static Json::JsonRequest InsertUserProblemNGCommentHistory(int comment_id, const Wire::Text& comment,
                                                                Json::Success<Json::JsonBase> success = {},
-                                                               Action failure = {});
+                                                               Wire::OnFailure failure = {});
 };
 
 /// A notice from the operator.
@@ -70,10 +70,11 @@ struct NGUserMessageJson : Json::ResultJson {
 
 struct NGUserMessageManager {
     /// The notices addressed to this player.
-    static Json::JsonRequest GetNGUserMessageList(Json::Success<NGUserMessageJson> success = {}, Action failure = {});
+    static Json::JsonRequest GetNGUserMessageList(Json::Success<NGUserMessageJson> success = {},
+                                                  Wire::OnFailure failure = {});
     /// Tells the server that they have been received.
     static Json::JsonRequest UpDateNGUserMessageList(Json::Success<NGUserMessageJson> success = {},
-                                                     Action failure = {});
+                                                     Wire::OnFailure failure = {});
 };
 
 }  // namespace QB

@@ -24,19 +24,19 @@ struct UserProblemCommentManager {
     /// Oldest first.
     static Json::JsonRequest GetUserProblemCommentListMatchProblemID(int problem_id,
                                                                      Json::Success<UserProblemCommentJson> success = {},
-                                                                     Action failure = {});
+                                                                     Wire::OnFailure failure = {});
     /// `ng_ids` are the comments to leave out, joined by commas.
     static Json::JsonRequest GetUserProblemListRemoveNGComment(int problem_id, const Wire::Text& ng_ids,
                                                                Json::Success<UserProblemCommentJson> success = {},
-                                                               Action failure = {});
+                                                               Wire::OnFailure failure = {});
     static Json::JsonRequest InsertUserProblemCommentList(const Wire::Text& generate_id, int problem_id,
                                                           const Wire::Text& comment,
                                                           Json::Success<UserProblemCommentJson> success = {},
-                                                          Action failure = {});
+                                                          Wire::OnFailure failure = {});
     /// Deletes the comment, which must be the player's or on one of their problems.
     static Json::JsonRequest UpDateUserProblemCommentChangeActive(int id,
                                                                   Json::Success<UserProblemCommentJson> success = {},
-                                                                  Action failure = {});
+                                                                  Wire::OnFailure failure = {});
 };
 
 }  // namespace QB

@@ -45,54 +45,60 @@ struct UserProblemPost {
 struct UserProblemManager {
     // Lists. The public ones come newest first, in pages that count from 0.
 
-    static Json::JsonRequest GetUserProblemList(Json::Success<UserProblemJson> success = {}, Action failure = {});
+    static Json::JsonRequest GetUserProblemList(Json::Success<UserProblemJson> success = {},
+                                                Wire::OnFailure failure = {});
     static Json::JsonRequest GetUserProblemListPages(int page, Json::Success<UserProblemJson> success = {},
-                                                     Action failure = {});
+                                                     Wire::OnFailure failure = {});
     /// `ng_generate_ids` are the posters to leave out, joined by commas.
     static Json::JsonRequest GetUserProblemListRemoveNG(int page, const Wire::Text& ng_generate_ids,
                                                         Json::Success<UserProblemJson> success = {},
-                                                        Action failure = {});
+                                                        Wire::OnFailure failure = {});
     /// One poster's problems, drafts included, oldest first.
     static Json::JsonRequest GetUserProblemListMatchGenerateID(const Wire::Text& generate_id,
                                                                Json::Success<UserProblemJson> success = {},
-                                                               Action failure = {});
-    static Json::JsonRequest GetGoodRankingList(Json::Success<UserProblemJson> success = {}, Action failure = {});
+                                                               Wire::OnFailure failure = {});
+    static Json::JsonRequest GetGoodRankingList(Json::Success<UserProblemJson> success = {},
+                                                Wire::OnFailure failure = {});
     /// `type` is 0 for all time, 1 for the week and 2 for the day.
     static Json::JsonRequest GetGoodRankingListType(int type, Json::Success<UserProblemJson> success = {},
-                                                    Action failure = {});
+                                                    Wire::OnFailure failure = {});
 
     // Posting. The forms without `active` publish. An update sends the id and the counters of `stored`.
 
     static Json::JsonRequest InsertUserProblemList(const UserProblemPost& post,
-                                                   Json::Success<UserProblemJson> success = {}, Action failure = {});
+                                                   Json::Success<UserProblemJson> success = {},
+                                                   Wire::OnFailure failure = {});
     static Json::JsonRequest InsertUserProblemListActive(int active, const UserProblemPost& post,
                                                          Json::Success<UserProblemJson> success = {},
-                                                         Action failure = {});
+                                                         Wire::OnFailure failure = {});
     static Json::JsonRequest UpDateUserProblemList(const UserProblemDto& stored, const UserProblemPost& post,
-                                                   Json::Success<UserProblemJson> success = {}, Action failure = {});
+                                                   Json::Success<UserProblemJson> success = {},
+                                                   Wire::OnFailure failure = {});
     static Json::JsonRequest UpDateUserProblemListActive(const UserProblemDto& stored, int active,
                                                          const UserProblemPost& post,
                                                          Json::Success<UserProblemJson> success = {},
-                                                         Action failure = {});
+                                                         Wire::OnFailure failure = {});
     /// Deletes the problem. It names the player, since only its poster may delete it.
     static Json::JsonRequest UpDateUserProblemChangeActive(int id, Json::Success<UserProblemJson> success = {},
-                                                           Action failure = {});
+                                                           Wire::OnFailure failure = {});
     /// Renames the poster on all their problems.
     static Json::JsonRequest UpDateUserProblemNameList(const Wire::Text& generate_id, const Wire::Text& userName,
-                                                       Json::Success<RankingJson> success = {}, Action failure = {});
+                                                       Json::Success<RankingJson> success = {},
+                                                       Wire::OnFailure failure = {});
 
     // Counters
 
     /// One attempt of the player; `win_count` is 1 when it was solved, else 0.
     static Json::JsonRequest UpDateUserProblemAddResult(int id, int win_count,
                                                         Json::Success<UserProblemJson> success = {},
-                                                        Action failure = {});
+                                                        Wire::OnFailure failure = {});
     /// It names the player, who may give each problem one good.
     static Json::JsonRequest UpDateUserProblemAddGood(int id, int good_count,
-                                                      Json::Success<UserProblemJson> success = {}, Action failure = {});
+                                                      Json::Success<UserProblemJson> success = {},
+                                                      Wire::OnFailure failure = {});
     /// It names the player, to whom alone the answer shows the problem while it is a draft.
     static Json::JsonRequest UpDateUserProblemAddComment(int id, Json::Success<UserProblemJson> success = {},
-                                                         Action failure = {});
+                                                         Wire::OnFailure failure = {});
 };
 
 }  // namespace QB

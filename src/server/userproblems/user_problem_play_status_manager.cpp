@@ -8,7 +8,7 @@ namespace QB {
 
 Json::JsonRequest UserProblemPlayStatusManager::InsertUserProblemPlayStatusList(
     const Wire::Text& generate_id, int problem_id, int result, int play_time, int answer_chack,
-    Json::Success<UserProblemPlayStatusJson> success, Action failure) {
+    Json::Success<UserProblemPlayStatusJson> success, Wire::OnFailure failure) {
     return Json::JsonController(Url::UserProblemPlayStatus("InsertUserProblemPlayStatusList"), std::move(success),
                                 std::move(failure),
                                 {{"generate_id", generate_id},

@@ -23,7 +23,7 @@ struct UserProblemPlayStatusManager {
     static Json::JsonRequest InsertUserProblemPlayStatusList(const Wire::Text& generate_id, int problem_id, int result,
                                                              int play_time, int answer_chack,
                                                              Json::Success<UserProblemPlayStatusJson> success = {},
-                                                             Action failure = {});
+                                                             Wire::OnFailure failure = {});
 };
 
 }  // namespace QB

@@ -13,8 +13,6 @@ constexpr std::string_view NotRegistered = " is not a registered user";
 /// As it refuses one that does not bring the secret of the player that it names.
 constexpr std::string_view SecretRefused = "secret is ";
 
-const Http::Transfer* failing = nullptr;
-
 }  // namespace
 
 OwnStorage ownStorageOf(const Http::Transfer& transfer) {
@@ -26,28 +24,15 @@ OwnStorage ownStorageOf(const Http::Transfer& transfer) {
     return transfer.text.starts_with(FailingReply) ? OwnStorage::Failing : OwnStorage::NotWritable;
 }
 
-OwnStorage failingOwnStorage() {
-    return failing ? ownStorageOf(*failing) : OwnStorage::Sound;
+Failure failureOf(const Http::Transfer& transfer) {
+    const bool forbidden = transfer.done && transfer.status == Forbidden;
+    return {.storage = ownStorageOf(transfer),
+            .notRegistered = forbidden && transfer.text.ends_with(NotRegistered),
+            .secretRefused = forbidden && transfer.text.starts_with(SecretRefused)};
 }
 
-bool failureSaysNotRegistered() {
-    return failing && failing->done && failing->status == Forbidden && failing->text.ends_with(NotRegistered);
-}
-
-bool failureSaysSecretRefused() {
-    return failing && failing->done && failing->status == Forbidden && failing->text.starts_with(SecretRefused);
-}
-
-TellingFailure::TellingFailure(const Http::Transfer* transfer) : outer_(failing) {
-    failing = transfer;
-}
-
-TellingFailure::~TellingFailure() {
-    failing = outer_;
-}
-
-std::string failureKey(std::string usual, bool titled) {
-    switch (failingOwnStorage()) {
+std::string failureKey(const Failure& failure, std::string usual, bool titled) {
+    switch (failure.storage) {
         case OwnStorage::Full:
             return titled ? "ownStorageFull" : "ownStorageFullText";
         case OwnStorage::NotWritable:

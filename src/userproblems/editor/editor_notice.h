@@ -12,9 +12,11 @@ public:
     EditorNotice(Bindable& owner, std::string name, Action action = {})
         : Dialog(owner, std::move(name), "editor/Notice.qml"), close(*this, "Close", std::move(action)) {}
 
-    /// Takes the texts that tell the failure whose callbacks run now: the notice's own, unless the game's own server
-    /// could not write for the device's storage.
-    void describeFailure() { captionKey = Wire::failureKey("editor_" + name(), true); }
+    /// Takes the texts that tell `failure`: the notice's own, unless the game's own server could not write for the
+    /// device's storage.
+    void describeFailure(const Wire::Failure& failure) {
+        captionKey = Wire::failureKey(failure, "editor_" + name(), true);
+    }
 
 private:
     Property<std::string> captionKey{*this, "captionKey", "editor_" + name()};

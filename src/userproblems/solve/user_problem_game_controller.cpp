@@ -95,9 +95,9 @@ void UserProblemGameController::GoodButton() {
         goodButton.enabled = true;
         showGood();
     });
-    const auto failed = guarded([this] {
+    const auto failed = guarded([this](const Wire::Failure& failure) {
         goodButton.enabled = true;
-        goodFailedDialog.describeFailure();
+        goodFailedDialog.describeFailure(failure);
         goodFailedDialog.show();
     });
     QB::UserProblemManager::UpDateUserProblemAddGood(

@@ -357,7 +357,7 @@ TEST_F(KeptStore, AnAccountNotOfTheServersFormHasNoLedger) {
         ClaimLedger::settle(PresentList{.list = {Present{.id = 1, .elementId = 1, .elementVolume = 10}}});
         std::optional<ClaimLedger::Answer> answered;
         ClaimLedger::claim(Present{.id = 1, .elementId = 1, .elementVolume = 10},
-                           [&](ClaimLedger::Answer answer) { answered = answer; });
+                           [&](ClaimLedger::Answer answer, const Wire::Failure&) { answered = answer; });
         settle();
         EXPECT_EQ(answered, ClaimLedger::Answer::Refused);
         EXPECT_EQ(SaveData::PresentLedger.get(), "{}");

@@ -6,7 +6,7 @@
 
 namespace QB::GameHistory {
 
-Json::JsonRequest InsertVideo(const Video& video, Json::Success<Json::JsonBase> success, Action failure) {
+Json::JsonRequest InsertVideo(const Video& video, Json::Success<Json::JsonBase> success, Wire::OnFailure failure) {
     const Wire::Pairs fields{
         {"generate_id", Utility::GenerateId()}, {"type_name", video.type_name},      {"type_id", video.type_id},
         {"get_type", video.get_type},           {"get_num", video.get_num},          {"play_level", video.play_level},

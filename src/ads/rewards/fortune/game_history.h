@@ -18,6 +18,7 @@ struct Video {
     std::string sub_string{};
 };
 
-Json::JsonRequest InsertVideo(const Video& video, Json::Success<Json::JsonBase> success = {}, Action failure = {});
+Json::JsonRequest InsertVideo(const Video& video, Json::Success<Json::JsonBase> success = {},
+                              Wire::OnFailure failure = {});
 
 }  // namespace QB::GameHistory

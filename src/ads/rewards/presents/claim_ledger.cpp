@@ -102,9 +102,9 @@ void ClaimLedger::distrust() {
     Preferences::remove(SaveData::PresentOwed.key());
 }
 
-Quill::Request ClaimLedger::claim(const Present& present, std::function<void(Answer)> answered) {
-    const auto tell = [answered](Answer answer) {
-        if (answered) answered(answer);
+Quill::Request ClaimLedger::claim(const Present& present, Answered answered) {
+    const auto tell = [answered](Answer answer, const Wire::Failure& failure = {}) {
+        if (answered) answered(answer, failure);
     };
     const std::string account = presentAccount();
     if (!Utility::inServerForm(account)) {
@@ -120,7 +120,10 @@ Quill::Request ClaimLedger::claim(const Present& present, std::function<void(Ans
                                                   [account, present, tell](Quill::JsonOperation* reply) {
                                                       tell(credit(account, present, reply->GetJson<PresentGrant>()));
                                                   },
-                                              .failure = [tell](Quill::JsonOperation*) { tell(Answer::Refused); }},
+                                              .failure =
+                                                  [tell](Quill::JsonOperation* request) {
+                                                      tell(Answer::Refused, Quill::JsonOperation::failureOf(request));
+                                                  }},
                                              {{"present_id", present.id}});
     // An accepted claim is credited even when the player has left the screen by then.
     if (request) request->keepAcrossScenes();

@@ -41,8 +41,11 @@ public:
     /// counts as credited, and no present is credited twice, whatever the damage made of the ledger.
     static void distrust();
 
+    /// Gets the answer, and for one that is `Refused`, how the request failed.
+    using Answered = std::function<void(Answer, const Wire::Failure&)>;
+
     /// Claims `present`, a row of one of the server's lists. `answered` may outlive the screen that asked.
-    static Quill::Request claim(const Present& present, std::function<void(Answer)> answered);
+    static Quill::Request claim(const Present& present, Answered answered);
 
     /// Claims again, quietly, every present of `claimed`, the account's claimed presents, that the ledger has not
     /// credited, and credits each once its answer agrees with the list.

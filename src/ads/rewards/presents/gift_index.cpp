@@ -32,10 +32,11 @@ void GiftIndex::OnClick() {
 void GiftIndex::GetGift() {
     getButton.enabled = false;
     claimFailed.hide();
-    ClaimLedger::claim(present, guarded([this](ClaimLedger::Answer answer) { claimAnswered(answer); }));
+    ClaimLedger::claim(
+        present, guarded([this](ClaimLedger::Answer answer, const Wire::Failure& why) { claimAnswered(answer, why); }));
 }
 
-void GiftIndex::claimAnswered(ClaimLedger::Answer answer) {
+void GiftIndex::claimAnswered(ClaimLedger::Answer answer, const Wire::Failure& why) {
     switch (answer) {
         case ClaimLedger::Answer::Accepted:
             return GetEnd();
@@ -52,13 +53,13 @@ void GiftIndex::claimAnswered(ClaimLedger::Answer answer) {
             getButton.enabled = true;
             return;
         case ClaimLedger::Answer::Refused:
-            return claimRefused();
+            return claimRefused(why);
     }
 }
 
-void GiftIndex::claimRefused() {
+void GiftIndex::claimRefused(const Wire::Failure& why) {
     getButton.enabled = true;
-    failure = Wire::failureKey("rewardsClaimFailed");
+    failure = Wire::failureKey(why, "rewardsClaimFailed");
     claimFailed.show();
 }
 

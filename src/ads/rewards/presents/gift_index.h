@@ -21,8 +21,8 @@ private:
     void GetGift();
     void Hide();
     void GetEnd();
-    void claimAnswered(ClaimLedger::Answer answer);
-    void claimRefused();
+    void claimAnswered(ClaimLedger::Answer answer, const Wire::Failure& why);
+    void claimRefused(const Wire::Failure& why);
 
     GiftWinodw& giftWindow;
     Present present;

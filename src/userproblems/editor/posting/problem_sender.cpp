@@ -39,8 +39,8 @@ void ProblemSender::EditDataSend(const std::string& boardData, int te, const Pos
 
     const QB::UserProblemPost post = recordOf(boardData, te, form);
     const auto success = guarded([this](const QB::UserProblemJson&) { finishPosting(editCompreteDialog); });
-    const auto failure = guarded([this] {
-        postFailureDialog.describeFailure();
+    const auto failure = guarded([this](const Wire::Failure& failure) {
+        postFailureDialog.describeFailure(failure);
         finishPosting(postFailureDialog);
     });
     if (auto& edited = EditorHandover::selectUserProblem) {
@@ -58,8 +58,8 @@ void ProblemSender::BreakDataSend(const std::string& boardData, int te, const Po
     QB::UserProblemPost draft = recordOf(boardData, te, form);
     draft.title = draftTitle;
     const auto success = guarded([this](const QB::UserProblemJson&) { saveCompreteDialog.show(); });
-    const auto failure = guarded([this] {
-        postFailureDialog.describeFailure();
+    const auto failure = guarded([this](const Wire::Failure& failure) {
+        postFailureDialog.describeFailure(failure);
         postFailureDialog.show();
     });
     if (auto& edited = EditorHandover::selectUserProblem) {
@@ -73,7 +73,7 @@ void ProblemSender::BreakDataSend(const std::string& boardData, int te, const Po
 bool ProblemSender::registered() {
     if (!Utility::GenerateId().empty()) return true;
     Debug::Log("GenerateIdがありません");
-    postFailureDialog.describeFailure();
+    postFailureDialog.describeFailure({});
     postFailureDialog.show();
     return false;
 }
