@@ -15,6 +15,7 @@ public:
         return GameMoveControllerUP::GameEnd(result, resignation, sennchite);
     }
 
+    using GameMoveControllerUP::lastMoverChecksInARow;
     using GameMoveControllerUP::Matta;
     int loser = -2;
     int movesAtEnd = 0;
@@ -90,6 +91,25 @@ TEST_F(EditorBoard, AnUndoneMoveIsNoLongerCounted) {
     play({moves.back()});
     EXPECT_EQ(screen->movesAtEnd, 12);
     EXPECT_EQ(screen->loser, -1);
+}
+
+/// The turn does not pass on the editor's board, so a check is counted for the side whose piece gave it.
+TEST_F(EditorBoard, CountsTheChecksInARowOfTheSideWhosePieceMoved) {
+    const struct {
+        std::vector<int> moves;
+        int checks;
+    } cases[] = {
+        {{8258}, 1},              // White's rook checks Black's king
+        {{8258, 5857}, 2},        // and, taking a pawn, checks it again
+        {{8258, 5868}, 0},        // or steps aside
+        {{7776, 8258, 5857}, 2},  // after a move of Black's
+        {{8258, 7776}, 0},        // Black's quiet move
+    };
+    for (const auto& game : cases) {
+        start();
+        play(game.moves);
+        EXPECT_EQ(screen->lastMoverChecksInARow(), game.checks) << testing::PrintToString(game.moves);
+    }
 }
 
 TEST_F(EditorBoard, AnUndoMarksTheMoveBeforeTheOneTakenBack) {
