@@ -40,8 +40,12 @@ void GameMoveController::uncountMove(const Te& te) {
     outeCountsBefore.pop_back();
 }
 
+int GameMoveController::lastMover() const {
+    return log.empty() ? nobody : sideOf(log.back().koma);
+}
+
 int GameMoveController::lastMoverChecksInARow() const {
-    return log.empty() ? 0 : maxOuteCount[sideOf(log.back().koma)];
+    return log.empty() ? 0 : maxOuteCount[lastMover()];
 }
 
 bool GameMoveController::canUndo() const {
