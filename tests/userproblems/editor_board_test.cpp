@@ -28,6 +28,21 @@ protected:
     }
 };
 
+/// The editor's board as the composing screen has it, whose moves end nothing.
+class ComposingBoard : public GameMoveControllerUP {
+public:
+    int GameEnd(int /*result*/, bool /*resignation*/, bool /*sennchite*/) override { return alreadyEnded; }
+
+    using GameMoveControllerUP::maxTurn;
+
+protected:
+    void setUp() override {
+        GameMoveControllerUP::setUp();
+        BoardRewrite();
+        TeBufUpdate();
+    }
+};
+
 class EditorBoard : public BoardTest<AnyEditorBoard> {
 protected:
     void start() {
@@ -122,6 +137,20 @@ TEST_F(EditorBoard, AnUndoMarksTheMoveBeforeTheOneTakenBack) {
     screen->Matta();
     wait(1);
     EXPECT_THAT(marked(), testing::IsEmpty());
+}
+
+class ComposingOnTheBoard : public BoardTest<ComposingBoard> {};
+
+TEST_F(ComposingOnTheBoard, AMovePastTheLimitIsShownAsAnyOther) {
+    GameSetting::firstPlayer = PlayerType::Player;
+    GameSetting::laterPlayer = PlayerType::Player;
+    screen = &World::add<ComposingBoard>();
+    step();
+    screen->maxTurn = 1;
+    move(77, 76);
+    move(33, 34);
+    EXPECT_THAT(marked(), testing::ElementsAre(33, 34));
+    EXPECT_EQ(sfen(), "lnsgkgsnl/1r5b1/pppppp1pp/6p2/9/2P6/PP1PPPPPP/1B5R1/LNSGKGSNL b -");
 }
 
 }  // namespace
