@@ -15,9 +15,25 @@ public:
         return GameMoveControllerUP::GameEnd(result, resignation, sennchite);
     }
 
+    using GameMoveControllerUP::lastMoverChecksInARow;
     using GameMoveControllerUP::Matta;
     int loser = -2;
     int movesAtEnd = 0;
+
+protected:
+    void setUp() override {
+        GameMoveControllerUP::setUp();
+        BoardRewrite();
+        TeBufUpdate();
+    }
+};
+
+/// The editor's board as the composing screen has it, whose moves end nothing.
+class ComposingBoard : public GameMoveControllerUP {
+public:
+    int GameEnd(int /*result*/, bool /*resignation*/, bool /*sennchite*/) override { return alreadyEnded; }
+
+    using GameMoveControllerUP::maxTurn;
 
 protected:
     void setUp() override {
@@ -92,6 +108,25 @@ TEST_F(EditorBoard, AnUndoneMoveIsNoLongerCounted) {
     EXPECT_EQ(screen->loser, -1);
 }
 
+/// The turn does not pass on the editor's board, so a check is counted for the side whose piece gave it.
+TEST_F(EditorBoard, CountsTheChecksInARowOfTheSideWhosePieceMoved) {
+    const struct {
+        std::vector<int> moves;
+        int checks;
+    } cases[] = {
+        {{8258}, 1},              // White's rook checks Black's king
+        {{8258, 5857}, 2},        // and, taking a pawn, checks it again
+        {{8258, 5868}, 0},        // or steps aside
+        {{7776, 8258, 5857}, 2},  // after a move of Black's
+        {{8258, 7776}, 0},        // Black's quiet move
+    };
+    for (const auto& game : cases) {
+        start();
+        play(game.moves);
+        EXPECT_EQ(screen->lastMoverChecksInARow(), game.checks) << testing::PrintToString(game.moves);
+    }
+}
+
 TEST_F(EditorBoard, AnUndoMarksTheMoveBeforeTheOneTakenBack) {
     start();
     play({7776, 3334});
@@ -102,6 +137,20 @@ TEST_F(EditorBoard, AnUndoMarksTheMoveBeforeTheOneTakenBack) {
     screen->Matta();
     wait(1);
     EXPECT_THAT(marked(), testing::IsEmpty());
+}
+
+class ComposingOnTheBoard : public BoardTest<ComposingBoard> {};
+
+TEST_F(ComposingOnTheBoard, AMovePastTheLimitIsShownAsAnyOther) {
+    GameSetting::firstPlayer = PlayerType::Player;
+    GameSetting::laterPlayer = PlayerType::Player;
+    screen = &World::add<ComposingBoard>();
+    step();
+    screen->maxTurn = 1;
+    move(77, 76);
+    move(33, 34);
+    EXPECT_THAT(marked(), testing::ElementsAre(33, 34));
+    EXPECT_EQ(sfen(), "lnsgkgsnl/1r5b1/pppppp1pp/6p2/9/2P6/PP1PPPPPP/1B5R1/LNSGKGSNL b -");
 }
 
 }  // namespace

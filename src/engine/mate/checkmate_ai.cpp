@@ -1,5 +1,8 @@
 #include "engine/mate/checkmate_ai.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/mate/pns_solver.h"
 
 void CheckmateAI::Configure(int) {
@@ -8,9 +11,17 @@ void CheckmateAI::Configure(int) {
 
 RoutineOf<Choice> CheckmateAI::DetermineMove() {
     progressRate = 0;
+    const std::vector<Te> replies = kyokumen.legalMoves(turn);
+    // A reply that wins by the game's repetition rule ends the game, however long the mates after the others.
+    const auto winning = std::ranges::find(replies, Repetition::Verdict::moverWins,
+                                           [this](const Te& te) { return repetitionVerdict(kyokumen, te); });
+    if (winning != replies.end()) {
+        progressRate = fullProgress;
+        co_return Choice{*winning};
+    }
     Te chosen;
     int longest = 0;
-    for (Te reply : kyokumen.legalMoves(turn)) {
+    for (Te reply : replies) {
         reply.capure = kyokumen.Move(turn, reply);
         const int length = solver->ComputeCheckmate(1 - turn, kyokumen, depthMax - 2);
         kyokumen.Back(turn, reply);

@@ -6,8 +6,8 @@
 #include "engine/ai/ai_base.h"
 #include "engine/mate/checkmate_explorer.h"
 
-/// The defender of mate problems. It plays the first reply that escapes within its horizon, else the first that holds
-/// out longest, and has chosen by the time `Think` returns.
+/// The defender of mate problems. It plays a reply that wins by the repetition rule where it has one; else the first
+/// that escapes within its horizon, else the first that holds out longest. It has chosen by the time `Think` returns.
 class CheckmateAI : public AIBase {
 public:
     /// The horizon, counting the check just given and the reply: odd and at least 3.

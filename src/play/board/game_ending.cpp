@@ -20,9 +20,10 @@ void GameMoveController::countFirstPosition(const Te& te) {
 }
 
 void GameMoveController::SennchiteCheck(const Te& te) {
-    outeCountsBefore.push_back(maxOuteCount);
-    maxOuteCount[sideToMove()] = lastOute.empty() ? 0 : maxOuteCount[sideToMove()] + 1;
     const int mover = moverOf(te);
+    // Counted for the side whose move it is, which on the editor's board need not be the side to move.
+    outeCountsBefore.push_back(maxOuteCount);
+    maxOuteCount[mover] = gameProgram.kyokumen.inCheck(1 - mover) ? maxOuteCount[mover] + 1 : 0;
     const Repetition::Verdict verdict =
         gameProgram.sennichiteCheckLog.count(positionKey(mover), mover, gameProgram.kyokumen.inCheck(1 - mover));
     if (verdict == Repetition::Verdict::goesOn) return;
@@ -37,6 +38,14 @@ void GameMoveController::uncountMove(const Te& te) {
     if (outeCountsBefore.empty()) return;
     maxOuteCount = outeCountsBefore.back();
     outeCountsBefore.pop_back();
+}
+
+int GameMoveController::lastMover() const {
+    return log.empty() ? nobody : sideOf(log.back().koma);
+}
+
+int GameMoveController::lastMoverChecksInARow() const {
+    return log.empty() ? 0 : maxOuteCount[lastMover()];
 }
 
 bool GameMoveController::canUndo() const {

@@ -61,7 +61,8 @@ void GameMoveController::Move(Te te) {
     SennchiteCheck(te);
     if (drawnByMoveLimit(GetFullGameTurn(), maxTurn)) {
         GameEnd(nobody, false, false);
-        return;
+        // A board that plays no game, as the editor's, ends nothing there and shows the move as any other.
+        if (gameEnd) return;
     }
     showMove(te, [this](const Te& played) { MoveFinish(played); });
     if (hintBadges) hintBadges->refreshGuard();

@@ -92,6 +92,11 @@ protected:
     /// Takes back what `te`, the last move, added to the counts that end a game: the repetition count and the checks
     /// in a row.
     void uncountMove(const Te& te);
+    /// The side that played the last move, whether or not the turn has passed since: a game that repetition or the
+    /// limit ends, ends before it does. `nobody` before the first move.
+    int lastMover() const;
+    /// The checks in a row of `lastMover`.
+    int lastMoverChecksInARow() const;
     /// The side whose move `te` is, as the repetition rule sees it.
     virtual int moverOf(const Te& te) const;
     /// Drops the computer's turn, if one is under way, before its move is played.

@@ -47,7 +47,7 @@ GameSummary FullGameController::summaryOf(std::span<const Te> moves) const {
             .moves = {moves.begin(), moves.end()},
             .guidance = guidance(),
             .undoUsed = mattaSendFlg,
-            .outeCount = maxOuteCount[1 - sideToMove()],
+            .outeCount = lastMoverChecksInARow(),
             .checkmateList = checkmateList};
 }
 

@@ -272,6 +272,12 @@ TEST_F(Players, APlayerTakesAWinByRepetition) {
     }
     // Without the game's repetitions, some levels would go elsewhere.
     EXPECT_GT(tempted, 0);
+    // The defender of problems too, whose first reply that escapes is another.
+    const CountedGame defended =
+        gameAfter("4k4/9/9/9/9/9/9/7+r1/4K4 w 2G2S", times(2, "2h2i 5i4h 2i2h 4h5i") + "2h2i 5i4h 2i2h");
+    const Te defendersWin = moveJudged(defended, "4h5i", Repetition::Verdict::moverWins);
+    EXPECT_NE(chosenIn(factory, PlayerType::CheckmateCpu, freshAt(defended)), defendersWin);
+    EXPECT_EQ(chosenIn(factory, PlayerType::CheckmateCpu, defended), defendersWin);
 }
 
 TEST_F(Players, TheRandomPlayerPlaysAnyMoveButOneThatLosesByRepetition) {

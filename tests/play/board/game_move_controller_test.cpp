@@ -31,6 +31,7 @@ public:
     }
 
     using GameMoveController::computer;
+    using GameMoveController::lastMoverChecksInARow;
     using GameMoveController::maxOuteCount;
     using GameMoveController::maxTurn;
     using GameMoveController::recordSaver;
@@ -181,6 +182,34 @@ TEST_F(Game, AnUndoTakesBackTheChecksInARowThatItsMoveCounted) {
     EXPECT_EQ(screen->maxOuteCount, (std::array{1, 0}));
     move(31, 22);
     EXPECT_EQ(screen->maxOuteCount, (std::array{2, 0}));
+}
+
+/// The record keeps the checks in a row of the side that moved last, also where the rule or the limit ends the game
+/// before the turn passes.
+TEST_F(Game, TheRecordCountsTheChecksOfTheSideThatMovedLast) {
+    // Black's dragon checks on the first and second rows while White's king steps between them.
+    const std::pair<int, int> cycle[] = {{51, 52}, {31, 32}, {52, 51}, {32, 31}};
+    const struct {
+        int limit;
+        int moves;
+        const char* end;
+        int checks;
+    } cases[] = {
+        {gameMoveLimit, 13, "四回同じ局面が現れたので千日手です\n先手は王手をかけていたので反則負けです", 7},
+        {2, 3, "2手を超えたため、引き分けです", 2},
+    };
+    for (const auto& game : cases) {
+        start("4k4/9/9/9/6+R2/9/1g7/9/K8 b g");
+        screen->maxTurn = game.limit;
+        move(35, 31);
+        for (int played = 1; played < game.moves; ++played) {
+            const auto& [from, to] = cycle[(played - 1) % 4];
+            move(from, to);
+        }
+        EXPECT_EQ(screen->movesAtEnd, game.moves) << game.end;
+        EXPECT_EQ(text("endDialog.endText"), game.end);
+        EXPECT_EQ(screen->lastMoverChecksInARow(), game.checks) << game.end;
+    }
 }
 
 TEST_F(Game, TheMoveAfterTheLimitDraws) {

@@ -61,7 +61,10 @@ void EditTestGameController::clockTicked() {
 void EditTestGameController::problemEnded(int) {
     mated = !attackerToMove() && !gameProgram.kyokumen.hasLegalMove(defendingSide);
     testResultText.text = (mated ? editTestGoteWin : editTestSenteWin).str();
-    testResultTurnText.text = std::to_string(attackerToMove() ? gameTurn() + 1 : gameTurn()) + temeString.str();
+    // A side left without a move ends the test at the move it cannot play; repetition and the limit end it at the
+    // move that was played, before the turn passes.
+    const bool endedOnAttackersTurn = attackerToMove() && lastMover() != 1 - defendingSide;
+    testResultTurnText.text = std::to_string(endedOnAttackersTurn ? gameTurn() + 1 : gameTurn()) + temeString.str();
     resultTimeText.text = GetTimeString(game_time, true);
     timeParent.hide();
     tsumeTurnText.hide();
