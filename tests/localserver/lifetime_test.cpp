@@ -119,20 +119,35 @@ TEST_F(ServerLifetime, ATakenPortOrAForeignFileIsReportedAndLeftAlone) {
 
 TEST_F(ServerLifetime, AServerStartedShortOfFilesSaysSoAndEndsWithStatusOne) {
     const auto program = std::filesystem::canonical("/proc/self/exe").parent_path() / "marrowgate-server";
-    // Enough for the database and its start, and too few for watching connections.
-    for (const int files : {7, 8}) {
-        const std::string command = "timeout -s KILL 20 prlimit --nofile=" + std::to_string(files) + ":" +
+    // From too few for the database to a limit at which it listens: each start short of files ends at once, saying why.
+    int toldTooMany = 0;
+    for (int files = 4; files < 64; ++files) {
+        // The shell names itself, then becomes `timeout`, which passes a SIGTERM on to the server.
+        const std::string command = "echo $$; exec timeout -s KILL 20 prlimit --nofile=" + std::to_string(files) + ":" +
                                     std::to_string(files) + " '" + program.string() + "' --port 0 --db '" +
                                     (folder / ("short" + std::to_string(files) + ".db")).string() + "' 2>&1";
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(popen(command.c_str(), "r"), pclose);
+        std::array<char, 256> line{};
+        ASSERT_TRUE(std::fgets(line.data(), int(line.size()), output.get()));
+        const pid_t waiter = std::stoi(line.data());
         std::string said;
-        for (std::array<char, 256> line{}; std::fgets(line.data(), int(line.size()), output.get());)
+        while (std::fgets(line.data(), int(line.size()), output.get())) {
             said += line.data();
+            if (said.find("Listening on") != std::string::npos) break;
+        }
+        if (said.find("Listening on") != std::string::npos) {
+            kill(waiter, SIGTERM);
+            pclose(output.release());
+            ASSERT_GT(files, 4) << "a limit too low for the database is not tried";
+            break;
+        }
         const int status = pclose(output.release());
         EXPECT_TRUE(WIFEXITED(status)) << files << " files: " << said;
         EXPECT_EQ(WEXITSTATUS(status), 1) << files << " files: " << said;
-        EXPECT_NE(said.find("Too many open files"), std::string::npos) << said;
+        EXPECT_NE(said.find("marrowgate-server: "), std::string::npos) << files << " files: " << said;
+        if (said.find("Too many open files") != std::string::npos) ++toldTooMany;
     }
+    EXPECT_GT(toldTooMany, 0) << "no start short of files said why";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -83,7 +85,9 @@ void countAdded(void* added, sqlite3*, int operation, const char*, const char*, 
 
 std::string readScript(const fs::path& file) {
     const std::ifstream stream(file);
-    if (!stream) throw std::runtime_error("cannot read " + file.string());
+    // Read at once, before another call can change it.
+    const int fault = errno;
+    if (!stream) throw std::runtime_error("cannot read " + file.string() + ": " + std::strerror(fault));
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
