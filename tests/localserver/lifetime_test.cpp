@@ -121,7 +121,7 @@ TEST_F(ServerLifetime, AServerStartedShortOfFilesSaysSoAndEndsWithStatusOne) {
     const auto program = std::filesystem::canonical("/proc/self/exe").parent_path() / "marrowgate-server";
     // From too few for the database to a limit at which it listens: each start short of files ends at once, saying why.
     int toldTooMany = 0;
-    for (int files = 4; files < 64; ++files) {
+    for (int files = 3; files < 64; ++files) {
         // The shell names itself, then becomes `timeout`, which passes a SIGTERM on to the server.
         const std::string command = "echo $$; exec timeout -s KILL 20 prlimit --nofile=" + std::to_string(files) + ":" +
                                     std::to_string(files) + " '" + program.string() + "' --port 0 --db '" +
@@ -138,10 +138,12 @@ TEST_F(ServerLifetime, AServerStartedShortOfFilesSaysSoAndEndsWithStatusOne) {
         if (said.find("Listening on") != std::string::npos) {
             kill(waiter, SIGTERM);
             pclose(output.release());
-            ASSERT_GT(files, 4) << "a limit too low for the database is not tried";
+            ASSERT_GT(files, 3) << "a limit too low for the database is not tried";
             break;
         }
         const int status = pclose(output.release());
+        // Too few for the system to load the program at all, as with what a test runner leaves open.
+        if (said.find("error while loading shared libraries") != std::string::npos) continue;
         EXPECT_TRUE(WIFEXITED(status)) << files << " files: " << said;
         EXPECT_EQ(WEXITSTATUS(status), 1) << files << " files: " << said;
         EXPECT_NE(said.find("marrowgate-server: "), std::string::npos) << files << " files: " << said;
