@@ -174,6 +174,27 @@ TEST_F(Listener, SlowSendersOfOnePeerCutTheirOwnConnectionsAndNotAnotherPeers) {
     }
 }
 
+TEST_F(Listener, ASlowSenderCutForItsPeersNewcomersHasItsRefusalReachItWhereverItReads) {
+    for (const HttpListener::Limits& limits :
+         {HttpListener::Limits{.mostArriving = 2}, HttpListener::Limits{.mostArrivingOfPeer = 1}}) {
+        listen(limits);
+        // It sends its body in pieces and reads only once it has sent the whole of it.
+        const std::string header = request("/quick", 200'000);
+        RawConnection sending(listener->port(), "127.0.0.2");
+        EXPECT_TRUE(sending.send(header + std::string(1'000, 'x')));
+        std::this_thread::sleep_for(100ms);
+        RawConnection newcomer(listener->port(), "127.0.0.2");
+        EXPECT_TRUE(newcomer.send(Whole.substr(0, 20)));
+        RawConnection another(listener->port(), "127.0.0.2");
+        EXPECT_TRUE(another.send(Whole.substr(0, 20)));
+        std::this_thread::sleep_for(100ms);
+        int sent = 1;
+        while (sent < 200 && sending.send(std::string(1'000, 'x'))) ++sent;
+        EXPECT_EQ(sent, 200) << "of its pieces, sent before it reads";
+        EXPECT_THAT(sending.answer(), StartsWith("HTTP/1.1 503"));
+    }
+}
+
 TEST_F(Listener, ConnectionsKeptOpenAfterTheirAnswersGiveWayToNewOnes) {
     listen({.mostOpen = 4});
     std::vector<std::unique_ptr<RawConnection>> kept;
