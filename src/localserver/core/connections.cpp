@@ -194,7 +194,7 @@ void Connections::receive(int socket, Connection& connection, std::size_t most) 
     });
     // The sender gave up before the request was whole; there is no one to answer.
     if (!stillOpen && !connection.request.doneReading()) return drop(socket);
-    if (connection.request.takeContinueWish()) sendAtOnce(socket, "HTTP/1.1 100 Continue\r\n\r\n");
+    if (connection.request.takeContinueWish()) sendAtOnce(socket, continueText());
     if (!connection.request.doneReading()) return;
 
     if (const auto& refusal = connection.request.refusal()) return refuseArriving(socket, refusalText(*refusal));
