@@ -236,7 +236,14 @@ void Connections::handOut() {
         connection.forPeerWithUnsent = accounts.of(connection.peer).unsentBytes > 0;
         if (connection.forPeerWithUnsent) ++workingForPeersWithUnsent;
         workers->post([this, socket = *socket, peer = connection.peer, request = connection.request.take()] {
-            std::string text = answer(request, peer);
+            std::string text;
+            try {
+                text = answer(request, peer);
+            } catch (...) {
+                // Thrown out of the worker, it would end the whole server; the connection is dropped instead, and
+                // its peer's line moves on.
+                text.clear();
+            }
             {
                 const std::scoped_lock lock(answeredMutex);
                 answered.push_back({socket, std::move(text)});

@@ -72,8 +72,8 @@ public:
         int ipv6PeerBits = DefaultIpv6PeerBits;
     };
 
-    /// Gives the answer to a whole request, as it goes on the wire, from the given peer; empty to drop the connection.
-    /// Called on the workers' threads.
+    /// Gives the answer to a whole request, as it goes on the wire, from the given peer; empty to drop the connection,
+    /// as is one whose answer throws. Called on the workers' threads.
     using Answer = std::function<std::string(const WholeRequest& request, const std::string& peer)>;
 
     /// Closes `listening` once stopping. Throws std::runtime_error, with the reason, when the connections cannot be
