@@ -89,6 +89,11 @@ TEST(ArrivingRequest, AHeaderOutsideTheGrammarOfHttpIsRefusedWithTheReasonBefore
         {line + "Content-Length: 3\r\nContent-Length: 4\r\n\r\na=ab", HttpStatus::BadRequest, "two lengths"},
         {line + "Transfer-Encoding: chunked\r\n\r\n3\r\na=a\r\n0\r\n\r\n", HttpStatus::LengthRequired,
          "Content-Length"},
+        // Whichever comes first, a request that gives two ways to tell where its body ends could be read as two.
+        {line + "Transfer-Encoding: chunked\r\nContent-Length: 3\r\n\r\na=a", HttpStatus::BadRequest,
+         "both Content-Length and Transfer-Encoding"},
+        {line + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\na=a", HttpStatus::BadRequest,
+         "both Content-Length and Transfer-Encoding"},
         {line + "Content-Length: 262145\r\n\r\n", HttpStatus::TooLarge, "too large"},
         {line + "Cookie: " + std::string(9'000, 'x'), HttpStatus::HeaderTooLarge, "longer than 8 KB"},
         {line + manyLines(2'000), HttpStatus::HeaderTooLarge, "header is too large"},

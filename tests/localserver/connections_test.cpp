@@ -234,7 +234,11 @@ TEST_F(ServerConnections, ASenderThatAsksForAGoAheadForABodyAlreadyRefusedIsTold
 TEST_F(ServerConnections, ASenderThatAsksForAGoAheadGetsItBeforeItSendsTheBody) {
     RawConnection connection(server->port());
     EXPECT_TRUE(connection.send(postHeader(Form.size(), "Expect: 100-continue\r\n")));
-    EXPECT_EQ(connection.next(), "HTTP/1.1 100 Continue\r\n\r\n");
+    const std::string goAhead = connection.next();
+    EXPECT_THAT(goAhead, StartsWith("HTTP/1.1 100 Continue\r\n"));
+    EXPECT_THAT(fieldOf(goAhead, "Date"),
+                testing::MatchesRegex("[A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} .* GMT"));
+    EXPECT_TRUE(goAhead.ends_with("\r\n\r\n")) << "and nothing else";
     EXPECT_TRUE(connection.send(Form));
     EXPECT_THAT(connection.answer(), HasSubstr("2026-01-07T09:00:00"));
 }

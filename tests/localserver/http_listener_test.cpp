@@ -8,12 +8,17 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
 
+#include "localserver/core/connections.h"
+#include "localserver/core/listening_socket.h"
 #include "tests/localserver/raw_connection.h"
 
 using namespace std::chrono_literals;
@@ -171,6 +176,27 @@ TEST_F(Listener, SlowSendersOfOnePeerCutTheirOwnConnectionsAndNotAnotherPeers) {
         for (std::size_t index = 1; index < slow.size(); ++index) EXPECT_TRUE(slow.at(index)->waiting()) << index;
         EXPECT_TRUE(player.send(Whole.substr(20)));
         EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
+    }
+}
+
+TEST_F(Listener, ASlowSenderCutForItsPeersNewcomersHasItsRefusalReachItWhereverItReads) {
+    for (const HttpListener::Limits& limits :
+         {HttpListener::Limits{.mostArriving = 2}, HttpListener::Limits{.mostArrivingOfPeer = 1}}) {
+        listen(limits);
+        // It sends its body in pieces and reads only once it has sent the whole of it.
+        const std::string header = request("/quick", 200'000);
+        RawConnection sending(listener->port(), "127.0.0.2");
+        EXPECT_TRUE(sending.send(header + std::string(1'000, 'x')));
+        std::this_thread::sleep_for(100ms);
+        RawConnection newcomer(listener->port(), "127.0.0.2");
+        EXPECT_TRUE(newcomer.send(Whole.substr(0, 20)));
+        RawConnection another(listener->port(), "127.0.0.2");
+        EXPECT_TRUE(another.send(Whole.substr(0, 20)));
+        std::this_thread::sleep_for(100ms);
+        int sent = 1;
+        while (sent < 200 && sending.send(std::string(1'000, 'x'))) ++sent;
+        EXPECT_EQ(sent, 200) << "of its pieces, sent before it reads";
+        EXPECT_THAT(sending.answer(), StartsWith("HTTP/1.1 503"));
     }
 }
 
@@ -390,6 +416,43 @@ TEST_F(Listener, AProcessThatMayOpenFewFilesKeepsFewerConnectionsOpenThanItsLimi
     EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(arriving.front()->answer(), StartsWith("HTTP/1.1 503")) << "cut for the player's connection";
     for (int index = 1; index < kept; ++index) EXPECT_TRUE(arriving.at(index)->waiting()) << index;
+}
+
+TEST(ListenerFaults, AHandlerThatFailsIsAnsweredAsAServerFaultAndTheOthersGoOn) {
+    const HttpListener listener("127.0.0.1", 0, {}, [](const HttpRequest& request) -> HttpReply {
+        if (request.path == "/thrown") throw std::runtime_error("no such table");
+        if (request.path == "/thrown-other") throw 1;
+        return {HttpStatus::Ok, "{}"};
+    });
+    for (const auto& [path, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"/thrown", "server fault: no such table"}, {"/thrown-other", "server fault"}}) {
+        RawConnection failing(listener.port());
+        EXPECT_TRUE(failing.send(request(path) + "a=a"));
+        const std::string answer = failing.answer();
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 500")) << path;
+        EXPECT_THAT(answer, HasSubstr("\r\n\r\n" + reason)) << path;
+        RawConnection after(listener.port());
+        EXPECT_TRUE(after.send(Whole));
+        EXPECT_THAT(after.answer(), StartsWith("HTTP/1.1 200")) << path;
+    }
+}
+
+TEST(ListenerFaults, AnAnswerThatCannotBeMadeDropsItsConnectionAndHoldsUpNoOtherRequestOfItsPeer) {
+    Backend::OwnedFile listening = Backend::listeningSocket("127.0.0.1", 0);
+    const int port = Backend::portOf(listening.get());
+    const Backend::Connections connections(std::move(listening), {.workingOfPeer = 1},
+                                           [](const Backend::WholeRequest& request, const std::string&) {
+                                               if (request.target() == "/thrown") throw std::bad_alloc();
+                                               return Backend::wireText({HttpStatus::Ok, "{}"});
+                                           });
+    for (int index = 0; index < 3; ++index) {
+        RawConnection failing(port);
+        EXPECT_TRUE(failing.send(request("/thrown") + "a=a"));
+        EXPECT_EQ(failing.answer(), "") << index;
+    }
+    RawConnection after(port);
+    EXPECT_TRUE(after.send(Whole));
+    EXPECT_THAT(after.answer(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST(ListenerStopping, WhatHasArrivedIsAnsweredWhileThereIsTimeAndTheRestIsDropped) {

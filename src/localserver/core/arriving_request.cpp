@@ -11,8 +11,13 @@ namespace {
 
 namespace http = boost::beast::http;
 
-/// Why the parser turned the request down, as the sender is told it.
-Refusal refusalFor(const boost::beast::error_code& error) {
+/// Why the parser turned the request down, as the sender is told it; `header` holds the fields before the one that
+/// it turned down.
+Refusal refusalFor(const boost::beast::error_code& error, const http::fields& header) {
+    // The parser turns down the second of the two as malformed, whichever it is.
+    if ((error == http::error::bad_content_length && header.count(http::field::transfer_encoding) != 0) ||
+        (error == http::error::bad_transfer_encoding && header.count(http::field::content_length) != 0))
+        return {HttpStatus::BadRequest, "the request gives both Content-Length and Transfer-Encoding"};
     if (error == http::error::header_limit) return {HttpStatus::HeaderTooLarge, "the request's header is too large"};
     if (error == http::error::body_limit) return {HttpStatus::TooLarge, "the request is too large"};
     if (error == http::error::bad_content_length) return {HttpStatus::BadRequest, "Content-Length is not a number"};
@@ -38,14 +43,14 @@ void ArrivingRequest::add(std::string_view piece) {
     // The parser takes what it has read of the header (its request line, once that is whole), and all of the rest
     // once it is whole, which it then must be given again with what has come since.
     const std::size_t taken = parser->put(boost::asio::buffer(pending), error);
-    if (error && error != http::error::need_more) return refuse(refusalFor(error));
+    if (error && error != http::error::need_more) return refuse(refusalFor(error, parser->get()));
     const std::size_t headerEnd = parser->is_header_done() ? taken : pending.size();
     checkLines(std::string_view(pending).substr(before, std::max(headerEnd, before) - before));
     headerBytes += taken;
     pending.erase(0, taken);
     if (state != State::Arriving) return;
     if (!parser->is_header_done()) {
-        if (headerBytes + pending.size() > MaxHeaderBytes) refuse(refusalFor(http::error::header_limit));
+        if (headerBytes + pending.size() > MaxHeaderBytes) refuse(refusalFor(http::error::header_limit, parser->get()));
         return;
     }
     readHeader();
@@ -59,7 +64,7 @@ void ArrivingRequest::parseBody(std::string_view bytes) {
     while (!parser->is_done() && !bytes.empty()) {
         boost::beast::error_code error;
         const std::size_t taken = parser->put(boost::asio::buffer(bytes.data(), bytes.size()), error);
-        if (error && error != http::error::need_more) return refuse(refusalFor(error));
+        if (error && error != http::error::need_more) return refuse(refusalFor(error, parser->get()));
         if (taken == 0) break;
         bytes.remove_prefix(taken);
     }

@@ -58,9 +58,11 @@ void sendAtOnce(int socket, const std::string& text) {
     [[maybe_unused]] const ssize_t sent = ::send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
-std::string refusalText(HttpStatus status, const std::string& reason) {
-    return wireText({status, reason});
+std::string refusalText(const Refusal& refusal) {
+    return wireText({refusal.status, refusal.what()});
 }
+
+constexpr const char* BusyReason = "the server is too busy";
 
 /// Whether the sender has closed its side, or the connection has failed.
 bool senderGone(int socket) {
@@ -148,7 +150,7 @@ void Connections::acceptWaiting() {
         }
         const std::string peer = peerOf(address, limits.ipv6PeerBits);
         if (open.size() >= mostOpen && !apply(roomFor(accounts))) {
-            sendAtOnce(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
+            sendAtOnce(socket, refusalText({HttpStatus::Busy, BusyReason}));
             close(socket);
             continue;
         }
@@ -161,7 +163,7 @@ void Connections::acceptWaiting() {
         watch(socket, EPOLLIN, EPOLL_CTL_ADD);
         connection.watched = true;
         schedule(socket, connection, Clock::now() + limits.deadline);
-        apply(arrivingBeyondShare(accounts, peer, mostArriving, mostArrivingOfPeer));
+        apply(arrivingBeyondShare(accounts, peer, mostArriving, mostArrivingOfPeer), false);
     }
 }
 
@@ -192,19 +194,15 @@ void Connections::receive(int socket, Connection& connection, std::size_t most) 
     });
     // The sender gave up before the request was whole; there is no one to answer.
     if (!stillOpen && !connection.request.doneReading()) return drop(socket);
-    if (connection.request.takeContinueWish()) sendAtOnce(socket, "HTTP/1.1 100 Continue\r\n\r\n");
+    if (connection.request.takeContinueWish()) sendAtOnce(socket, continueText());
     if (!connection.request.doneReading()) return;
 
+    if (const auto& refusal = connection.request.refusal()) return refuseArriving(socket, refusalText(*refusal));
     leaveArriving(connection);
-    if (const auto& refusal = connection.request.refusal()) {
-        // A sender that would send more than may be thrown away after its refusal never reads before it has.
-        connection.closeOnceOut = connection.request.declaredBodyBytes().value_or(0) > limits.mostDiscarded;
-        return startAnswer(socket, connection, refusalText(refusal->status, refusal->what()), true);
-    }
     if (!lines.add(connection.peer, socket)) {
-        return startAnswer(socket, connection,
-                           refusalText(HttpStatus::TooManyRequests, "too many requests from one address are under way"),
-                           false);
+        return startAnswer(
+            socket, connection,
+            refusalText({HttpStatus::TooManyRequests, "too many requests from one address are under way"}), false);
     }
     connection.inHand = true;
     enter(connection, Stage::Answering);
@@ -238,7 +236,14 @@ void Connections::handOut() {
         connection.forPeerWithUnsent = accounts.of(connection.peer).unsentBytes > 0;
         if (connection.forPeerWithUnsent) ++workingForPeersWithUnsent;
         workers->post([this, socket = *socket, peer = connection.peer, request = connection.request.take()] {
-            std::string text = answer(request, peer);
+            std::string text;
+            try {
+                text = answer(request, peer);
+            } catch (...) {
+                // Thrown out of the worker, it would end the whole server; the connection is dropped instead, and
+                // its peer's line moves on.
+                text.clear();
+            }
             {
                 const std::scoped_lock lock(answeredMutex);
                 answered.push_back({socket, std::move(text)});
@@ -335,7 +340,7 @@ void Connections::cutOverdue() {
     if (acceptPaused && now >= acceptAgain) resumeAccepting();
 }
 
-bool Connections::apply(const std::optional<Cut>& cut) {
+bool Connections::apply(const std::optional<Cut>& cut, bool freeingItsFile) {
     if (!cut) return false;
     const auto found = std::ranges::find_if(deadlines, [&](const auto& entry) {
         const Connection& connection = open.at(entry.second);
@@ -345,7 +350,11 @@ bool Connections::apply(const std::optional<Cut>& cut) {
     const int socket = found->second;
     switch (cut->stage) {
         case Stage::Arriving:
-            cutAsBusy(socket);
+            if (freeingItsFile) {
+                cutAsBusy(socket);
+            } else {
+                refuseArriving(socket, refusalText({HttpStatus::Busy, BusyReason}));
+            }
             break;
         case Stage::Writing:
             this->cut(socket);
@@ -369,19 +378,23 @@ void Connections::resumeReading(const std::string& peer) {
 }
 
 void Connections::cutAsBusy(int socket) {
-    sendAtOnce(socket, refusalText(HttpStatus::Busy, "the server is too busy"));
+    sendAtOnce(socket, refusalText({HttpStatus::Busy, BusyReason}));
     drop(socket);
 }
 
-/// Refuses a request that did not arrive whole in time as one refused before it was whole: a sender that is still
-/// sending it has the refusal before the connection is closed.
 void Connections::cutAsLate(int socket) {
+    refuseArriving(socket,
+                   refusalText({HttpStatus::RequestTimeout, "the request did not arrive whole within " +
+                                                                std::to_string(limits.deadline.count()) + " ms"}));
+}
+
+/// Answers a request before it is whole: a sender that is still sending it has the refusal before the connection is
+/// closed, unless it has said that it would send more than may be thrown away, since it never reads before it has.
+void Connections::refuseArriving(int socket, std::string refusal) {
     Connection& connection = open.at(socket);
     leaveArriving(connection);
-    startAnswer(socket, connection,
-                refusalText(HttpStatus::RequestTimeout, "the request did not arrive whole within " +
-                                                            std::to_string(limits.deadline.count()) + " ms"),
-                true);
+    connection.closeOnceOut = connection.request.declaredBodyBytes().value_or(0) > limits.mostDiscarded;
+    startAnswer(socket, connection, std::move(refusal), true);
 }
 
 /// Drops a connection whose time is up. What the system still holds of its answer is dropped with it, so that a

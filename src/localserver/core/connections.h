@@ -35,9 +35,10 @@ public:
     struct Limits {
         std::chrono::milliseconds deadline = std::chrono::seconds(10);
         /// Connections whose requests are still arriving, of all peers and of one. One more of a peer beyond its share
-        /// cuts the one of its own that has been arriving longest, and one more beyond all cuts the one that has been
-        /// arriving longest among those of the peer that has most: so a crowd of slow senders can neither take all
-        /// memory nor keep another peer's quick request out. Both are fewer when fewer connections may be open.
+        /// refuses the one of its own that has been arriving longest, and one more beyond all refuses the one that has
+        /// been arriving longest among those of the peer that has most, as a request refused before it is whole: so a
+        /// crowd of slow senders can neither take all memory nor keep another peer's quick request out. Both are fewer
+        /// when fewer connections may be open.
         std::size_t mostArriving = 1000;
         std::size_t mostArrivingOfPeer = 125;
         /// What one peer's requests that are still arriving may hold. Beyond it, one that is read is read no further
@@ -71,8 +72,8 @@ public:
         int ipv6PeerBits = DefaultIpv6PeerBits;
     };
 
-    /// Gives the answer to a whole request, as it goes on the wire, from the given peer; empty to drop the connection.
-    /// Called on the workers' threads.
+    /// Gives the answer to a whole request, as it goes on the wire, from the given peer; empty to drop the connection,
+    /// as is one whose answer throws. Called on the workers' threads.
     using Answer = std::function<std::string(const WholeRequest& request, const std::string& peer)>;
 
     /// Closes `listening` once stopping. Throws std::runtime_error, with the reason, when the connections cannot be
@@ -130,11 +131,13 @@ private:
     void writeOut(int socket, Connection& connection);
     void discard(int socket, Connection& connection);
     void cutOverdue();
-    /// Cuts the oldest connection that `cut` names. False when it names none.
-    bool apply(const std::optional<Cut>& cut);
+    /// Cuts the oldest connection that `cut` names. False when it names none. Unless `freeingItsFile`, a request still
+    /// arriving is refused as one refused before it is whole, and its connection stays open until its refusal is out.
+    bool apply(const std::optional<Cut>& cut, bool freeingItsFile = true);
     void resumeReading(const std::string& peer);
     void cutAsBusy(int socket);
     void cutAsLate(int socket);
+    void refuseArriving(int socket, std::string refusal);
     void cut(int socket);
     void beginStopping();
     void endStopping();

@@ -63,6 +63,9 @@ std::string answerOf(const WholeRequest& request, const std::string& peer, const
         return wireText({refusal.status, refusal.what()});
     } catch (const std::exception& fault) {
         return wireText({HttpStatus::ServerError, std::string("server fault: ") + fault.what()});
+    } catch (...) {
+        // Thrown out of the worker, it would end the whole server.
+        return wireText({HttpStatus::ServerError, "server fault"});
     }
 }
 

@@ -21,6 +21,10 @@ std::string httpDate(std::chrono::system_clock::time_point time) {
     return text.data();
 }
 
+std::string continueText(std::chrono::system_clock::time_point now) {
+    return "HTTP/1.1 100 Continue\r\nDate: " + httpDate(now) + "\r\n\r\n";
+}
+
 std::string wireText(const HttpReply& reply, std::chrono::system_clock::time_point now) {
     static const std::map<HttpStatus, const char*> phrases{
         {HttpStatus::Ok, "OK"},

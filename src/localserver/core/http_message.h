@@ -52,6 +52,9 @@ struct HttpReply {
 std::string wireText(const HttpReply& reply,
                      std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
+/// The go-ahead that a sender asks for before it sends its body, dated `now` as every answer is.
+std::string continueText(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
 /// `time` as the `Date` of an answer gives it, as "Wed, 07 Jan 2026 09:00:00 GMT".
 std::string httpDate(std::chrono::system_clock::time_point time);
 
