@@ -58,3 +58,12 @@ def timed(ask, seconds, pause=0.0):
             failures += 1
         time.sleep(pause)
     return waits, failures
+
+
+def resident_megabytes(pid):
+    """What the process holds in memory now."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS"):
+                return int(line.split()[1]) / 1024
+    return 0.0

@@ -114,14 +114,6 @@ class Greed:
             writer.close()
 
 
-def resident_megabytes(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS"):
-                return int(line.split()[1]) / 1024
-    return 0.0
-
-
 async def greed(kind, clients, port, seconds, pid):
     run = Greed(port, time.monotonic() + seconds)
     if kind == "heavy":
@@ -134,7 +126,7 @@ async def greed(kind, clients, port, seconds, pid):
 
     async def sample():
         while time.monotonic() < run.until:
-            memory.append(resident_megabytes(pid))
+            memory.append(game_server.resident_megabytes(pid))
             await asyncio.sleep(0.25)
 
     await asyncio.gather(sample(), *tasks)

@@ -60,14 +60,6 @@ def seed(database, problems, kind):
                            ((POSTER, "名" * 16, "c" * 32, "名" * 16, index) for index in range(problems)))
 
 
-def resident_megabytes(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS"):
-                return int(line.split()[1]) / 1024
-    return 0.0
-
-
 def main():
     parser = game_server.arguments(__doc__)
     parser.add_argument("--kind", choices=["hidden", "poster"], default="hidden")
@@ -114,7 +106,7 @@ def main():
 
         def sample():
             while time.monotonic() < until:
-                memory.append(resident_megabytes(served.process.pid))
+                memory.append(game_server.resident_megabytes(served.process.pid))
                 time.sleep(0.1)
 
         sampler = threading.Thread(target=sample)

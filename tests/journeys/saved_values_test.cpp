@@ -1,8 +1,10 @@
 #include <sys/mount.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,7 +45,38 @@ void solveFirstStage(Player& player) {
     player.awaitShown("endDialog");
 }
 
-class SavedValuesJourney : public Journey {};
+class SavedValuesJourney : public Journey {
+protected:
+    /// Lays a disk of 2 MB over the data folder for the rest of the test; false where only root may lay one.
+    bool layASmallDisk() {
+        if (!SystemFaults::ownMounts() || mount("tmpfs", dataFolder().c_str(), "tmpfs", 0, "size=2m") != 0) {
+            return false;
+        }
+        disk.emplace(dataFolder());
+        return true;
+    }
+
+    void fillTheDisk() {
+        const std::string block(4096, 'x');
+        while (Files::append(filler(), block)) {
+        }
+    }
+
+    void makeRoom() { std::filesystem::remove(filler()); }
+
+private:
+    std::filesystem::path filler() { return dataFolder() / "filler"; }
+
+    /// Lifted however the test ends, so that the folder can be removed; the files that the game holds open keep it.
+    struct Lifted {
+        std::filesystem::path folder;
+        explicit Lifted(std::filesystem::path over) : folder(std::move(over)) {}
+        Lifted(const Lifted&) = delete;
+        Lifted& operator=(const Lifted&) = delete;
+        ~Lifted() { umount2(folder.c_str(), MNT_DETACH); }
+    };
+    std::optional<Lifted> disk;
+};
 
 TEST_F(SavedValuesJourney, ValuesBeyondWhatTheGameWritesAreReadWithinIt) {
     const std::string yesterday = DateTime::parse("2026-01-04T09:00:00")->format();
@@ -224,17 +257,9 @@ TEST_F(SavedValuesJourney, WhatTheDiskRefusesIsNeitherConfirmedNorMade) {
 /// it can be saved. Once there is room again and they close the notice, it is saved, and they are told so; a kill
 /// then loses nothing.
 TEST_F(SavedValuesJourney, AStageSolvedOnAFullDiskIsToldOfAndSavedOnceThereIsRoom) {
-    if (!SystemFaults::ownMounts() || mount("tmpfs", dataFolder().c_str(), "tmpfs", 0, "size=2m") != 0) {
-        GTEST_SKIP() << "This fault needs the rights of root to be made.";
-    }
-    // Lifted however the test ends, so that the folder can be removed; the files that the game holds open keep it.
-    const auto unmount = [](const std::filesystem::path* folder) { umount2(folder->c_str(), MNT_DETACH); };
-    const std::unique_ptr<const std::filesystem::path, decltype(unmount)> disk(&dataFolder(), unmount);
+    if (!layASmallDisk()) GTEST_SKIP() << "This fault needs the rights of root to be made.";
     openFirstStage();
-    const std::filesystem::path filler = dataFolder() / "filler";
-    const std::string block(4096, 'x');
-    while (Files::append(filler, block)) {
-    }
+    fillTheDisk();
     hand(0, "KA");
     square(71);
     wait(1);
@@ -242,7 +267,7 @@ TEST_F(SavedValuesJourney, AStageSolvedOnAFullDiskIsToldOfAndSavedOnceThereIsRoo
     EXPECT_THAT(text("saveFailedDialog"), HasSubstr("the disk is full"));
     EXPECT_THAT(text("saveFailedDialog"), HasSubstr("keeps what you have done"));
 
-    std::filesystem::remove(filler);
+    makeRoom();
     tap("saveFailedDialog.Close");
     EXPECT_THAT(text("saveFailedDialog"), HasSubstr("now saved on the disk"));
     kill();
@@ -252,16 +277,9 @@ TEST_F(SavedValuesJourney, AStageSolvedOnAFullDiskIsToldOfAndSavedOnceThereIsRoo
 /// Quitting from the title with a change that the full disk would not take tries it once more and then asks: the
 /// player goes back, makes room, and quits with the change saved.
 TEST_F(SavedValuesJourney, QuittingWithAChangeThatTheDiskRefusedAsksFirst) {
-    if (!SystemFaults::ownMounts() || mount("tmpfs", dataFolder().c_str(), "tmpfs", 0, "size=2m") != 0) {
-        GTEST_SKIP() << "This fault needs the rights of root to be made.";
-    }
-    const auto unmount = [](const std::filesystem::path* folder) { umount2(folder->c_str(), MNT_DETACH); };
-    const std::unique_ptr<const std::filesystem::path, decltype(unmount)> disk(&dataFolder(), unmount);
+    if (!layASmallDisk()) GTEST_SKIP() << "This fault needs the rights of root to be made.";
     reachTitle();
-    const std::filesystem::path filler = dataFolder() / "filler";
-    const std::string block(4096, 'x');
-    while (Files::append(filler, block)) {
-    }
+    fillTheDisk();
     save("StageClear", 4);
     wait(1);
     tap("saveFailedDialog.Close");
@@ -274,7 +292,7 @@ TEST_F(SavedValuesJourney, QuittingWithAChangeThatTheDiskRefusedAsksFirst) {
     EXPECT_FALSE(hasQuit());
     EXPECT_FALSE(shows("GameEscapeDialog")) << "back in the game, not in the question whether to quit";
 
-    std::filesystem::remove(filler);
+    makeRoom();
     back();
     tap("GameEscalpe");
     EXPECT_TRUE(hasQuit());
@@ -284,16 +302,9 @@ TEST_F(SavedValuesJourney, QuittingWithAChangeThatTheDiskRefusedAsksFirst) {
 /// Closing the window with a change that the full disk would not take asks first, as the title's quit does: the window
 /// stays while the player goes back to the game, and once there is room it closes with the change saved.
 TEST_F(SavedValuesJourney, ClosingTheWindowWithAChangeThatTheDiskRefusedAsksFirst) {
-    if (!SystemFaults::ownMounts() || mount("tmpfs", dataFolder().c_str(), "tmpfs", 0, "size=2m") != 0) {
-        GTEST_SKIP() << "This fault needs the rights of root to be made.";
-    }
-    const auto unmount = [](const std::filesystem::path* folder) { umount2(folder->c_str(), MNT_DETACH); };
-    const std::unique_ptr<const std::filesystem::path, decltype(unmount)> disk(&dataFolder(), unmount);
+    if (!layASmallDisk()) GTEST_SKIP() << "This fault needs the rights of root to be made.";
     reachTitle();
-    const std::filesystem::path filler = dataFolder() / "filler";
-    const std::string block(4096, 'x');
-    while (Files::append(filler, block)) {
-    }
+    fillTheDisk();
     save("StageClear", 5);
     wait(1);
     tap("saveFailedDialog.Close");
@@ -301,7 +312,7 @@ TEST_F(SavedValuesJourney, ClosingTheWindowWithAChangeThatTheDiskRefusedAsksFirs
     EXPECT_THAT(text("quitUnsavedDialog"), HasSubstr("If you quit now, it is lost."));
     tap("quitUnsavedDialog.Stay");
 
-    std::filesystem::remove(filler);
+    makeRoom();
     EXPECT_TRUE(closeWindow());
     kill();
     EXPECT_EQ(saved("StageClear"), 5);
