@@ -104,8 +104,10 @@ Connections::Connections(OwnedFile listening, const Limits& limits, Answer answe
       workers(std::make_unique<WorkerPool>(WorkerCount)) {
     const int flags = fcntl(this->listening.get(), F_GETFL);
     fcntl(this->listening.get(), F_SETFL, flags | O_NONBLOCK);
-    if (!watch(this->listening.get(), EPOLLIN, EPOLL_CTL_ADD) || !watch(wakeup.get(), EPOLLIN, EPOLL_CTL_ADD))
-        throw std::runtime_error(std::string("cannot watch connections: ") + std::strerror(errno));
+    if (!watch(this->listening.get(), EPOLLIN, EPOLL_CTL_ADD) || !watch(wakeup.get(), EPOLLIN, EPOLL_CTL_ADD)) {
+        const int error = errno;
+        throw std::runtime_error(std::string("cannot watch connections: ") + std::strerror(error));
+    }
     thread = std::thread([this] { run(); });
 }
 

@@ -26,10 +26,9 @@ void LingeringRefusals::add(int socket, const std::string& refusal, bool linger,
                             std::size_t discarded) {
     [[maybe_unused]] const ssize_t sent = ::send(socket, refusal.data(), refusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     epoll_event event{.events = EPOLLIN, .data = {.fd = socket}};
-    // It may already be watched, for what its sender sends after the answer; a socket that cannot be watched is not
-    // kept, since nothing would ever read or close it.
+    // A socket that cannot be watched is not kept, since nothing would ever read or close it.
     if (!linger || lingering.size() >= most || shutdown(socket, SHUT_WR) != 0 ||
-        (epoll_ctl(poll, EPOLL_CTL_MOD, socket, &event) != 0 && epoll_ctl(poll, EPOLL_CTL_ADD, socket, &event) != 0)) {
+        epoll_ctl(poll, EPOLL_CTL_ADD, socket, &event) != 0) {
         ::close(socket);
         return;
     }

@@ -25,9 +25,9 @@ public:
     LingeringRefusals(const LingeringRefusals&) = delete;
     LingeringRefusals& operator=(const LingeringRefusals&) = delete;
 
-    /// Takes `socket` over: sends what fits at once of `refusal`, which may be empty when it is out already, shuts the
-    /// write side and keeps the connection until its sender closes it, it has sent too much or `deadline` passes.
-    /// Closed at once instead when `linger` is false or as many linger as may.
+    /// Takes `socket`, which is not watched, over: sends what fits at once of `refusal`, which may be empty when it is
+    /// out already, shuts the write side and keeps the connection until its sender closes it, it has sent too much or
+    /// `deadline` passes. Closed at once instead when `linger` is false or as many linger as may.
     void add(int socket, const std::string& refusal, bool linger, Clock::time_point deadline,
              std::size_t discarded = 0);
     void add(int socket, const std::string& refusal) { add(socket, refusal, true, Clock::now() + within); }
