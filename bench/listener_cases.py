@@ -10,6 +10,9 @@
                how many of its fetches were cut short
   ipv6-network 30 addresses of one /64 on the loopback (added with `ip -6 addr add`, and removed after) each register
                an account: how many accounts were made
+  refused-sender  under `prlimit --nofile=100:100`, a client that sends a body of 200 KB in pieces of 10 KB 20 ms
+               apart and reads only once it has sent it, TRIES times, among 200 idle connections of its own address
+               (127.0.0.2), each reopened when cut, so that its connection is cut to make room: what each sender read
   stop         200 reads of a problem list with 7,000 hidden posters from 8 addresses, whose clients then go, then
                SIGTERM: how long the server took to end, and whether a server started on the same database 1 s
                after the signal opened it
@@ -85,24 +88,7 @@ def run_idle_crowd(program, fetches=20):
     with game_server.started(program, wrapper=("prlimit", "--nofile=1024:1024")) as server:
         ask = comment_list(server)
         stop = threading.Event()
-
-        def crowd():
-            idle = []
-            while not stop.is_set():
-                idle = [c for c in idle if not readable(c)]
-                while len(idle) < 1000 and not stop.is_set():
-                    with contextlib.suppress(OSError):
-                        connection = socket.socket()
-                        connection.setblocking(False)
-                        connection.bind(("127.0.0.2", 0))
-                        with contextlib.suppress(BlockingIOError):
-                            connection.connect(("127.0.0.1", server.port))
-                        idle.append(connection)
-                time.sleep(0.05)
-            for connection in idle:
-                connection.close()
-
-        thread = threading.Thread(target=crowd)
+        thread = threading.Thread(target=idle_crowd, args=(server.port, stop, 1000))
         thread.start()
         time.sleep(2)
         whole, cut = 0, 0
@@ -179,6 +165,55 @@ def heavy_read(database):
                                   b"page=0&ng_generate_ids=" + hidden)
 
 
+def idle_crowd(port, stop, count=200, source="127.0.0.2"):
+    """Keeps `count` idle connections from `source` open, reopening each that is cut, until `stop` is set."""
+    idle = []
+    while not stop.is_set():
+        idle = [c for c in idle if not readable(c)]
+        while len(idle) < count and not stop.is_set():
+            with contextlib.suppress(OSError):
+                connection = socket.socket()
+                connection.setblocking(False)
+                connection.bind((source, 0))
+                with contextlib.suppress(BlockingIOError):
+                    connection.connect(("127.0.0.1", port))
+                idle.append(connection)
+        time.sleep(0.05)
+    for connection in idle:
+        connection.close()
+
+
+def slow_sender(port, source):
+    """Sends a body of 200 KB in pieces, reading only once it has sent it all: the status line read, or the failure."""
+    piece = b"x" * 10_000
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=30, source_address=(source, 0)) as connection:
+            connection.sendall(crowded_server.request(b"/Marrowgate/main/loadServerTime", b"", 2 + 20 * len(piece)))
+            connection.sendall(b"a=")
+            for _ in range(20):
+                time.sleep(0.02)
+                connection.sendall(piece)
+            answer = connection.recv(4096)
+            return answer.split(b"\r\n")[0].decode() if answer else "closed unanswered"
+    except OSError as error:
+        return type(error).__name__
+
+
+def run_refused_sender(program, tries=20):
+    with game_server.started(program, wrapper=("prlimit", "--nofile=100:100")) as server:
+        stop = threading.Event()
+        thread = threading.Thread(target=idle_crowd, args=(server.port, stop))
+        thread.start()
+        time.sleep(1)
+        outcomes = {}
+        for _ in range(tries):
+            outcome = slow_sender(server.port, "127.0.0.2")
+            outcomes[outcome] = outcomes.get(outcome, 0) + 1
+        stop.set()
+        thread.join()
+        print(f"cut to make room, among its address's idle crowd: {outcomes}")
+
+
 def run_stop(program):
     with game_server.started(program) as server:
         ask = heavy_read(server.database)
@@ -211,8 +246,9 @@ def run_stop(program):
 
 def main():
     parser = game_server.arguments(__doc__)
-    parser.add_argument("--kind", choices=["split", "grammar", "idle-crowd", "ipv6-network", "stop"], default="split")
+    parser.add_argument("--kind", choices=["split", "grammar", "idle-crowd", "ipv6-network", "refused-sender", "stop"], default="split")
     parser.add_argument("--fetches", type=int, default=20)
+    parser.add_argument("--tries", type=int, default=20)
     options = parser.parse_args()
     if options.kind == "split":
         run_split(options.program)
@@ -220,6 +256,8 @@ def main():
         run_grammar(options.program)
     elif options.kind == "idle-crowd":
         run_idle_crowd(options.program, options.fetches)
+    elif options.kind == "refused-sender":
+        run_refused_sender(options.program, options.tries)
     elif options.kind == "ipv6-network":
         run_ipv6_network(options.program)
     else:

@@ -200,6 +200,65 @@ TEST_F(Listener, ASlowSenderCutForItsPeersNewcomersHasItsRefusalReachItWhereverI
     }
 }
 
+TEST_F(Listener, ASlowSenderRefusedForWantOfRoomHasItsRefusalReachItWhereverItReads) {
+    // Refused as it comes, the table held by a request at a worker, which cannot be cut; cut to make room for another
+    // peer's newcomer, its peer holding the table; and so cut while it lingers in the table, refused for its peer's
+    // newcomer beyond its share.
+    struct Case {
+        const char* name;
+        HttpListener::Limits limits;
+        bool tableHeldAtWorker;
+    };
+    // The gate, once opened for the first, stays open.
+    for (const Case& full :
+         {Case{"no room to make", {.mostOpen = 1}, true}, Case{"cut for room", {.mostOpen = 2}, false},
+          Case{"cut for room once refused", {.mostArrivingOfPeer = 1, .mostOpen = 2}, false}}) {
+        listen(full.limits);
+        std::vector<std::unique_ptr<RawConnection>> holding;
+        if (full.tableHeldAtWorker) {
+            holding = held(1, "127.0.0.2");
+            gate.awaitHeld(1);
+        }
+        // It sends its body in pieces and reads only once it has sent the whole of it.
+        RawConnection sending(listener->port(), "127.0.0.2");
+        EXPECT_TRUE(sending.send(request("/quick", 200'000) + std::string(1'000, 'x')));
+        std::this_thread::sleep_for(100ms);
+        if (!full.tableHeldAtWorker) {
+            holding.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.2"));
+            EXPECT_TRUE(holding.back()->send(Whole.substr(0, 20)));
+            std::this_thread::sleep_for(100ms);
+            RawConnection player(listener->port());
+            EXPECT_TRUE(player.send(Whole));
+            EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200")) << full.name;
+        }
+        int sent = 1;
+        while (sent < 200 && sending.send(std::string(1'000, 'x'))) ++sent;
+        EXPECT_EQ(sent, 200) << full.name << ": of its pieces, sent before it reads";
+        EXPECT_THAT(sending.answer(), StartsWith("HTTP/1.1 503")) << full.name;
+        gate.open();
+    }
+}
+
+TEST_F(Listener, RefusalsLingeringForWantOfRoomHoldNoMoreFilesThanTheyMay) {
+    listen({.mostOpen = 1, .mostLingering = 2});
+    const auto holding = held(1, "127.0.0.2");
+    gate.awaitHeld(1);
+    std::vector<std::unique_ptr<RawConnection>> refused;
+    for (int index = 0; index < 3; ++index) {
+        refused.push_back(std::make_unique<RawConnection>(listener->port(), "127.0.0.3"));
+        EXPECT_TRUE(refused.back()->send(Whole.substr(0, 20)));
+        std::this_thread::sleep_for(100ms);
+    }
+    // All are refused; the two that linger still read what their senders send, the third was closed at once, and
+    // what its sender sent is answered with a reset.
+    for (std::size_t index = 0; index < refused.size(); ++index) {
+        EXPECT_THAT(refused.at(index)->next(), StartsWith("HTTP/1.1 503")) << index;
+        const bool stillRead = refused.at(index)->send(Whole.substr(20)) && !refused.at(index)->reset(200ms);
+        EXPECT_EQ(stillRead, index < 2) << index;
+    }
+    gate.open();
+}
+
 TEST_F(Listener, ConnectionsKeptOpenAfterTheirAnswersGiveWayToNewOnes) {
     listen({.mostOpen = 4});
     std::vector<std::unique_ptr<RawConnection>> kept;

@@ -100,11 +100,14 @@ Connections::Connections(OwnedFile listening, const Limits& limits, Answer answe
       mostArrivingOfPeer(std::min(limits.mostArrivingOfPeer, std::max<std::size_t>(1, connectionFiles() / 8))),
       listening(std::move(listening)),
       lines({.working = WorkerCount, .workingOfPeer = limits.workingOfPeer, .inHandOfPeer = limits.inHandOfPeer}),
+      refusals(poll.get(), limits.mostLingering, limits.mostDiscarded, limits.deadline),
       workers(std::make_unique<WorkerPool>(WorkerCount)) {
     const int flags = fcntl(this->listening.get(), F_GETFL);
     fcntl(this->listening.get(), F_SETFL, flags | O_NONBLOCK);
-    watch(this->listening.get(), EPOLLIN, EPOLL_CTL_ADD);
-    watch(wakeup.get(), EPOLLIN, EPOLL_CTL_ADD);
+    if (!watch(this->listening.get(), EPOLLIN, EPOLL_CTL_ADD) || !watch(wakeup.get(), EPOLLIN, EPOLL_CTL_ADD)) {
+        const int error = errno;
+        throw std::runtime_error(std::string("cannot watch connections: ") + std::strerror(error));
+    }
     thread = std::thread([this] { run(); });
 }
 
@@ -127,6 +130,8 @@ void Connections::run() {
                 takeAnswers();
             } else if (open.contains(socket)) {
                 serve(socket, events.at(index).events);
+            } else if (refusals.contains(socket)) {
+                refusals.serve(socket);
             }
         }
         if (stopRequested && !stopping) beginStopping();
@@ -150,8 +155,7 @@ void Connections::acceptWaiting() {
         }
         const std::string peer = peerOf(address, limits.ipv6PeerBits);
         if (open.size() >= mostOpen && !apply(roomFor(accounts))) {
-            sendAtOnce(socket, refusalText({HttpStatus::Busy, BusyReason}));
-            close(socket);
+            refusals.add(socket, refusalText({HttpStatus::Busy, BusyReason}));
             continue;
         }
         const int on = 1;
@@ -160,7 +164,11 @@ void Connections::acceptWaiting() {
         Connection& connection = open[socket];
         connection.peer = peer;
         accounts.open(peer);
-        watch(socket, EPOLLIN, EPOLL_CTL_ADD);
+        // A connection that cannot be watched would never be read nor closed.
+        if (!watch(socket, EPOLLIN, EPOLL_CTL_ADD)) {
+            drop(socket);
+            continue;
+        }
         connection.watched = true;
         schedule(socket, connection, Clock::now() + limits.deadline);
         apply(arrivingBeyondShare(accounts, peer, mostArriving, mostArrivingOfPeer), false);
@@ -296,7 +304,7 @@ void Connections::writeOut(int socket, Connection& connection) {
         if (count >= 0) {
             connection.sent += std::size_t(count);
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            watch(socket, EPOLLOUT, connection.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
+            if (!watch(socket, EPOLLOUT, connection.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD)) return drop(socket);
             connection.watched = true;
             return;
         } else if (errno != EINTR) {
@@ -312,7 +320,7 @@ void Connections::writeOut(int socket, Connection& connection) {
     // sends is thrown away for a while, since closing with it unread would reset the connection and lose the refusal.
     if (connection.refusedEarly) schedule(socket, connection, Clock::now() + limits.deadline);
     shutdown(socket, SHUT_WR);
-    watch(socket, EPOLLIN, connection.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
+    if (!watch(socket, EPOLLIN, connection.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD)) return drop(socket);
     connection.watched = true;
 }
 
@@ -338,6 +346,7 @@ void Connections::cutOverdue() {
         }
     }
     if (acceptPaused && now >= acceptAgain) resumeAccepting();
+    refusals.closeOverdue(now);
 }
 
 bool Connections::apply(const std::optional<Cut>& cut, bool freeingItsFile) {
@@ -348,6 +357,7 @@ bool Connections::apply(const std::optional<Cut>& cut, bool freeingItsFile) {
     });
     if (found == deadlines.end()) return false;
     const int socket = found->second;
+    Connection& connection = open.at(socket);
     switch (cut->stage) {
         case Stage::Arriving:
             if (freeingItsFile) {
@@ -360,8 +370,16 @@ bool Connections::apply(const std::optional<Cut>& cut, bool freeingItsFile) {
             this->cut(socket);
             break;
         default:
-            // Its answer is with the system, which still sends what it holds of it once the connection is closed.
-            drop(socket);
+            // Its answer is with the system, which still sends what it holds of it once the connection is closed. A
+            // refusal whose sender may still be sending lingers out of the table instead.
+            if (connection.refusedEarly) {
+                const Clock::time_point deadline = connection.deadline;
+                const std::size_t discarded = connection.discarded;
+                forget(socket);
+                refusals.add(socket, {}, true, deadline, discarded);
+            } else {
+                drop(socket);
+            }
             break;
     }
     return true;
@@ -370,16 +388,25 @@ bool Connections::apply(const std::optional<Cut>& cut, bool freeingItsFile) {
 /// Once the peer's requests hold less than they may, all of them are read again.
 void Connections::resumeReading(const std::string& peer) {
     if (accounts.of(peer).arrivingBytes >= limits.mostArrivingBytesOfPeer) return;
+    std::vector<int> unwatchable;
     for (auto& [socket, connection] : open) {
         if (connection.peer != peer || !std::exchange(connection.paused, false)) continue;
-        watch(socket, EPOLLIN, EPOLL_CTL_ADD);
-        connection.watched = true;
+        if (watch(socket, EPOLLIN, EPOLL_CTL_ADD)) {
+            connection.watched = true;
+        } else {
+            unwatchable.push_back(socket);
+        }
     }
+    for (const int socket : unwatchable) drop(socket);
 }
 
+/// Refuses a request still arriving to free its place in the table; it lingers out of the table, unless its sender
+/// has said that it would send more than may be thrown away.
 void Connections::cutAsBusy(int socket) {
-    sendAtOnce(socket, refusalText({HttpStatus::Busy, BusyReason}));
-    drop(socket);
+    const Connection& connection = open.at(socket);
+    const bool linger = connection.request.declaredBodyBytes().value_or(0) <= limits.mostDiscarded;
+    forget(socket);
+    refusals.add(socket, refusalText({HttpStatus::Busy, BusyReason}), linger, Clock::now() + limits.deadline);
 }
 
 void Connections::cutAsLate(int socket) {
@@ -413,13 +440,14 @@ void Connections::cut(int socket) {
 void Connections::beginStopping() {
     stopping = true;
     stopBy = Clock::now() + limits.stopWithin;
-    watch(listening.get(), 0, EPOLL_CTL_DEL);
+    [[maybe_unused]] const bool unwatched = watch(listening.get(), 0, EPOLL_CTL_DEL);
     shutdown(listening.get(), SHUT_RDWR);
     listening.reset();
     std::vector<int> waiting;
     for (const auto& [socket, connection] : open) {
         if (connection.stage == Stage::Arriving || connection.stage == Stage::Closing) waiting.push_back(socket);
     }
+    refusals.closeAll();
     for (const int socket : waiting) {
         if (open.at(socket).stage == Stage::Arriving)
             receive(socket, open.at(socket), std::numeric_limits<std::size_t>::max());
@@ -436,6 +464,11 @@ void Connections::endStopping() {
 }
 
 void Connections::drop(int socket) {
+    forget(socket);
+    close(socket);
+}
+
+void Connections::forget(int socket) {
     Connection& connection = open.at(socket);
     if (connection.stage == Stage::Arriving) leaveArriving(connection);
     release(connection);
@@ -443,7 +476,6 @@ void Connections::drop(int socket) {
     unschedule(socket, connection);
     unwatch(socket, connection);
     accounts.close(connection.peer, connection.stage);
-    close(socket);
     open.erase(socket);
     if (acceptPaused) resumeAccepting();
 }
@@ -469,14 +501,16 @@ void Connections::release(Connection& connection) {
 }
 
 void Connections::pauseAccepting() {
-    watch(listening.get(), 0, EPOLL_CTL_DEL);
+    // Fails only when it is not watched.
+    [[maybe_unused]] const bool unwatched = watch(listening.get(), 0, EPOLL_CTL_DEL);
     acceptPaused = true;
     acceptAgain = Clock::now() + AcceptPause;
 }
 
 void Connections::resumeAccepting() {
     acceptPaused = false;
-    if (listening.valid()) watch(listening.get(), EPOLLIN, EPOLL_CTL_ADD);
+    // Tried again a while later when the system would not watch it.
+    if (listening.valid() && !watch(listening.get(), EPOLLIN, EPOLL_CTL_ADD)) pauseAccepting();
 }
 
 void Connections::schedule(int socket, Connection& connection, Clock::time_point deadline) {
@@ -489,18 +523,22 @@ void Connections::unschedule(int socket, const Connection& connection) {
     deadlines.erase({connection.deadline, socket});
 }
 
-void Connections::watch(int socket, std::uint32_t events, int operation) const {
+bool Connections::watch(int socket, std::uint32_t events, int operation) const {
     epoll_event event{.events = events, .data = {.fd = socket}};
-    epoll_ctl(poll.get(), operation, socket, &event);
+    return epoll_ctl(poll.get(), operation, socket, &event) == 0;
 }
 
 void Connections::unwatch(int socket, Connection& connection) const {
-    if (std::exchange(connection.watched, false)) watch(socket, 0, EPOLL_CTL_DEL);
+    // Fails only when it is not watched, as when its file has been closed.
+    if (std::exchange(connection.watched, false)) {
+        [[maybe_unused]] const bool unwatched = watch(socket, 0, EPOLL_CTL_DEL);
+    }
 }
 
 int Connections::millisecondsToNextDeadline() const {
     std::optional<Clock::time_point> next;
     if (!deadlines.empty()) next = deadlines.begin()->first;
+    if (const auto lingering = refusals.nextDeadline()) next = next ? std::min(*next, *lingering) : *lingering;
     if (acceptPaused) next = next ? std::min(*next, acceptAgain) : acceptAgain;
     if (stopping) next = next ? std::min(*next, stopBy) : stopBy;
     if (!next) return -1;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "localserver/core/arriving_request.h"
+#include "localserver/core/lingering_refusals.h"
 #include "localserver/core/owned_file.h"
 #include "localserver/core/peer_accounts.h"
 #include "localserver/core/peer_address.h"
@@ -49,6 +50,9 @@ public:
         /// All open connections, and fewer when the process may not open that many files and some to spare. One more
         /// makes room as `roomFor` says, so that a client that keeps many connections open cuts its own.
         std::size_t mostOpen = 10'000;
+        /// Of the files that the table leaves to spare, those that connections refused to make room for another, or
+        /// because none could be made, may hold while their refusal reaches their senders, as `LingeringRefusals` says.
+        std::size_t mostLingering = 16;
         /// Of one peer's requests, at the workers at once, and from arriving whole until their answers are out. One
         /// beyond those is refused at once (429). The game itself never has more than a few requests under way.
         std::size_t workingOfPeer = 2;
@@ -142,6 +146,8 @@ private:
     void beginStopping();
     void endStopping();
     void drop(int socket);
+    /// Counts the connection out of the table, leaving its file open.
+    void forget(int socket);
     void enter(Connection& connection, Stage stage);
     void leaveArriving(Connection& connection);
     void countUnsent(Connection& connection, std::size_t bytes);
@@ -150,7 +156,8 @@ private:
     void resumeAccepting();
     void schedule(int socket, Connection& connection, std::chrono::steady_clock::time_point deadline);
     void unschedule(int socket, const Connection& connection);
-    void watch(int socket, std::uint32_t events, int operation) const;
+    /// False when the system would not watch it.
+    [[nodiscard]] bool watch(int socket, std::uint32_t events, int operation) const;
     void unwatch(int socket, Connection& connection) const;
     int millisecondsToNextDeadline() const;
     void wake() const;
@@ -171,6 +178,7 @@ private:
     /// Of the workers, those at requests of peers that had answers not taken.
     std::size_t workingForPeersWithUnsent = 0;
     RequestLines lines;
+    LingeringRefusals refusals;
     bool stopping = false;
     std::chrono::steady_clock::time_point stopBy;
     bool acceptPaused = false;

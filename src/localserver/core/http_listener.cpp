@@ -5,6 +5,7 @@
 #include <boost/url/parse.hpp>
 #include <boost/url/parse_query.hpp>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +20,9 @@ namespace urls = boost::urls;
 /// Decodes the fields of a query or a form by the rules of application/x-www-form-urlencoded: a "+" is a blank, a
 /// value keeps every byte after the first "=", and only "%" and two hexadecimal digits stand for a byte.
 void addFields(std::string_view text, Fields& fields) {
+    // The library's parser reads its text up to a terminating zero, which a query inside the request's target lacks.
+    const std::string terminated(text);
+    text = terminated;
     if (!urls::parse_query(text)) throw Refusal(HttpStatus::BadRequest, "the fields are not URL-encoded");
     urls::encoding_opts decoding;
     decoding.space_as_plus = true;
