@@ -188,6 +188,42 @@ TEST_F(AccountJourney, ASecretThatTheServerRefusesIsToldAsWhatItIs) {
     EXPECT_EQ(saved("StageClear"), 12);
 }
 
+/// A secret that the server stops taking after a good start, as when its stored secret changed, is told as what it is
+/// on the first change that it refuses, and once: a second refusal of the same run tells it no more.
+TEST_F(AccountJourney, ASecretRefusedOnAClaimIsToldAsWhatItIsOnce) {
+    server.execute("INSERT INTO presents (elementVolume, userMessage) VALUES (400, 'Sorry')");
+    startScene.clear();
+    reachTitle();
+    wait(1);
+    ASSERT_FALSE(shows("accountNoticeDialog"));
+    server.execute("UPDATE users SET secret_digest = '" + std::string(64, '0') + "'");
+    tap("ClickOpenButton");
+    tap("getButton", 0);
+    awaitShown("accountNoticeDialog");
+    EXPECT_THAT(text("accountNoticeDialog"), testing::HasSubstr("would not accept the key"));
+    tap("accountNoticeDialog.Close");
+    tap("getButton", 0);
+    wait(1);
+    EXPECT_FALSE(shows("accountNoticeDialog"));
+    EXPECT_TRUE(server.query("SELECT 1 FROM present_claims").empty());
+}
+
+/// The notice comes over whatever screen is open, once: a deletion that the server then refuses for the same secret is
+/// told in its own words, with no second notice.
+TEST_F(AccountJourney, ARefusedSecretIsToldOverAnyScreenAndADeletionKeepsItsOwnWords) {
+    server.execute("UPDATE users SET secret_digest = '" + std::string(64, '0') + "'");
+    await("Setting");
+    awaitShown("accountNoticeDialog");
+    EXPECT_THAT(text("accountNoticeDialog"), testing::HasSubstr("would not accept the key"));
+    tap("accountNoticeDialog.Close");
+    deleteAccount();
+    awaitShown("communicationErrorDialog");
+    EXPECT_THAT(text("communicationErrorDialog"), testing::HasSubstr("would not delete"));
+    wait(1);
+    EXPECT_FALSE(shows("accountNoticeDialog"));
+    EXPECT_EQ(server.query("SELECT 1 FROM users").size(), 1U);
+}
+
 /// The game's own server deleted the account, and its answer was lost: the next start is a first one, with no notice
 /// that the server's data held no registration of the player's.
 TEST_F(AccountJourney, ADeletionThatTheGamesOwnServerCarriedOutEndsInAFirstStart) {

@@ -20,6 +20,7 @@
 #include "server/userproblems/moderation_services.h"
 #include "server/userproblems/user_problem_manager.h"
 #include "server/wire/post.h"
+#include "server/wire/secret_refusal.h"
 #include "shell/handover.h"
 #include "shell/save_data.h"
 #include "tests/server/round_trip_test.h"
@@ -122,6 +123,18 @@ TEST_F(PlayerServices, OnlyFeedbackAndTheDebugUploadPassWhileSendingIsOff) {
                         "&int01=1&int02=95&int03=0&int04=-1&int05=0&int06=80&int07=3&int08=-1&int09=2&" + version,
                     "type=2&" + sender + "&string03=fun&" + version, testing::HasSubstr("kifu=2726FU")));
     expectAllAccepted();
+}
+
+/// Feedback waits for its own transfer rather than a request layer's callbacks, and a refusal of its secret is heard
+/// all the same.
+TEST_F(PlayerServices, FeedbackWhoseSecretIsRefusedIsHeardAsThat) {
+    Utility::setSecret(std::string(32, 'f'));
+    std::optional<History::FeedbackReply> reply;
+    History::sendFeedback("fun", [&reply](const History::FeedbackReply& heard) { reply = heard; });
+    settle();
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->failure.secretRefused);
+    EXPECT_TRUE(Wire::SecretRefusal::takeUntold());
 }
 
 TEST_F(PlayerServices, AStageIsReportedOnceAsFinishedOrInterrupted) {

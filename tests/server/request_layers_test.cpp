@@ -4,6 +4,7 @@
 #include "server/requests/json_manager.h"
 #include "server/services/service.h"
 #include "server/userproblems/user_problem_manager.h"
+#include "server/wire/secret_refusal.h"
 #include "server/wire/url.h"
 #include "tests/support/world_test.h"
 
@@ -176,6 +177,45 @@ TEST_F(RequestLayers, AFailureCallbackThatRunsLaterStillKnowsHowTheRequestFailed
     }
     Http::serverIsOwn = false;
     Http::serverAddress.clear();
+}
+
+/// A refused secret is heard from each layer as its server gives it (the older as a 403, the newer in the reply's
+/// `error`), also when the request's own callbacks never ask how it failed, and is told once a run. A request that
+/// brought no secret, as before a login gives one, has none refused.
+TEST_F(RequestLayers, ARefusedSecretIsHeardFromEitherLayerAndToldOnce) {
+    struct Case {
+        const char* name;
+        bool newer, brought;
+        int status;
+        std::string text, error;
+    };
+    const std::string newerRefusal = R"({"eof":true,"error":"secret is not that of the user in generate_id"})";
+    const Case cases[]{
+        {"Older", false, true, 403, "secret is not that of the user in generate_id", "refused"},
+        {"Newer", true, true, 200, newerRefusal, ""},
+        {"OlderWithoutASecret", false, false, 403, "secret is missing; only the user in generate_id may do this",
+         "refused"},
+        {"NewerWithoutASecret", true, false, 200, newerRefusal, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Wire::SecretRefusal::heard = Wire::SecretRefusal::told = false;
+        std::optional<Wire::Failure> failure;
+        std::optional<JsonController<QB::Json::JsonBase>> newer;
+        if (test.newer) {
+            newer.emplace(
+                "/a", [](const auto&) {}, [&failure](const Wire::Failure& why) { failure = why; });
+        } else {
+            send("/a", {}, noting());
+        }
+        host.transfers.front()->form = Http::Form{{"generate_id", "7"}, {"secret", test.brought ? "5ec2e7" : ""}};
+        host.transfers.front()->status = test.status;
+        host.answer(test.text, test.error);
+        step();
+        if (test.newer) EXPECT_TRUE(failure && failure->secretRefused);
+        EXPECT_EQ(Wire::SecretRefusal::takeUntold(), test.brought);
+        EXPECT_FALSE(Wire::SecretRefusal::takeUntold()) << "told once";
+    }
 }
 
 TEST_F(RequestLayers, AbsentValuesAreLeftOutAndNoPairsMakeAGet) {

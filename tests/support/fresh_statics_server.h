@@ -5,13 +5,14 @@
 #include "server/settings/server_settings.h"
 #include "server/settings/steered_values.h"
 #include "server/userproblems/ban_flags.h"
+#include "server/wire/secret_refusal.h"
 #include "tests/support/fresh_statics_shell.h"
 
 // The settings table's values that are not saved start afresh in each run.
 inline const FreshStatics::Layer freshServer{[] {
     using S = ServerSettings;
     FreshStatics::reset(Quill::WebService::Service::User, RankingCounters::RankingTodayDate, BanFlags::IsNG,
-                        BanFlags::IsRanning);
+                        BanFlags::IsRanning, Wire::SecretRefusal::heard, Wire::SecretRefusal::told);
     FreshStatics::reset(S::ServerAdfurikunPercent, S::ServerLoginBonusVideoSuccessPercent, S::RateDialogShowCount,
                         S::RateDialogInterval, S::RateDialogTitleJP, S::RateDialogTitleUS, S::RateDialogMessageJP,
                         S::RateDialogMessageUS, S::RateDialogRateButtonJP, S::RateDialogRateButtonUS,

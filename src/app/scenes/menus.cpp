@@ -30,6 +30,7 @@ void buildStart() {
     World::add<Quill::Android::AndroidManager>();
     World::add<MainManager>();
     World::add<StartWaitNotice>();
+    World::add<AccountNotice>();
 }
 
 void buildStartRefused() {
@@ -41,7 +42,6 @@ void buildTitle() {
     World::add<ServerKeyGet>();
     World::add<TitleManager>();
     World::add<RecoveryNotice>();
-    World::add<AccountNotice>();
     World::add<ResumeSequence>();
     World::add<RankingManager>();
     addTitlePostedProblems();

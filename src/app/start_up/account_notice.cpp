@@ -1,9 +1,31 @@
 #include "app/start_up/account_notice.h"
 
+#include <utility>
+
+#include "runtime/entity.h"
+#include "runtime/world.h"
+#include "server/wire/secret_refusal.h"
+
+void AccountNotice::onWake() {
+    if (std::exchange(made, true)) {
+        entity().destroy();
+    } else {
+        entity().keepAcrossScenes();
+    }
+}
+
 void AccountNotice::onUpdate() {
-    if (!found) return;
-    const bool refused = *std::exchange(found, std::nullopt) == Finding::SecretRefused;
-    title = refused ? "accountSecretRefused" : "accountRegisteredAnew";
-    note = refused ? "accountSecretRefusedNote" : "accountRegisteredAnewNote";
+    // Not over the splash, whose start the notice would hold up; the title menu is the first screen after it.
+    if (World::sceneName() == "Main") return;
+    if (Wire::SecretRefusal::takeUntold()) {
+        title = "accountSecretRefused";
+        note = "accountSecretRefusedNote";
+        accountNoticeDialog.show();
+        return;
+    }
+    if (!registeredAnew || accountNoticeDialog.visible()) return;
+    registeredAnew = false;
+    title = "accountRegisteredAnew";
+    note = "accountRegisteredAnewNote";
     accountNoticeDialog.show();
 }

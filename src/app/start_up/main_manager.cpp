@@ -106,7 +106,7 @@ void MainManager::registerAnew() {
     Preferences::remove(GenerateIdKey.key());
     Preferences::remove(Utility::SecretKey.key());
     Preferences::save();
-    AccountNotice::found = AccountNotice::Finding::RegisteredAnew;
+    AccountNotice::registeredAnew = true;
     registerPlayer();
 }
 
@@ -127,9 +127,9 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
             // Every later login of an id that the server does not know would be refused too, as after a deletion
             // whose answer was lost before the game kept it pending: the player registers anew.
             if (!registered && failure.notRegistered) return registerAnew();
-            // Refused at every login from now on, as every change is: the player hears why.
+            // Refused at every login from now on, as every change is. The request layer has heard why, and the
+            // account notice tells the player.
             if (!registered && failure.secretRefused) {
-                AccountNotice::found = AccountNotice::Finding::SecretRefused;
                 signIn = SignIn::failed;
                 return;
             }

@@ -4,6 +4,7 @@
 
 #include "runtime/log.h"
 #include "server/wire/secret.h"
+#include "server/wire/secret_refusal.h"
 
 namespace QB::Json {
 namespace {
@@ -48,7 +49,9 @@ struct JsonRequest::State {
         if (succeeded) {
             if (receiver.success) receiver.success();
         } else {
-            receiver.failure(Wire::failureOf(*www));
+            const Wire::Failure failure = Wire::failureOf(*www, replyError);
+            Wire::SecretRefusal::hear(*www, failure);
+            receiver.failure(failure);
         }
         log = ToLog(status, *www);
         succeeded ? Debug::Log(log) : Debug::LogError(log);

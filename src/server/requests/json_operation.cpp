@@ -7,6 +7,7 @@
 #include "server/requests/json_thread.h"
 #include "server/wire/own_storage.h"
 #include "server/wire/secret.h"
+#include "server/wire/secret_refusal.h"
 
 namespace Quill {
 
@@ -110,6 +111,7 @@ void JsonOperation::judge() {
 void JsonOperation::fail(Status status) {
     status_ = status;
     mode_ = Mode::Failure;
+    if (www_) Wire::SecretRefusal::hear(*www_, failure());
     run(failure_);
 }
 

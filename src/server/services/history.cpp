@@ -8,6 +8,7 @@
 #include "server/requests/json_manager.h"
 #include "server/services/service.h"
 #include "server/wire/record.h"
+#include "server/wire/secret_refusal.h"
 #include "server/wire/url.h"
 #include "shell/handover.h"
 
@@ -33,7 +34,9 @@ History::FeedbackReply judge(const Http::Transfer& transfer) {
     const auto first = std::ranges::find_if_not(transfer.text, blank);
     const auto last = std::ranges::find_if_not(transfer.text.rbegin(), transfer.text.rend(), blank).base();
     const std::string reason = first < last ? std::string(first, last) : "";
-    return {.accepted = false, .refusal = Utf8::left(reason, refusalLengthMax), .failure = Wire::failureOf(transfer)};
+    const Wire::Failure failure = Wire::failureOf(transfer);
+    Wire::SecretRefusal::hear(transfer, failure);
+    return {.accepted = false, .refusal = Utf8::left(reason, refusalLengthMax), .failure = failure};
 }
 
 /// Waits for the answer itself: the request layer hands its callbacks no reply text, and only the text tells a refusal

@@ -24,11 +24,12 @@ OwnStorage ownStorageOf(const Http::Transfer& transfer) {
     return transfer.text.starts_with(FailingReply) ? OwnStorage::Failing : OwnStorage::NotWritable;
 }
 
-Failure failureOf(const Http::Transfer& transfer) {
+Failure failureOf(const Http::Transfer& transfer, std::string_view refusal) {
     const bool forbidden = transfer.done && transfer.status == Forbidden;
+    if (forbidden) refusal = transfer.text;
     return {.storage = ownStorageOf(transfer),
-            .notRegistered = forbidden && transfer.text.ends_with(NotRegistered),
-            .secretRefused = forbidden && transfer.text.starts_with(SecretRefused)};
+            .notRegistered = refusal.ends_with(NotRegistered),
+            .secretRefused = refusal.starts_with(SecretRefused)};
 }
 
 std::string failureKey(const Failure& failure, std::string usual, bool titled) {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "runtime/http.h"
@@ -38,8 +39,9 @@ struct Failure {
     bool operator==(const Failure&) const = default;
 };
 
-/// What the reply of a finished transfer that failed says of its failure.
-Failure failureOf(const Http::Transfer& transfer);
+/// What the reply of a finished transfer that failed says of its failure. `refusal` is the newer layer's reason, which
+/// it gives in the reply's `error` with a status of success.
+Failure failureOf(const Http::Transfer& transfer, std::string_view refusal = {});
 
 /// The key of the text that tells `failure`: `usual`, unless the own server's storage refused the request. With
 /// `titled`, a key whose text is a title, with its sentence under the key and "Text".
