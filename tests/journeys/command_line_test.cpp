@@ -35,6 +35,41 @@ TEST(CommandLine, AMistakeGetsAnAnswerThatSaysWhatToDo) {
     }
 }
 
+TEST(CommandLine, ThePlayScriptHasTheOptionsAnsweredBeforeTheDisplayIsLookedFor) {
+    const struct {
+        const char* arguments;
+        const char* said;
+    } cases[] = {
+        {"--scene Titel", "marrowgate: There is no scene named Titel"},
+        {"-?", "marrowgate: Unknown option '?'"},
+    };
+    // The game answers them after the build, which is up to date here and so takes about a second.
+    for (const auto& mistake : cases) {
+        const ProgramAnswer answer = answerWithoutDisplay("../../scripts/play", mistake.arguments);
+        EXPECT_EQ(answer.status, 1) << mistake.arguments;
+        EXPECT_THAT(answer.said, testing::HasSubstr(mistake.said)) << mistake.arguments;
+        EXPECT_THAT(answer.said, testing::Not(testing::HasSubstr("needs a display"))) << mistake.arguments;
+    }
+}
+
+TEST(CommandLine, ADisplayThatDoesNotAnswerIsSaidToBeUnreachable) {
+    const struct {
+        const char* launcher;
+        const char* said;
+    } cases[] = {
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4999",
+         "marrowgate: the display cannot be reached: DISPLAY=:4999 does not answer"},
+        {"env -u WAYLAND_DISPLAY -u DISPLAY QT_QPA_PLATFORM=xcb",
+         "marrowgate: the display cannot be reached: QT_QPA_PLATFORM=xcb opens none"},
+    };
+    for (const auto& display : cases) {
+        const ProgramAnswer answer = answerOf("marrowgate", "", display.launcher);
+        EXPECT_EQ(answer.status, 1) << display.launcher;
+        EXPECT_THAT(answer.said, testing::HasSubstr(display.said)) << display.launcher;
+        EXPECT_THAT(answer.said, testing::Not(testing::HasSubstr("Reinstalling"))) << display.launcher;
+    }
+}
+
 TEST(CommandLine, TheHelpNamesTheScenesAndNeedsNoDisplay) {
     const ProgramAnswer help = answerWithoutDisplay("marrowgate", "--help");
     EXPECT_EQ(help.status, 0);
