@@ -12,7 +12,8 @@ inline constexpr LocalizedText goteString{"後手", "White", "黑方"};
 inline constexpr LocalizedText tuminasiString{"詰みはありません", "There is no checkmate.", "没有配偶"};
 /// The search ran out of budget before it could tell.
 inline constexpr LocalizedText yomikirenaiString{"読み切れませんでした", "Too hard to tell", "无法判断"};
-inline constexpr LocalizedText turnString{"ターン", "Turn", "转"};
+/// The move counter; "%1" stands for the number of moves played.
+inline constexpr LocalizedText turnString{"ターン:%1", "Turn:%1", "第%1手"};
 /// Follows the number of moves that the evaluation graph shows.
 inline constexpr LocalizedText graphMovesString{"ターン", " moves", "步"};
 inline constexpr LocalizedText syozisuuString{"所持数", "The number of possession", "拥有的数量"};

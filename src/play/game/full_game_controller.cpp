@@ -18,7 +18,9 @@ bool FullGameController::guidance() {
 
 void FullGameController::onUpdate() {
     GameMoveController::onUpdate();
-    turnText.text = BoardTexts::turnString.str() + ":" + std::to_string(GetFullGameTurn());
+    std::string counter = BoardTexts::turnString.str();
+    counter.replace(counter.find("%1"), 2, std::to_string(GetFullGameTurn()));
+    turnText.text = counter;
     lowerToMove = (sideToMove() == 1) == board.turned;
 }
 
