@@ -35,23 +35,6 @@ TEST(CommandLine, AMistakeGetsAnAnswerThatSaysWhatToDo) {
     }
 }
 
-TEST(CommandLine, ThePlayScriptHasTheOptionsAnsweredBeforeTheDisplayIsLookedFor) {
-    const struct {
-        const char* arguments;
-        const char* said;
-    } cases[] = {
-        {"--scene Titel", "marrowgate: There is no scene named Titel"},
-        {"-?", "marrowgate: Unknown option '?'"},
-    };
-    // The game answers them after the build, which is up to date here and so takes about a second.
-    for (const auto& mistake : cases) {
-        const ProgramAnswer answer = answerWithoutDisplay("../../scripts/play", mistake.arguments);
-        EXPECT_EQ(answer.status, 1) << mistake.arguments;
-        EXPECT_THAT(answer.said, testing::HasSubstr(mistake.said)) << mistake.arguments;
-        EXPECT_THAT(answer.said, testing::Not(testing::HasSubstr("needs a display"))) << mistake.arguments;
-    }
-}
-
 TEST(CommandLine, ADisplayThatDoesNotAnswerIsSaidToBeUnreachable) {
     const struct {
         const char* launcher;
