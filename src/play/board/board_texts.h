@@ -40,7 +40,8 @@ inline constexpr LocalizedText tyutoString{"チュートリアル", "Tutorial", 
 inline constexpr LocalizedText hayatumeString{"早詰将棋", "Challenge", "早诘将棋"};
 inline constexpr LocalizedText seikaiString{"正解", "Answer", "正確答案"};
 inline constexpr LocalizedText byouString{"秒", "Seconds", "秒"};
-inline constexpr LocalizedText temeString{"手目", "move", "手眼"};
+/// A problem's move counter; "%1" stands for the number of the move.
+inline constexpr LocalizedText temeString{"%1手目", "%1move", "第%1手"};
 inline constexpr LocalizedText monnseikaiString{"問正解", "", "問正確的解答"};
 
 inline std::string sideName(int side) {

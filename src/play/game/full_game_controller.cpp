@@ -18,9 +18,7 @@ bool FullGameController::guidance() {
 
 void FullGameController::onUpdate() {
     GameMoveController::onUpdate();
-    std::string counter = BoardTexts::turnString.str();
-    counter.replace(counter.find("%1"), 2, std::to_string(GetFullGameTurn()));
-    turnText.text = counter;
+    turnText.text = BoardTexts::turnString.with(GetFullGameTurn());
     lowerToMove = (sideToMove() == 1) == board.turned;
 }
 
