@@ -110,6 +110,35 @@ void requireDisplay() {
     }
 }
 
+/// A display that is named but cannot be reached makes Qt end the program from inside `QGuiApplication`, with a message
+/// about reinstalling its plugins. While the application is made, that end says that the display cannot be reached;
+/// the window system's own warnings, which name the display, still come first.
+class UnreachableDisplay {
+public:
+    UnreachableDisplay() { previous = qInstallMessageHandler(&UnreachableDisplay::handle); }
+    ~UnreachableDisplay() { qInstallMessageHandler(previous); }
+    UnreachableDisplay(const UnreachableDisplay&) = delete;
+    UnreachableDisplay& operator=(const UnreachableDisplay&) = delete;
+
+private:
+    static inline QtMessageHandler previous = nullptr;
+
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtFatalMsg) {
+            previous(type, context, message);
+            return;
+        }
+        const std::string variable = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "DISPLAY" : "WAYLAND_DISPLAY";
+        const std::string display = qEnvironmentVariable(variable.c_str()).toStdString();
+        const std::string why =
+            display.empty() ? "QT_QPA_PLATFORM=" + qEnvironmentVariable("QT_QPA_PLATFORM").toStdString() + " opens none"
+                            : variable + "=" + display + " does not answer";
+        std::cerr << "marrowgate: the display cannot be reached: " << why
+                  << "; start the game in a desktop session (marrowgate-drive plays it without a display)\n";
+        std::_Exit(EXIT_FAILURE);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) try {
@@ -130,7 +159,10 @@ int main(int argc, char* argv[]) try {
 
     // Flat colours and text need no graphics driver, and so look the same on every machine.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    const QGuiApplication application(argc, argv);
+    const QGuiApplication application = [&] {
+        const UnreachableDisplay unreachable;
+        return QGuiApplication(argc, argv);
+    }();
     return play(options);
 } catch (const std::exception& error) {
     std::cerr << "marrowgate: " << error.what() << '\n';

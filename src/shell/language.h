@@ -40,4 +40,11 @@ struct LocalizedText {
 
     /// In the language of the interface.
     std::string str() const { return std::string(in(Language::NowLanguage)); }
+
+    /// In the language of the interface, with `number` in place of the "%1" that the text holds.
+    std::string with(int number) const {
+        std::string text = str();
+        text.replace(text.find("%1"), 2, std::to_string(number));
+        return text;
+    }
 };

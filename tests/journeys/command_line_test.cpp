@@ -35,6 +35,24 @@ TEST(CommandLine, AMistakeGetsAnAnswerThatSaysWhatToDo) {
     }
 }
 
+TEST(CommandLine, ADisplayThatDoesNotAnswerIsSaidToBeUnreachable) {
+    const struct {
+        const char* launcher;
+        const char* said;
+    } cases[] = {
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4999",
+         "marrowgate: the display cannot be reached: DISPLAY=:4999 does not answer"},
+        {"env -u WAYLAND_DISPLAY -u DISPLAY QT_QPA_PLATFORM=xcb",
+         "marrowgate: the display cannot be reached: QT_QPA_PLATFORM=xcb opens none"},
+    };
+    for (const auto& display : cases) {
+        const ProgramAnswer answer = answerOf("marrowgate", "", display.launcher);
+        EXPECT_EQ(answer.status, 1) << display.launcher;
+        EXPECT_THAT(answer.said, testing::HasSubstr(display.said)) << display.launcher;
+        EXPECT_THAT(answer.said, testing::Not(testing::HasSubstr("Reinstalling"))) << display.launcher;
+    }
+}
+
 TEST(CommandLine, TheHelpNamesTheScenesAndNeedsNoDisplay) {
     const ProgramAnswer help = answerWithoutDisplay("marrowgate", "--help");
     EXPECT_EQ(help.status, 0);

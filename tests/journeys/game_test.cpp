@@ -84,6 +84,23 @@ TEST_P(AgainstEachPlayer, AWholeGameReachesTheLogTheRecordAndTheServer) {
 
 INSTANTIATE_TEST_SUITE_P(Game, AgainstEachPlayer, testing::Combine(testing::Values(0, 1, 7), testing::Values(0, 1)));
 
+/// A language, and how the board's counter reads after two moves in it.
+class TheCounterIn : public GameJourney, public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+
+TEST_P(TheCounterIn, EachLanguageCountsTheMovesInItsOwnWords) {
+    const auto [each, counter] = GetParam();
+    language = each;
+    Random::seed(1);
+    startAgainst(1);
+    playGreedily();
+    ASSERT_TRUE(awaitTurnOf(0));
+    EXPECT_EQ(text("turnText"), counter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, TheCounterIn,
+                         testing::Values(std::tuple{"ja", "ターン:2"}, std::tuple{"en", "Turn:2"},
+                                         std::tuple{"zh", "第2手"}));
+
 TEST_F(GameJourney, TheMeterMovesAndTheScreenAnswersWhileTheComputerThinks) {
     startAgainst(13);
     play({5958});

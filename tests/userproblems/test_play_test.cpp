@@ -44,4 +44,17 @@ TEST_F(TestPlay, TheResultNamesTheMoveAtWhichTheTestEnded) {
     }
 }
 
+TEST_F(TestPlay, TheMoveCounterReadsInEachLanguage) {
+    const struct {
+        Language::LANGUAGE language;
+        const char* counter;
+    } cases[] = {{Language::Japanese, "1手目"}, {Language::English, "1move"}, {Language::Chinese, "第1手"}};
+    for (const auto& each : cases) {
+        Language::NowLanguage = each.language;
+        start("4k4/9/4G4/9/9/9/9/9/9 b G");
+        EXPECT_EQ(text("tsumeTurnText"), each.counter) << each.counter;
+    }
+    Language::NowLanguage = Language::Japanese;
+}
+
 }  // namespace

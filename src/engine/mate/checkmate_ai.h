@@ -8,6 +8,7 @@
 
 /// The defender of mate problems. It plays a reply that wins by the repetition rule where it has one; else the first
 /// that escapes within its horizon, else the first that holds out longest. It has chosen by the time `Think` returns.
+/// No reply of its can lose by the rule, as the attacker of a problem gives check with every move.
 class CheckmateAI : public AIBase {
 public:
     /// The horizon, counting the check just given and the reply: odd and at least 3.

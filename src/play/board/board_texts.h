@@ -12,7 +12,8 @@ inline constexpr LocalizedText goteString{"後手", "White", "黑方"};
 inline constexpr LocalizedText tuminasiString{"詰みはありません", "There is no checkmate.", "没有配偶"};
 /// The search ran out of budget before it could tell.
 inline constexpr LocalizedText yomikirenaiString{"読み切れませんでした", "Too hard to tell", "无法判断"};
-inline constexpr LocalizedText turnString{"ターン", "Turn", "转"};
+/// The move counter; "%1" stands for the number of moves played.
+inline constexpr LocalizedText turnString{"ターン:%1", "Turn:%1", "第%1手"};
 /// Follows the number of moves that the evaluation graph shows.
 inline constexpr LocalizedText graphMovesString{"ターン", " moves", "步"};
 inline constexpr LocalizedText syozisuuString{"所持数", "The number of possession", "拥有的数量"};
@@ -39,7 +40,8 @@ inline constexpr LocalizedText tyutoString{"チュートリアル", "Tutorial", 
 inline constexpr LocalizedText hayatumeString{"早詰将棋", "Challenge", "早诘将棋"};
 inline constexpr LocalizedText seikaiString{"正解", "Answer", "正確答案"};
 inline constexpr LocalizedText byouString{"秒", "Seconds", "秒"};
-inline constexpr LocalizedText temeString{"手目", "move", "手眼"};
+/// A problem's move counter; "%1" stands for the number of the move.
+inline constexpr LocalizedText temeString{"%1手目", "%1move", "第%1手"};
 inline constexpr LocalizedText monnseikaiString{"問正解", "", "問正確的解答"};
 
 inline std::string sideName(int side) {

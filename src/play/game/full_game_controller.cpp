@@ -18,7 +18,7 @@ bool FullGameController::guidance() {
 
 void FullGameController::onUpdate() {
     GameMoveController::onUpdate();
-    turnText.text = BoardTexts::turnString.str() + ":" + std::to_string(GetFullGameTurn());
+    turnText.text = BoardTexts::turnString.with(GetFullGameTurn());
     lowerToMove = (sideToMove() == 1) == board.turned;
 }
 

@@ -51,7 +51,7 @@ void TumeshogiGameController::writeHeadings() {
 }
 
 void TumeshogiGameController::TurnTextUpdate() {
-    tsumeTurnText.text = run ? TimeAttack::solvedText() : std::to_string(nowTumeTurn()) + temeString.str();
+    tsumeTurnText.text = run ? TimeAttack::solvedText() : temeString.with(nowTumeTurn());
 }
 
 void TumeshogiGameController::writeClock() {

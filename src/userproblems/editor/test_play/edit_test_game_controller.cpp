@@ -51,7 +51,7 @@ void EditTestGameController::writeLabels() {
 }
 
 void EditTestGameController::TurnTextUpdate() {
-    tsumeTurnText.text = std::to_string(gameTurn() + 1) + temeString.str();
+    tsumeTurnText.text = temeString.with(gameTurn() + 1);
 }
 
 void EditTestGameController::clockTicked() {
@@ -64,7 +64,7 @@ void EditTestGameController::problemEnded(int) {
     // A side left without a move ends the test at the move it cannot play; repetition and the limit end it at the
     // move that was played, before the turn passes.
     const bool endedOnAttackersTurn = attackerToMove() && lastMover() != 1 - defendingSide;
-    testResultTurnText.text = std::to_string(endedOnAttackersTurn ? gameTurn() + 1 : gameTurn()) + temeString.str();
+    testResultTurnText.text = temeString.with(endedOnAttackersTurn ? gameTurn() + 1 : gameTurn());
     resultTimeText.text = GetTimeString(game_time, true);
     timeParent.hide();
     tsumeTurnText.hide();
