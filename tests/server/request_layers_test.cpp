@@ -212,7 +212,9 @@ TEST_F(RequestLayers, ARefusedSecretIsHeardFromEitherLayerAndToldOnce) {
         host.transfers.front()->status = test.status;
         host.answer(test.text, test.error);
         step();
-        if (test.newer) EXPECT_TRUE(failure && failure->secretRefused);
+        if (test.newer) {
+            EXPECT_TRUE(failure && failure->secretRefused);
+        }
         EXPECT_EQ(Wire::SecretRefusal::takeUntold(), test.brought);
         EXPECT_FALSE(Wire::SecretRefusal::takeUntold()) << "told once";
     }
