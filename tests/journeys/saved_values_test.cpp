@@ -64,6 +64,15 @@ protected:
 
     void makeRoom() { std::filesystem::remove(filler()); }
 
+    /// On the title, a change that the filled disk refuses, told and the notice closed.
+    void holdAChangeOnTheTitle(const std::string& key, int value) {
+        reachTitle();
+        fillTheDisk();
+        save(key, value);
+        wait(1);
+        tap("saveFailedDialog.Close");
+    }
+
 private:
     std::filesystem::path filler() { return dataFolder() / "filler"; }
 
@@ -278,11 +287,7 @@ TEST_F(SavedValuesJourney, AStageSolvedOnAFullDiskIsToldOfAndSavedOnceThereIsRoo
 /// player goes back, makes room, and quits with the change saved.
 TEST_F(SavedValuesJourney, QuittingWithAChangeThatTheDiskRefusedAsksFirst) {
     if (!layASmallDisk()) GTEST_SKIP() << "This fault needs the rights of root to be made.";
-    reachTitle();
-    fillTheDisk();
-    save("StageClear", 4);
-    wait(1);
-    tap("saveFailedDialog.Close");
+    holdAChangeOnTheTitle("StageClear", 4);
     back();
     tap("GameEscalpe");
     EXPECT_FALSE(hasQuit());
@@ -303,11 +308,7 @@ TEST_F(SavedValuesJourney, QuittingWithAChangeThatTheDiskRefusedAsksFirst) {
 /// stays while the player goes back to the game, and once there is room it closes with the change saved.
 TEST_F(SavedValuesJourney, ClosingTheWindowWithAChangeThatTheDiskRefusedAsksFirst) {
     if (!layASmallDisk()) GTEST_SKIP() << "This fault needs the rights of root to be made.";
-    reachTitle();
-    fillTheDisk();
-    save("StageClear", 5);
-    wait(1);
-    tap("saveFailedDialog.Close");
+    holdAChangeOnTheTitle("StageClear", 5);
     EXPECT_FALSE(closeWindow());
     EXPECT_THAT(text("quitUnsavedDialog"), HasSubstr("If you quit now, it is lost."));
     tap("quitUnsavedDialog.Stay");

@@ -40,6 +40,17 @@ protected:
               text.substr(at, key.size() + 5) + (text[digit] == '0' ? '1' : '0'));
     }
 
+    /// A store of one save of `key`, whose backup is then another name of its file, as an earlier version left it.
+    void saveWithABackupOfTheSameFile(const std::string& key, int value) const {
+        fs::remove_all(folder);
+        Preferences::open(folder);
+        Preferences::setInt(key, value);
+        Preferences::save();
+        Preferences::close();
+        fs::remove(backup);
+        fs::create_hard_link(main, backup);
+    }
+
     const fs::path folder = testing::TempDir() + "marrowgate-copies-" + std::to_string(getpid());
     const fs::path main = folder / "preferences.json";
     const fs::path backup = folder / "preferences.json.backup";
@@ -214,13 +225,7 @@ TEST_F(Copies, TheBackupIsAFileOfItsOwn) {
     EXPECT_EQ(Files::read(backup), store.written);
     EXPECT_FALSE(fs::exists(folder / "preferences.json.backup.new"));
 
-    fs::remove_all(folder);
-    Preferences::open(folder);
-    Preferences::setInt("StageClear", 2);
-    Preferences::save();
-    Preferences::close();
-    fs::remove(backup);
-    fs::create_hard_link(main, backup);
+    saveWithABackupOfTheSameFile("StageClear", 2);
     Preferences::open(folder);
     EXPECT_EQ(Preferences::getInt("StageClear"), 2);
     Preferences::close();
@@ -231,13 +236,7 @@ TEST_F(Copies, TheBackupIsAFileOfItsOwn) {
     // Damage to a file of two names is in both: they do not vouch for each other.
     int unvouched = 0;
     Preferences::keepTogether({economy(unvouched)});
-    fs::remove_all(folder);
-    Preferences::open(folder);
-    Preferences::setInt("DiamondSave", 10);
-    Preferences::save();
-    Preferences::close();
-    fs::remove(backup);
-    fs::create_hard_link(main, backup);
+    saveWithABackupOfTheSameFile("DiamondSave", 10);
     std::string text = Files::read(main).value();
     const std::size_t digest = text.find("\"#crc32-unit\": \"") + 16;
     text[digest] = text[digest] == '0' ? '1' : '0';

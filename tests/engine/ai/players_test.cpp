@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/ai/ai2.h"
 #include "engine/ai/ai3.h"
@@ -194,8 +195,22 @@ struct Repeated {
 };
 
 /// The move that `type` chooses in `game`.
+Choice choiceIn(AIFactory& factory, PlayerType type, const CountedGame& game,
+                const OpeningBookManager* book = nullptr) {
+    return factory.Create(type, game.sengo)->thinkNow(game.position, &game, book);
+}
+
 Te chosenIn(AIFactory& factory, PlayerType type, const CountedGame& game, const OpeningBookManager* book = nullptr) {
-    return factory.Create(type, game.sengo)->thinkNow(game.position, &game, book).move;
+    return choiceIn(factory, type, game, book).move;
+}
+
+/// The computer players from `weakest` to the strongest; by default every one that searches.
+std::vector<PlayerType> computerPlayers(int weakest = 1) {
+    std::vector<PlayerType> players;
+    for (int strength = weakest; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
+        players.push_back(PlayerType{strength});
+    }
+    return players;
 }
 
 /// The dragon has given check with every move since the position after the game's first move, which giving it once
@@ -218,8 +233,7 @@ TEST_F(Players, NoLevelPlaysAMoveThatLosesByRepetitionWhereAnotherDoesNot) {
         const CountedGame fresh = freshAt(repeated);
         const Te check = moveJudged(repeated, move, Repetition::Verdict::moverLoses);
         int tempted = 0;
-        for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
-            const PlayerType type{strength};
+        for (const PlayerType type : computerPlayers()) {
             tempted += chosenIn(factory, type, fresh) == check ? 1 : 0;
             EXPECT_NE(chosenIn(factory, type, repeated), check) << playerTypeName(type) << " at " << sfen;
         }
@@ -235,8 +249,7 @@ TEST_F(Players, NoLevelPlaysABookMoveThatLosesByRepetition) {
     OpeningBookManager::loadNow(
         {{{"sfen " + SfenUtil::Kyokumen2Sfen(repeated.position, repeated.sengo), "2b3a 5a5b", "2b2h 5a4b"}}});
     const OpeningBookManager book;
-    for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
-        const PlayerType type{strength};
+    for (const PlayerType type : computerPlayers()) {
         EXPECT_EQ(SfenUtil::moveText(chosenIn(factory, type, fresh, &book)), "2b3a") << playerTypeName(type);
         EXPECT_EQ(SfenUtil::moveText(chosenIn(factory, type, repeated, &book)), "2b2h") << playerTypeName(type);
     }
@@ -250,8 +263,7 @@ TEST_F(Players, NoLevelPlaysAMateWhoseFirstMoveEndsTheGameByRepetition) {
         gameAfter("4k4/9/1+R7/4P4/9/9/9/9/4K4 b G", "8c5c " + times(2, "5a4a 5c2c 4a5a 2c5c") + "5a4a 5c2c 4a5a");
     const CountedGame fresh = freshAt(repeated);
     const Te mating = moveJudged(repeated, "2c5c", Repetition::Verdict::draw);
-    for (int strength = 4; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
-        const PlayerType type{strength};
+    for (const PlayerType type : computerPlayers(4)) {
         EXPECT_EQ(chosenIn(factory, type, fresh), mating) << playerTypeName(type);
         const Te chosen = chosenIn(factory, type, repeated);
         EXPECT_NE(chosen, mating) << playerTypeName(type);
@@ -265,8 +277,7 @@ TEST_F(Players, APlayerTakesAWinByRepetition) {
     const Te winning = moveJudged(repeated, "5h5i", Repetition::Verdict::moverWins);
     int tempted = 0;
     // The random player too.
-    for (int strength = 0; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
-        const PlayerType type{strength};
+    for (const PlayerType type : computerPlayers(0)) {
         tempted += chosenIn(factory, type, freshAt(repeated)) == winning ? 0 : 1;
         EXPECT_EQ(chosenIn(factory, type, repeated), winning) << playerTypeName(type);
     }
@@ -298,8 +309,7 @@ TEST_F(Players, APlayerFarBehindTakesADrawByRepetition) {
     const CountedGame repeated =
         gameAfter("4k4/9/9/9/9/9/9/9/4K4 b RB2G2S2N", times(2, "5i4i 5a4a 4i5i 4a5a") + "5i4i 5a4a 4i5i");
     const Te draw = moveJudged(repeated, "4a5a", Repetition::Verdict::draw);
-    for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
-        const PlayerType type{strength};
+    for (const PlayerType type : computerPlayers()) {
         EXPECT_EQ(chosenIn(factory, type, repeated), draw) << playerTypeName(type);
     }
 }
@@ -323,11 +333,10 @@ TEST_F(Players, APlayerAheadTakesNoDrawByRepetitionWhileAnotherMoveKeepsItsAdvan
         const CountedGame fresh = freshAt(repeated);
         const Te draw = moveJudged(repeated, game.move, Repetition::Verdict::draw);
         int tempted = 0;
-        for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
-            const PlayerType type{strength};
+        for (const PlayerType type : computerPlayers()) {
             if (chosenIn(factory, type, fresh) != draw) continue;
             ++tempted;
-            const auto [chosen, value] = factory.Create(type, repeated.sengo)->thinkNow(repeated.position, &repeated);
+            const auto [chosen, value] = choiceIn(factory, type, repeated);
             EXPECT_EQ(chosen != draw, ahead) << playerTypeName(type) << " at " << game.sfen;
             if (ahead) {
                 EXPECT_GT(value, 0) << playerTypeName(type) << " at " << game.sfen;
@@ -343,9 +352,8 @@ TEST_F(Players, APlayerAheadTurnsDownADrawByRepetitionThatItSearchesAfterABetter
     const CountedGame repeated =
         gameAfter("4k4/9/9/9/9/9/4K4/9/9 w G", times(2, "5a4a 5g5f 4a5a 5f5g") + "5a4a 5g5f 4a5a");
     const Te draw = moveJudged(repeated, "5f5g", Repetition::Verdict::draw);
-    for (int strength = 1; strength <= static_cast<int>(PlayerType::Cpu13); ++strength) {
-        const PlayerType type{strength};
-        const auto [chosen, value] = factory.Create(type, repeated.sengo)->thinkNow(repeated.position, &repeated);
+    for (const PlayerType type : computerPlayers()) {
+        const auto [chosen, value] = choiceIn(factory, type, repeated);
         EXPECT_NE(chosen, draw) << playerTypeName(type);
         EXPECT_GT(value, 0) << playerTypeName(type);
     }
