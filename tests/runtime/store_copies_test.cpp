@@ -5,6 +5,7 @@
 
 #include "runtime/files.h"
 #include "runtime/recovery.h"
+#include "runtime/store/copy.h"
 #include "runtime/store/digest.h"
 #include "runtime/store/file_write.h"
 #include "tests/support/system_faults.h"
@@ -69,8 +70,9 @@ Preferences::Unit economy(int& unvouched) {
 /// When no digest vouches for the values kept together in either copy, a copy that lacks any of them that the other
 /// holds never wins, as an emptied file, one cut before them or one whose key's name is damaged; of two that each
 /// lack some of the other's, the one that holds the balance and the ledger wins. Two copies that hold the same balance
-/// and ledger vouch for each other, so that their ledger is trusted, whatever else is damaged beside them. The player
-/// is told whenever no digest vouches, even when nothing could be taken.
+/// and ledger vouch for each other, so that their ledger is trusted, whatever else is damaged beside them; so does a
+/// copy cut off after them, in which nothing before the cut is damaged. The player is told whenever no digest vouches,
+/// even when nothing could be taken.
 TEST_F(Copies, AUnitComesFromTheCopyThatHoldsItAndIsToldOfWhenNoDigestVouches) {
     struct Case {
         const char* name;
@@ -113,6 +115,19 @@ TEST_F(Copies, AUnitComesFromTheCopyThatHoldsItAndIsToldOfWhenNoDigestVouches) {
              ASSERT_TRUE(Files::write(older, ""));
          },
          nullptr, false},
+        {"TheFileCutBeforeTheLedgerAndTheBackupCutAfterIt",
+         [&](const fs::path& file, const fs::path& older) {
+             cutBefore(file, "LedgerSave");
+             cutBefore(older, "OwedSave");
+         },
+         10, true},
+        {"TheBackupCutAfterTheLedgerWithAValueBeforeTheCutDamaged",
+         [&](const fs::path& file, const fs::path& older) {
+             cutBefore(file, "LedgerSave");
+             cutBefore(older, "SlotsSave");
+             alter(older, "\"OwedSave\": 1", "\"OwedSave\": x");
+         },
+         10, false},
         {"BothHoldTheSameValues",
          [](const fs::path& file, const fs::path&) {
              // The last save changed nothing of the unit.
@@ -153,7 +168,8 @@ TEST_F(Copies, AUnitComesFromTheCopyThatHoldsItAndIsToldOfWhenNoDigestVouches) {
                 spoilDigest(copy, "#crc32-unit");
         }
         // Neither copy is whole.
-        if (!Files::read(backup).value_or("").empty()) alter(backup, "\"StageClear\": 1", "\"StageClear\": x");
+        if (Files::read(backup).value_or("").find("\"StageClear\": 1") != std::string::npos)
+            alter(backup, "\"StageClear\": 1", "\"StageClear\": x");
 
         Preferences::open(folder);
         EXPECT_EQ(nlohmann::json::parse(Preferences::toJson("DiamondSave")), test.diamonds);
@@ -247,6 +263,34 @@ TEST_F(Copies, TheBackupIsAFileOfItsOwn) {
 }
 
 /// The digest is CRC-32 as everyone computes it, so that a file another tool checks reads the same.
+/// A file cut off anywhere after its first member stops short, and holds each member before the cut as it was
+/// written; one cut off with a byte before the cut changed, where the reading can tell, does not.
+TEST_F(Copies, ACopyCutOffHoldsWhatItHoldsAsWritten) {
+    Preferences::open(folder);
+    Preferences::setInt("Diamond", 1015);
+    Preferences::setFloat("Rate", 0.25f);
+    Preferences::setString("Ledger", "{\"a\":{\"credited\":[1,22]}}");
+    Preferences::setString("Name", "名人 \\ \"x\"");
+    Preferences::save();
+    Preferences::close();
+    const std::string text = Files::read(main).value();
+    const nlohmann::json written = nlohmann::json::parse(text);
+    const fs::path cut = folder / "cut.json";
+    for (std::size_t length = text.find(",\n") + 1; length < text.size(); ++length) {
+        SCOPED_TRACE(text.substr(0, length));
+        ASSERT_TRUE(Files::write(cut, text.substr(0, length)));
+        const Copy copy = readCopy(cut);
+        EXPECT_TRUE(copy.stopsShort);
+        for (const auto& [key, value] : copy.read.members.items()) EXPECT_EQ(value, written.at(key)) << key;
+    }
+    for (const auto& [from, to] : {std::pair{"1015", "1x15"}, {"1015,", "1015;"}, {",\n\t\"Name\"", ", \t\"Name\""}}) {
+        std::string damaged = text.substr(0, text.rfind('"'));
+        damaged.replace(damaged.find(from), std::string_view(from).size(), to);
+        ASSERT_TRUE(Files::write(cut, damaged));
+        EXPECT_FALSE(readCopy(cut).stopsShort) << from << " to " << to;
+    }
+}
+
 TEST(Digest, IsTheStandardCrc32) {
     EXPECT_EQ(Digest::of("123456789"), "cbf43926");
     EXPECT_EQ(Digest::of(""), "00000000");

@@ -43,6 +43,30 @@ std::optional<std::string> misnamedDigest(const json& members, std::string_view 
     return std::nullopt;
 }
 
+/// Whether `text`, which does not read whole, is the beginning of the text that the store writes of `members`, the
+/// members that it holds with the file's own: the text that they make, without its end, and after it at most the
+/// beginning of one more member, which the reading could not take. A damaged byte anywhere before that member, or after
+/// it, makes them differ.
+bool stopsShort(std::string_view text, const json& members) {
+    using FileText::digestKey;
+    if (members.empty()) return false;
+    json others = members;
+    others.erase(digestKey);
+    std::string written = FileText::serialised(others);
+    if (const auto digest = members.find(digestKey); digest != members.end()) {
+        if (!digest->is_string()) return false;
+        const std::string member = "\"" + digestKey + "\": \"" + digest->get<std::string>() + '"';
+        written = others.empty() ? "{\n\t" + member + "\n}" : written.insert(1, "\n\t" + member + ',');
+    }
+    // Every member has a line of its own, and the object's end one after them.
+    const std::string_view begun = std::string_view(written).substr(0, written.size() - 2);
+    if (!text.starts_with(begun)) return false;
+    const std::string_view rest = text.substr(begun.size());
+    if (rest.empty() || rest == "\n") return true;
+    return rest.starts_with(',') && (rest.size() == 1 || rest[1] == '\n') &&
+           rest.find('\n', 2) == std::string_view::npos;
+}
+
 }  // namespace
 
 bool Copy::whole(const Copy& other) const {
@@ -61,6 +85,11 @@ bool Copy::unitReads(std::size_t index) const {
 
 bool Copy::unitIntact(const Preferences::Unit& unit) const {
     return present && std::ranges::none_of(read.dropped, [&](const auto& key) { return unit.keys.contains(key); });
+}
+
+bool Copy::essentialAsWritten(const Preferences::Unit& unit) const {
+    return stopsShort && !unit.essential.empty() &&
+           std::ranges::all_of(unit.essential, [&](const std::string& key) { return read.members.contains(key); });
 }
 
 Copy readCopy(const fs::path& stored) {
@@ -87,6 +116,7 @@ Copy readCopy(const fs::path& stored) {
         read.dropped.push_back(member.key());
         member = read.members.erase(member);
     }
+    copy.stopsShort = !read.whole && stopsShort(copy.text, read.members);
     copy.namesDigest = copy.text.find('"' + digestKey + '"') != std::string::npos;
     if (const auto digest = read.members.find(digestKey); digest != read.members.end()) {
         const json expected = *digest;

@@ -30,6 +30,9 @@ struct Copy {
     bool namesDigest = false;
     /// Its text is whole but has no digest, and has what can only be one under a damaged name.
     bool digestMisnamed = false;
+    /// Its text stops short, as a file cut off: up to where it stops it is, byte for byte, the text that the store
+    /// writes of the members that it holds, so each of them is as it was written, though no digest can tell.
+    bool stopsShort = false;
 
     /// Its text is whole and every value can be trusted: its digest matches, or it was written before there were
     /// digests and nothing says otherwise, as a digest in `other`, the copy beside it.
@@ -41,6 +44,9 @@ struct Copy {
     bool unitReads(std::size_t index) const;
     /// All of the unit's values that it names read.
     bool unitIntact(const Preferences::Unit& unit) const;
+    /// It holds the values that the unit cannot do without, each as it was written, though no digest says so, as in a
+    /// copy that stops short after them.
+    bool essentialAsWritten(const Preferences::Unit& unit) const;
 };
 
 /// Reads the copy at `stored`. One that the system will not let it read is `refused`; what is not a file, as a folder,

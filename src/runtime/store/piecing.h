@@ -13,7 +13,7 @@
 /// of them read and are plausible, failing that the older one, and failing both the newest in which all of them read.
 struct Pieced {
     nlohmann::json values = nlohmann::json::object();
-    /// The units whose values no digest vouches for.
+    /// The units whose values no digest vouches for, nor the copy that they came from as written.
     std::vector<const Preferences::Unit*> unvouched;
 };
 
