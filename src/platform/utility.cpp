@@ -20,7 +20,8 @@ Preferences::Unit Utility::registration() {
     };
     return {.keys = {.names = {GenerateIdKey.key(), SecretKey.key()}},
             .digestKey = "#crc32-registration",
-            .plausible = plausible};
+            .plausible = plausible,
+            .lost = [] { registrationLost = true; }};
 }
 
 std::string Utility::DeviceId() {

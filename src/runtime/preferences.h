@@ -49,6 +49,9 @@ struct Unit {
     /// Called once the store is pieced together with values that no digest vouches for, before it is written or
     /// read by anyone else: it may change them, as to forget what they say has been credited.
     std::function<void()> unvouched;
+    /// Called after `unvouched` when a copy's digest says that the unit held values when it was written, which the
+    /// values taken are not: what they said may be gone, as an id that damage took.
+    std::function<void()> lost;
 };
 
 /// Names the units. Made before `open`; it replaces the naming before.

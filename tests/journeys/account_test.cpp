@@ -188,6 +188,37 @@ TEST_F(AccountJourney, ASecretThatTheServerRefusesIsToldAsWhatItIs) {
     EXPECT_EQ(saved("StageClear"), 12);
 }
 
+/// Damage to the saved data that takes the name of the secret or of the id, with no backup to go back to: the player
+/// hears that the server asks for a key that the device no longer keeps, or that a new account was made in place of
+/// theirs, and not only that the data was repaired.
+TEST_F(AccountJourney, DamageThatTakesTheRegistrationIsToldAsWhatItCosts) {
+    struct Case {
+        const char* key;
+        const char* told;
+        bool sameAccount;
+    };
+    for (const Case& test : {Case{"SecretKeySave", "which this device no longer keeps", true},
+                             Case{"GenerateIdKeySave", "id could not be read from the damaged saved data", false}}) {
+        SCOPED_TRACE(test.key);
+        startScene.clear();
+        reachTitle();
+        const Json id = saved("GenerateIdKeySave");
+        quit();
+        const std::filesystem::path file = dataFolder() / "preferences.json";
+        std::string stored = Files::read(file).value();
+        const std::string name = '"' + std::string(test.key) + '"';
+        stored.replace(stored.find(name), name.size(), '"' + std::string(test.key) + "X\"");
+        ASSERT_TRUE(Files::write(file, stored));
+        std::filesystem::remove(dataFolder() / "preferences.json.backup");
+        reachTitle();
+        awaitShown("accountNoticeDialog");
+        EXPECT_THAT(text("accountNoticeDialog"), testing::HasSubstr(test.told));
+        EXPECT_EQ(saved("GenerateIdKeySave") == id, test.sameAccount);
+        EXPECT_EQ(saved("StageClear"), 12);
+        quit();
+    }
+}
+
 /// A secret that the server stops taking after a good start, as when its stored secret changed, is told as what it is
 /// on the first change that it refuses, and once: a second refusal of the same run tells it no more.
 TEST_F(AccountJourney, ASecretRefusedOnAClaimIsToldAsWhatItIsOnce) {

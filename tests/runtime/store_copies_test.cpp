@@ -262,7 +262,6 @@ TEST_F(Copies, TheBackupIsAFileOfItsOwn) {
     Preferences::close();
 }
 
-/// The digest is CRC-32 as everyone computes it, so that a file another tool checks reads the same.
 /// A file cut off anywhere after its first member stops short, and holds each member before the cut as it was
 /// written; one cut off with a byte before the cut changed, where the reading can tell, does not.
 TEST_F(Copies, ACopyCutOffHoldsWhatItHoldsAsWritten) {
@@ -291,6 +290,31 @@ TEST_F(Copies, ACopyCutOffHoldsWhatItHoldsAsWritten) {
     }
 }
 
+/// A unit's digest whose name damage has changed still vouches for the unit's values, and is no saved value.
+TEST_F(Copies, AUnitDigestUnderADamagedNameStillVouches) {
+    int unvouched = 0;
+    Preferences::keepTogether({economy(unvouched)});
+    Preferences::open(folder);
+    for (const int save : {1, 2}) {
+        Preferences::setInt("DiamondSave", 10 * save);
+        Preferences::setString("LedgerSave", "[" + std::to_string(save) + "]");
+        Preferences::save();
+    }
+    Preferences::close();
+    alter(backup, "\"#crc32-unit\"", "\"#crc32%unit\"");
+    const std::string text = Files::read(main).value();
+    ASSERT_TRUE(Files::write(main, text.substr(0, text.find("\"LedgerSave\""))));
+
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("DiamondSave"), 10);
+    EXPECT_EQ(unvouched, 0);
+    EXPECT_EQ(Preferences::toJson("#crc32%unit"), "null");
+    ASSERT_FALSE(Recovery::findings().empty());
+    EXPECT_FALSE(Recovery::findings()[0].togetherDoubtful);
+    EXPECT_TRUE(Recovery::findings()[0].togetherFromBackup);
+}
+
+/// The digest is CRC-32 as everyone computes it, so that a file another tool checks reads the same.
 TEST(Digest, IsTheStandardCrc32) {
     EXPECT_EQ(Digest::of("123456789"), "cbf43926");
     EXPECT_EQ(Digest::of(""), "00000000");

@@ -12,7 +12,8 @@
 inline const FreshStatics::Layer freshServer{[] {
     using S = ServerSettings;
     FreshStatics::reset(Quill::WebService::Service::User, RankingCounters::RankingTodayDate, BanFlags::IsNG,
-                        BanFlags::IsRanning, Wire::SecretRefusal::heard, Wire::SecretRefusal::told);
+                        BanFlags::IsRanning, Wire::SecretRefusal::heard, Wire::SecretRefusal::told,
+                        Wire::SecretRefusal::holdsNone, Wire::SecretRefusal::missing);
     FreshStatics::reset(S::ServerAdfurikunPercent, S::ServerLoginBonusVideoSuccessPercent, S::RateDialogShowCount,
                         S::RateDialogInterval, S::RateDialogTitleJP, S::RateDialogTitleUS, S::RateDialogMessageJP,
                         S::RateDialogMessageUS, S::RateDialogRateButtonJP, S::RateDialogRateButtonUS,

@@ -18,14 +18,14 @@ void AccountNotice::onUpdate() {
     // Not over the splash, whose start the notice would hold up; the title menu is the first screen after it.
     if (World::sceneName() == "Main") return;
     if (Wire::SecretRefusal::takeUntold()) {
-        title = "accountSecretRefused";
-        note = "accountSecretRefusedNote";
+        title = Wire::SecretRefusal::missing ? "accountSecretMissing" : "accountSecretRefused";
+        note = Wire::SecretRefusal::missing ? "accountSecretMissingNote" : "accountSecretRefusedNote";
         accountNoticeDialog.show();
         return;
     }
-    if (!registeredAnew || accountNoticeDialog.visible()) return;
-    registeredAnew = false;
+    if (registeredAnew == NewAccount::None || accountNoticeDialog.visible()) return;
     title = "accountRegisteredAnew";
-    note = "accountRegisteredAnewNote";
+    note = registeredAnew == NewAccount::ForLost ? "accountRegisteredForLostNote" : "accountRegisteredAnewNote";
+    registeredAnew = NewAccount::None;
     accountNoticeDialog.show();
 }

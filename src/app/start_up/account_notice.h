@@ -7,12 +7,14 @@
 #include "util/ui/dismiss_button.h"
 
 /// Tells the player what the server said of their account, each once a run, over whatever screen is open after the
-/// splash: that it refused the secret that the device keeps, so it takes no change of the player's from it, whichever
-/// request met that first; and that it no longer knew the device's account, so a new one was made in its place.
+/// splash: that it refused the secret that the device keeps, or asked for one that the device no longer has, so it
+/// takes no change of the player's from it, whichever request met that first; and that a new account was made in
+/// place of the device's, which the server no longer knew or damage to the saved data took.
 class AccountNotice : public Component {
 public:
-    /// Set by start-up, which may hear from the server after the title menu has opened.
-    static inline bool registeredAnew = false;
+    enum class NewAccount { None, ForUnknown, ForLost };
+    /// Set by start-up once the new account is kept, which may be after the title menu has opened.
+    static inline NewAccount registeredAnew = NewAccount::None;
 
 protected:
     /// Made with the splash and kept for the run; a second start of the splash keeps the first.

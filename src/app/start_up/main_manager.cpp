@@ -16,6 +16,7 @@
 #include "runtime/log.h"
 #include "server/services/service.h"
 #include "server/wire/own_storage.h"
+#include "server/wire/secret_refusal.h"
 #include "shell/handover.h"
 #include "shell/language.h"
 #include "shell/save_data.h"
@@ -91,6 +92,8 @@ void MainManager::RegisterAndLogin() {
     // Before a new player's id is stored, so that every copy of the store that holds an id holds its ledger too.
     ClaimLedger::carryOver();
     isFirstTime = GenerateIdKey.get().empty();
+    // Damage took the id of the player's account, so the one that they are given now is a new account, not theirs.
+    if (isFirstTime && Utility::registrationLost) anew = AccountNotice::NewAccount::ForLost;
     if (isFirstTime) {
         registerPlayer();
     } else {
@@ -106,7 +109,7 @@ void MainManager::registerAnew() {
     Preferences::remove(GenerateIdKey.key());
     Preferences::remove(Utility::SecretKey.key());
     Preferences::save();
-    AccountNotice::registeredAnew = true;
+    anew = Utility::registrationLost ? AccountNotice::NewAccount::ForLost : AccountNotice::NewAccount::ForUnknown;
     registerPlayer();
 }
 
@@ -143,6 +146,9 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
             return;
         }
         signIn = SignIn::done;
+        if (registered) AccountNotice::registeredAnew = std::exchange(anew, AccountNotice::NewAccount::None);
+        // Every change is refused from now on where the server holds a secret for the account and the device none.
+        Wire::SecretRefusal::holdsNone = Utility::Secret().empty();
         ServerRegistrations::takenHere();
         Service::UpdateUserDailyHistory();
         sendCountryCode();

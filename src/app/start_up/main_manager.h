@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ads/mobile/main_ads.h"
+#include "app/start_up/account_notice.h"
 #include "platform/utility.h"
 #include "runtime/date_time.h"
 #include "runtime/singleton.h"
@@ -100,6 +101,8 @@ private:
     std::optional<bool> analyticsReady;
     int framesWaited = 0;
     bool isFirstTime = false;
+    /// Why a registration of this run makes a new account in place of the player's, if it does.
+    AccountNotice::NewAccount anew = AccountNotice::NewAccount::None;
     bool firstCheckEnd = false;
     /// When the app last went to the background or showed its app-open ad.
     DateTime leaveTime;

@@ -57,6 +57,7 @@ Choice choose(const fs::path& stored) {
         Pieced pieced = pieceTogether(main, backup, finding);
         choice.values = std::move(pieced.values);
         choice.unvouched = std::move(pieced.unvouched);
+        choice.lost = std::move(pieced.lost);
         repair.backupAside = backup.damaged();
         repair.newBackup = true;
     }

@@ -25,6 +25,8 @@ struct Choice {
     std::optional<Repair> repair;
     /// The units whose values no digest vouches for.
     std::vector<const Preferences::Unit*> unvouched;
+    /// Those of them that held values which may be gone.
+    std::vector<const Preferences::Unit*> lost;
 };
 
 /// Chooses for the store whose file is `stored`. What a whole copy kept untold is reported again, before what this

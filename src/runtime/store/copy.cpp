@@ -26,7 +26,7 @@ std::optional<std::string> firstKey(std::string_view text) {
 }
 
 /// A member of a whole text without a digest that can only be one under a name that damage has changed: a key of the
-/// file's own, or a text in the first member's place that is the digest of all the other members. Only the first is
+/// file's own that is none of its other members, or a text in the first member's place that is the digest of all the other members. Only the first is
 /// tried, so that a store of many short texts is read in time that grows with its length alone.
 std::optional<std::string> misnamedDigest(const json& members, std::string_view text) {
     if (const auto first = firstKey(text)) {
@@ -37,8 +37,13 @@ std::optional<std::string> misnamedDigest(const json& members, std::string_view 
             if (*member == Digest::of(FileText::serialised(others))) return *first;
         }
     }
+    const auto knownOwn = [](const std::string& key) {
+        return key == FileText::untoldKey || std::ranges::any_of(Units::all(), [&](const Preferences::Unit& unit) {
+                   return unit.digestKey == key;
+               });
+    };
     for (const auto& [key, value] : members.items()) {
-        if (key.starts_with('#')) return key;
+        if (key.starts_with('#') && !knownOwn(key)) return key;
     }
     return std::nullopt;
 }
@@ -67,6 +72,23 @@ bool stopsShort(std::string_view text, const json& members) {
            rest.find('\n', 2) == std::string_view::npos;
 }
 
+/// A unit's digest under a name that damage has changed is what remains of the file's own members that is the digest of
+/// the unit's values. None of those members is a saved value.
+void keepMisnamedUnitDigests(Copy& copy) {
+    json& members = copy.read.members;
+    std::vector<std::string> own;
+    for (const auto& [key, value] : members.items()) {
+        if (key.starts_with('#')) own.push_back(key);
+    }
+    for (std::size_t index = 0; index < copy.unitDigests.size(); ++index) {
+        if (copy.unitDigests[index] || own.empty()) continue;
+        const json digest = Digest::of(FileText::serialised(Units::of(Units::all()[index], members)));
+        const auto misnamed = std::ranges::find_if(own, [&](const std::string& key) { return members[key] == digest; });
+        if (misnamed != own.end()) copy.unitDigests[index] = digest.get<std::string>();
+    }
+    for (const std::string& key : own) members.erase(key);
+}
+
 }  // namespace
 
 bool Copy::whole(const Copy& other) const {
@@ -81,6 +103,11 @@ bool Copy::damaged() const {
 bool Copy::unitReads(std::size_t index) const {
     if (!present || index >= unitDigests.size() || !unitDigests[index]) return false;
     return *unitDigests[index] == ::Digest::of(FileText::serialised(Units::of(Units::all()[index], read.members)));
+}
+
+bool Copy::heldValues(std::size_t index) const {
+    static const std::string none = ::Digest::of(FileText::serialised(json::object()));
+    return present && index < unitDigests.size() && unitDigests[index] && *unitDigests[index] != none;
 }
 
 bool Copy::unitIntact(const Preferences::Unit& unit) const {
@@ -123,9 +150,13 @@ Copy readCopy(const fs::path& stored) {
         read.members.erase(digest);
         copy.digest =
             expected == Digest::of(FileText::serialised(read.members)) ? Copy::Digest::Matches : Copy::Digest::Differs;
-    } else if (const auto misnamed = read.whole ? misnamedDigest(read.members, copy.text) : std::nullopt) {
-        copy.digestMisnamed = true;
-        read.members.erase(*misnamed);
+    } else if (read.whole) {
+        const auto misnamed = misnamedDigest(read.members, copy.text);
+        if (misnamed) read.members.erase(*misnamed);
+        // Members of the file's own say that the game that wrote it writes a digest too.
+        copy.digestMisnamed = misnamed || std::ranges::any_of(read.members.items(), [](const auto& member) {
+                                  return member.key().starts_with('#');
+                              });
     }
     for (const Preferences::Unit& unit : Units::all()) {
         std::optional<std::string>& kept = copy.unitDigests.emplace_back();
@@ -139,7 +170,8 @@ Copy readCopy(const fs::path& stored) {
         if (findings->is_string()) copy.untold = findings->get<std::string>();
         read.members.erase(findings);
     }
-    std::erase(read.dropped, digestKey);
-    std::erase(read.dropped, untoldKey);
+    keepMisnamedUnitDigests(copy);
+    // No saved value has a key that begins as the file's own do.
+    std::erase_if(read.dropped, [](const std::string& key) { return key.starts_with('#'); });
     return copy;
 }

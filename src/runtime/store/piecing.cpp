@@ -95,7 +95,10 @@ Pieced pieceTogether(const Copy& main, const Copy& backup, Recovery::Finding& fi
         // What the unit cannot do without is also trusted where its copy holds it as written, as one cut off after it:
         // a copy is one save, in which the balance and the ledger agree with each other.
         if (!source.vouched && !agree(unit, main, backup) && !source.copy->essentialAsWritten(unit))
+        {
             pieced.unvouched.push_back(&unit);
+            if (main.heldValues(index) || backup.heldValues(index)) pieced.lost.push_back(&unit);
+        }
         if (!unit.told) continue;
         finding.togetherFromBackup |=
             main.present && source.copy == &backup && !Units::of(unit, main.read.members).empty();

@@ -15,6 +15,8 @@ struct Pieced {
     nlohmann::json values = nlohmann::json::object();
     /// The units whose values no digest vouches for, nor the copy that they came from as written.
     std::vector<const Preferences::Unit*> unvouched;
+    /// Those of them of which a copy's digest says that they held values when it was written, which may now be gone.
+    std::vector<const Preferences::Unit*> lost;
 };
 
 /// `main` is the file, which may be missing; `finding` hears what was taken from the backup and what is lost.

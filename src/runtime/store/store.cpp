@@ -131,6 +131,9 @@ OpenResult PreferenceStore::open(const fs::path& folder) {
     for (const Preferences::Unit* unit : choice.unvouched) {
         if (unit->unvouched) unit->unvouched();
     }
+    for (const Preferences::Unit* unit : choice.lost) {
+        if (unit->lost) unit->lost();
+    }
     if (state_.repair) {
         markChanged();
         // What was recovered is written at once, so that the next start finds a whole file again. A repair that has

@@ -9,7 +9,11 @@ void hear(const Http::Transfer& transfer, const Failure& failure) {
     const auto isSecret = [](const Http::Field& field) {
         return field.name == SecretField && field.value && !field.value->empty();
     };
-    if (failure.secretRefused && transfer.form && std::ranges::any_of(*transfer.form, isSecret)) heard = true;
+    if (!failure.secretRefused || heard) return;
+    const bool brought = transfer.form && std::ranges::any_of(*transfer.form, isSecret);
+    if (!brought && !holdsNone) return;
+    heard = true;
+    missing = !brought;
 }
 
 bool takeUntold() {

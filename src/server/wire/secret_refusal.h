@@ -8,8 +8,8 @@
 namespace Wire::SecretRefusal {
 
 /// Each request layer passes every failure that a reply brought here, with its transfer, before the request's callbacks
-/// run. Only a request that brought a secret has one refused: one sent before the device held a secret, as a player's
-/// from before there were secrets is until a login gives one, says nothing of it.
+/// run. A request that brought a secret has it refused; one that brought none says nothing of it, as a player's from
+/// before there were secrets sends before a login gives one, unless the device holds none after this run's login.
 void hear(const Http::Transfer& transfer, const Failure& failure);
 
 /// True once a run, for the first refusal heard and not yet told.
@@ -18,5 +18,10 @@ bool takeUntold();
 /// The run's state: whether a refusal was heard, and whether the player was told of it.
 inline bool heard = false;
 inline bool told = false;
+/// Set by start-up once this run's login was answered and the device holds no secret: the server asks for one that
+/// the device no longer has, as after damage took it, and refuses every change for want of it from then on.
+inline bool holdsNone = false;
+/// The refusal heard was of a request that brought no secret, because the device holds none.
+inline bool missing = false;
 
 }  // namespace Wire::SecretRefusal
