@@ -58,6 +58,8 @@ void showFitted(GameWindow& window) {
 int play(Game::Options options) {
     if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder(options.server);
     Random::seed(std::random_device{}());
+    // Before the store opens, so that an end asked for at any time after it lets the game save once more.
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
 
     GameWindow window;
     DesktopHost host(window);
@@ -70,7 +72,6 @@ int play(Game::Options options) {
     });
     // A change that cannot be saved is told of before the window goes, while the player can still stay.
     window.guardClose([] { return QuitGuard::mayQuit(); });
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
 
     ScreenKeeper screen;
     FramePacer pacer;

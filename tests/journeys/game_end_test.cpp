@@ -13,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/files.h"
@@ -123,6 +124,25 @@ TEST(GameEnd, ASignalWithAChangeThatTheDiskRefusedEndsInAFailureThatIsLogged) {
     ASSERT_TRUE(game.awaitSaying("No space left on device", 60s)) << game.said();
     EXPECT_EQ(game.endWith(SIGTERM), 1) << game.said();
     EXPECT_THAT(game.said(), testing::HasSubstr("The game ended with a change that the disk did not take or confirm"));
+}
+
+/// Ended from outside while the store still opens, as a shutdown right after the player started the game: it ends as
+/// one ended later does, with its last save, rather than by the signal.
+TEST(GameEnd, ASignalWhileTheStoreOpensEndsTheGameAsItWouldLater) {
+    char pattern[] = "/tmp/marrowgate-end-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    // So many values that reading them takes a while.
+    std::string store = "{";
+    for (int value = 0; value < 400'000; ++value) store += "\"Value" + std::to_string(value) + "\": 1,\n";
+    ASSERT_TRUE(Files::write(folder / "preferences.json", store + "\"StageClear\": 3}"));
+
+    RunningGame game(folder);
+    // The store locks its folder before it reads.
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (!std::filesystem::exists(folder / "lock") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(game.endWith(SIGTERM), 0) << game.said();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
