@@ -99,10 +99,13 @@ def cut(text, fraction):
 def settled(program, folder):
     """The balance after a start that opens the presents, and whether the notice says it may be wrong."""
     answers = drive(program, folder, [CLOCK, "await Title", "read recoveryDialog", "tap recoveryDialog.Close",
-                                      ] + GREETINGS + ["tap ClickOpenButton", "wait 2",
+                                      ] + GREETINGS + ["tap ClickOpenButton", "wait 2", "read accountNoticeDialog",
                                       "get DiamondSave"])
     notice = answers[2].get("text", "") if answers[2].get("ok") else ""
-    return answers[-1].get("value"), "may not be what they were" in notice or "starts afresh" in notice
+    # A key or an id that the damage took keeps what the server granted from this device, and is told as such.
+    account = answers[-2].get("text", "") if answers[-2].get("ok") else ""
+    return answers[-1].get("value"), ("may not be what they were" in notice or "starts afresh" in notice or
+                                      "no longer keeps" in account or "new account was made" in account)
 
 
 def economy_rounds(program, template, work, stored, chance, randoms):
