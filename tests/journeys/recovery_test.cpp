@@ -47,14 +47,16 @@ Damage newValue(const std::string& key, const std::string& value) {
     };
 }
 
+/// Two bits of it: the store mends one.
 Damage flipFirstByteOf(const std::string& key) {
     return [key](std::string text) {
-        text[valueOf(text, key).first] ^= 0x40;
+        text[valueOf(text, key).first] ^= 0x41;
         return text;
     };
 }
 
-/// Changes one byte of the first `found` so that the text stays whole JSON.
+/// Changes one byte of the first `found` so that the text stays whole JSON; by more than one bit, which the store
+/// mends.
 Damage changed(const std::string& found, std::size_t offset, char to) {
     return [found, offset, to](std::string text) {
         const std::size_t at = text.find(found);
@@ -151,8 +153,8 @@ const Case cases[]{
     {"StoreOfRandomBytes", store, replacedBy(randomBytes(4096)), {wentBack, keptStore}, 6},
     {"StoreWithAFlippedByte", store, flipFirstByteOf("StageClearNormal"), {wentBack, keptStore}, 6},
     {"StoreWithAChangedKeyLetter", store, changed("\"GenerateIdKeySave\"", 17, 'f'), {wentBack, keptStore}, 6},
-    {"StoreWithAChangedDigit", store, changed("\"StageClear\": 12", 15, '3'), {wentBack, keptStore}, 6},
-    {"StoreWithAChangedRecordLetter", store, changed("kifu", 1, 'a'), {wentBack, keptStore}, 6},
+    {"StoreWithAChangedDigit", store, changed("\"StageClear\": 12", 15, '1'), {wentBack, keptStore}, 6},
+    {"StoreWithAChangedRecordLetter", store, changed("kifu", 1, 'o'), {wentBack, keptStore}, 6},
     {"StoreWithAWrongKind", store, newValue("StageClearNormal", "true"), {wentBack}, 6},
     {"StoreWithANestedValue", store, newValue("StageClearNormal", R"({"a": [1, {"b": 2}]})"), {wentBack}, 6},
     {"StoreWithAHugeNumber", store, newValue("StageClearNormal", "99999999999999"), {wentBack}, 6},

@@ -139,11 +139,11 @@ std::function<void(const std::filesystem::path&)> contents(std::string text) {
 TEST_F(Store, TakesOneWholeCopy) {
     const WholeCopyCase cases[]{
         {"Sound", [](const auto&) {}, true},
-        {"ChangedDigit", replaced("\"StageClear\": 6", "\"StageClear\": 7"), false},
+        {"ChangedDigit", replaced("\"StageClear\": 6", "\"StageClear\": 5"), false},
         {"ChangedKeyLetter", replaced("\"GenerateIdKeySave\"", "\"GenerateIdKeySavf\""), false},
         {"ChangedTextLetter", replaced("\"abc\"", "\"abd\""), false},
         {"ChangedDigest", replaced("\"#crc32\": \"", "\"#crc32\": \"0"), false},
-        {"DigestNameChanged", replaced("\"#crc32\"", "\"#crc33\""), false},
+        {"DigestNameChanged", replaced("\"#crc32\"", "\"#crc31\""), false},
         {"DigestNameLostItsMark", replaced("\"#crc32\"", "\"xcrc32\""), false},
         {"DigestLost", replaced("\"#crc32\"", "\"StageClear\""), false},
         {"EmptyObject", contents("{}"), false},
@@ -169,7 +169,7 @@ TEST_F(Store, TakesOneWholeCopy) {
         EXPECT_EQ(Preferences::getString("GenerateIdKeySave"), "abc");
         EXPECT_EQ(Preferences::getInt("StageClear"), test.lastSave ? 6 : 5);
         EXPECT_EQ(Preferences::has("TotalLoginSave"), test.lastSave);
-        EXPECT_FALSE(Preferences::has("#crc32") || Preferences::has("#crc33") || Preferences::has("xcrc32"));
+        EXPECT_FALSE(Preferences::has("#crc32") || Preferences::has("#crc31") || Preferences::has("xcrc32"));
         if (test.lastSave) {
             EXPECT_TRUE(Recovery::findings().empty());
             continue;
@@ -217,7 +217,7 @@ TEST_F(Store, ACopyThatMayNotBeReadIsNoDamage) {
     const RefusedCopyCase cases[]{
         {"TheFile", [](const auto&) {}, "preferences.json", false},
         {"TheBackupOfAWholeFile", [](const auto&) {}, "preferences.json.backup", true},
-        {"TheBackupOfADamagedFile", replaced("\"StageClear\": 6", "\"StageClear\": 7"), "preferences.json.backup",
+        {"TheBackupOfADamagedFile", replaced("\"StageClear\": 6", "\"StageClear\": 5"), "preferences.json.backup",
          false},
         {"TheBackupOfAFileWithoutADigest", contents("{}"), "preferences.json.backup", false},
         {"TheBackupWithoutAFile", [](const auto& main) { std::filesystem::remove(main); }, "preferences.json.backup",
@@ -283,7 +283,7 @@ TEST_F(Store, AMisnamedDigestIsDamageWithoutABackupToo) {
         ASSERT_TRUE(Files::write(file, text.erase(begin, text.find('\n', begin + 1) - begin)));
     };
     for (const auto& [name, damage] : {std::pair<const char*, std::function<void(const std::filesystem::path&)>>{
-                                           "#crc33", replaced("\"#crc32\"", "\"#crc33\"")},
+                                           "#crc31", replaced("\"#crc32\"", "\"#crc31\"")},
                                        {"xcrc32", replaced("\"#crc32\"", "\"xcrc32\"")},
                                        {"#CRC32", replaced("\"#crc32\"", "\"#CRC32\"")},
                                        {"LineLost", digestLine}}) {
@@ -295,7 +295,7 @@ TEST_F(Store, AMisnamedDigestIsDamageWithoutABackupToo) {
         Preferences::open(folder);
         EXPECT_EQ(Preferences::getInt("StageClear"), 6);
         EXPECT_EQ(Preferences::getInt("TotalLoginSave"), 2);
-        EXPECT_EQ(Preferences::toJson("xcrc32") + Preferences::toJson("#crc33"), "nullnull");
+        EXPECT_EQ(Preferences::toJson("xcrc32") + Preferences::toJson("#crc31"), "nullnull");
         ASSERT_EQ(Recovery::findings().size(), 1);
         EXPECT_EQ(Recovery::findings()[0].kind, Kind::SavedValues);
         EXPECT_TRUE(Recovery::findings()[0].lost.empty());
@@ -599,12 +599,12 @@ TEST_F(Store, FindingsKeptUntoldAreReadOnlyFromAWholeCopyAndNoMoreThanAreKept) {
 TEST_F(Store, WhatThePlayerWasToldComesNotBackWithTheBackup) {
     Preferences::open(folder);
     saveTwice();
-    replaced("\"StageClear\": 6", "\"StageClear\": 7")(main);
+    replaced("\"StageClear\": 6", "\"StageClear\": 5")(main);
     Preferences::open(folder);
     ASSERT_THAT(Recovery::findings(), testing::SizeIs(1));
     tellThePlayer();
     killTheGame();
-    replaced("\"StageClear\": 5", "\"StageClear\": 4")(main);
+    replaced("\"StageClear\": 5", "\"StageClear\": 3")(main);
 
     Preferences::open(folder);
     EXPECT_EQ(Preferences::getInt("StageClear"), 5);
@@ -875,7 +875,7 @@ TEST_F(Store, ADraftThatDoesNotReadBackNeverReplacesTheFile) {
 /// A backup whose digest's name damage has changed is damaged: it is set aside and made again.
 TEST_F(Store, ABackupWithAMisnamedDigestIsMadeAgain) {
     startAfresh(folder);
-    replaced("\"#crc32\"", "\"#crc33\"")(backup);
+    replaced("\"#crc32\"", "\"#crc31\"")(backup);
     Preferences::open(folder);
     EXPECT_EQ(Preferences::getInt("StageClear"), 6);
     ASSERT_EQ(Recovery::findings().size(), 1);
@@ -939,10 +939,10 @@ TEST_F(Store, AnAlteredFileWithoutASoundBackupKeepsAllItsValues) {
     Preferences::open(folder);
     saveStages({6});
     std::filesystem::remove(backup);
-    ASSERT_TRUE(alter(main, "6", "7"));
+    ASSERT_TRUE(alter(main, "6", "5"));
 
     Preferences::open(folder);
-    EXPECT_EQ(Preferences::getInt("StageClear"), 7);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 5);
     ASSERT_EQ(Recovery::findings().size(), 1);
     EXPECT_EQ(Recovery::findings()[0].kind, Kind::SavedValues);
     EXPECT_FALSE(Recovery::findings()[0].fromBackup);
@@ -952,7 +952,7 @@ TEST_F(Store, AnAlteredFileWithoutASoundBackupKeepsAllItsValues) {
 TEST_F(Store, AnAlteredBackupIsSetAside) {
     Preferences::open(folder);
     saveStages({5, 6});
-    const std::optional<std::string> text = alter(backup, "5", "4");
+    const std::optional<std::string> text = alter(backup, "5", "3");
     ASSERT_TRUE(text);
 
     Preferences::open(folder);

@@ -301,17 +301,64 @@ TEST_F(Copies, AUnitDigestUnderADamagedNameStillVouches) {
         Preferences::save();
     }
     Preferences::close();
-    alter(backup, "\"#crc32-unit\"", "\"#crc32%unit\"");
+    alter(backup, "\"#crc32-unit\"", "\"#crc32#unit\"");
     const std::string text = Files::read(main).value();
     ASSERT_TRUE(Files::write(main, text.substr(0, text.find("\"LedgerSave\""))));
 
     Preferences::open(folder);
     EXPECT_EQ(Preferences::getInt("DiamondSave"), 10);
     EXPECT_EQ(unvouched, 0);
-    EXPECT_EQ(Preferences::toJson("#crc32%unit"), "null");
+    EXPECT_EQ(Preferences::toJson("#crc32#unit"), "null");
     ASSERT_FALSE(Recovery::findings().empty());
     EXPECT_FALSE(Recovery::findings()[0].togetherDoubtful);
     EXPECT_TRUE(Recovery::findings()[0].togetherFromBackup);
+}
+
+/// One changed bit anywhere in a copy, the digest and its name too, is changed back: the start takes the last save as
+/// it was, with nothing lost to tell, and writes the file whole again. Two changed bits are damage.
+TEST_F(Copies, ACopyThatOneChangedBitDamagedIsMended) {
+    Preferences::open(folder);
+    for (const int save : {1, 2}) {
+        Preferences::setInt("StageClear", 10 + save);
+        Preferences::setString("Name", "名人" + std::to_string(save));
+        Preferences::save();
+    }
+    Preferences::close();
+    const std::string written = Files::read(main).value();
+    const auto at = [&](std::string_view what, std::size_t offset = 0) { return written.find(what) + offset; };
+    const struct {
+        const char* name;
+        std::size_t byte;
+        int bit;
+    } cases[]{
+        {"TheObjectsOpening", 0, 1},
+        {"TheDigestsName", at("#crc32", 3), 0},
+        {"TheDigestsDigit", at("#crc32", 12), 2},
+        {"TheDigestsComma", at("#crc32", 20), 0},
+        {"AKey", at("StageClear", 2), 5},
+        {"AValue", at("12"), 0},
+        {"AByteOfAJapaneseLetter", at("名", 1), 3},
+        {"ALineBreak", at(",\n\t\"StageClear") + 1, 2},
+        {"TheObjectsEnd", written.size() - 1, 6},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::string damaged = written;
+        damaged[test.byte] = static_cast<char>(damaged[test.byte] ^ (1 << test.bit));
+        ASSERT_TRUE(Files::write(main, damaged));
+        Preferences::open(folder);
+        EXPECT_EQ(Preferences::getInt("StageClear"), 12);
+        EXPECT_EQ(Preferences::getString("Name"), "名人2");
+        EXPECT_TRUE(Recovery::findings().empty());
+        Preferences::close();
+        EXPECT_EQ(Files::read(main), written);
+    }
+    std::string twice = written;
+    twice[at("12", 1)] = '1';
+    ASSERT_TRUE(Files::write(main, twice));
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::getInt("StageClear"), 11) << "the backup";
+    EXPECT_FALSE(Recovery::findings().empty());
 }
 
 /// The digest is CRC-32 as everyone computes it, so that a file another tool checks reads the same.

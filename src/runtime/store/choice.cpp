@@ -38,6 +38,8 @@ Choice choose(const fs::path& stored) {
         choice.untoldWritten = Recovery::fromText(main.untold);
         tellAgain(main.untold);
         if (oneFile) choice.repair = Repair{.newBackup = true};
+        // A file that one changed bit had damaged is written again as it was, with nothing lost to tell.
+        if (!main.mendedFrom.empty() && !choice.repair) choice.repair.emplace();
         if (backup.damaged()) {
             choice.repair = Repair{.backupAside = true, .newBackup = true};
             choice.repair->findings.push_back({.kind = Recovery::Finding::Kind::Backup});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "runtime/files.h"
 #include "runtime/store/digest.h"
@@ -26,8 +27,9 @@ std::optional<std::string> firstKey(std::string_view text) {
 }
 
 /// A member of a whole text without a digest that can only be one under a name that damage has changed: a key of the
-/// file's own that is none of its other members, or a text in the first member's place that is the digest of all the other members. Only the first is
-/// tried, so that a store of many short texts is read in time that grows with its length alone.
+/// file's own that is none of its other members, or a text in the first member's place that is the digest of all the
+/// other members. Only the first is tried, so that a store of many short texts is read in time that grows with its
+/// length alone.
 std::optional<std::string> misnamedDigest(const json& members, std::string_view text) {
     if (const auto first = firstKey(text)) {
         const auto member = members.find(*first);
@@ -38,9 +40,8 @@ std::optional<std::string> misnamedDigest(const json& members, std::string_view 
         }
     }
     const auto knownOwn = [](const std::string& key) {
-        return key == FileText::untoldKey || std::ranges::any_of(Units::all(), [&](const Preferences::Unit& unit) {
-                   return unit.digestKey == key;
-               });
+        return key == FileText::untoldKey ||
+               std::ranges::any_of(Units::all(), [&](const Preferences::Unit& unit) { return unit.digestKey == key; });
     };
     for (const auto& [key, value] : members.items()) {
         if (key.starts_with('#') && !knownOwn(key)) return key;
@@ -132,6 +133,9 @@ Copy readCopy(const fs::path& stored) {
         return copy;
     }
     copy.text = std::move(text).value_or("");
+    if (std::optional<std::string> mended = FileText::mendOneBit(copy.text)) {
+        copy.mendedFrom = std::exchange(copy.text, std::move(*mended));
+    }
     copy.read = Salvage::read(copy.text, FileText::storable);
     Salvage::Object& read = copy.read;
     for (auto member = read.members.begin(); member != read.members.end();) {

@@ -20,6 +20,8 @@ struct Copy {
     /// Why the system would not let it be read; then nothing is known of it, neither whole nor damaged.
     std::error_code refused;
     std::string text;
+    /// What the disk holds, where one changed bit had damaged it, and `text` is then as the store wrote it; else empty.
+    std::string mendedFrom;
     Salvage::Object read;
     Digest digest = Digest::None;
     /// The digest of each unit, in the order of `Units::all`, as it reads.
@@ -52,7 +54,8 @@ struct Copy {
     bool essentialAsWritten(const Preferences::Unit& unit) const;
 };
 
-/// Reads the copy at `stored`. One that the system will not let it read is `refused`; what is not a file, as a folder,
-/// holds nothing and counts as damage. A value that the store cannot have written, as an integer beyond `int`, a text
-/// beyond `Preferences::longestText` or a key beyond `Preferences::longestKey`, is dropped, and the text is not whole.
+/// Reads the copy at `stored`, mended where one changed bit has damaged it. One that the system will not let it read is
+/// `refused`; what is not a file, as a folder, holds nothing and counts as damage. A value that the store cannot have
+/// written, as an integer beyond `int`, a text beyond `Preferences::longestText` or a key beyond
+/// `Preferences::longestKey`, is dropped, and the text is not whole.
 Copy readCopy(const std::filesystem::path& stored);

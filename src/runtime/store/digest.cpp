@@ -5,19 +5,51 @@
 
 namespace Digest {
 
-std::uint32_t crc32(std::string_view text) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> entries{};
-        for (std::uint32_t index = 0; index < entries.size(); ++index) {
+namespace {
+
+const std::array<std::uint32_t, 256>& table() {
+    static const auto entries = [] {
+        std::array<std::uint32_t, 256> made{};
+        for (std::uint32_t index = 0; index < made.size(); ++index) {
             std::uint32_t entry = index;
             for (int bit = 0; bit < 8; ++bit) entry = (entry & 1) != 0 ? 0xEDB88320u ^ (entry >> 1) : entry >> 1;
-            entries[index] = entry;
+            made[index] = entry;
         }
-        return entries;
+        return made;
     }();
+    return entries;
+}
+
+/// The register after one more byte of zeros.
+std::uint32_t afterZero(std::uint32_t crc) {
+    return table()[crc & 0xFFu] ^ (crc >> 8);
+}
+
+}  // namespace
+
+std::uint32_t crc32(std::string_view text) {
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : text) crc = table[(crc ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (crc >> 8);
+    for (const char c : text) crc = table()[(crc ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
+}
+
+std::optional<std::size_t> oneBitTo(std::string_view text, std::uint32_t wanted) {
+    // The CRC is linear: changing a bit changes it by the register that a text of zeros with only that bit set leaves,
+    // which depends only on how many bytes follow the bit. So every bit's change is found in one pass from the end.
+    const std::uint32_t change = crc32(text) ^ wanted;
+    if (change == 0) return std::nullopt;
+    std::array<std::uint32_t, 8> byBit{};
+    for (std::size_t bit = 0; bit < byBit.size(); ++bit) byBit[bit] = table()[1u << bit];
+    std::optional<std::size_t> found;
+    for (std::size_t byte = text.size(); byte-- > 0;) {
+        for (std::size_t bit = 0; bit < byBit.size(); ++bit) {
+            if (byBit[bit] != change) continue;
+            if (found) return std::nullopt;
+            found = byte * 8 + bit;
+        }
+        for (std::uint32_t& crc : byBit) crc = afterZero(crc);
+    }
+    return found;
 }
 
 std::string of(std::string_view text) {

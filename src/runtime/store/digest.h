@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +15,10 @@ std::uint32_t crc32(std::string_view text);
 
 /// The digest of `text`, as the file keeps it.
 std::string of(std::string_view text);
+
+/// The one bit of `text`, counted from its first byte's lowest, whose change makes its CRC-32 `wanted`; none when no
+/// bit does, or more than one. CRC-32 tells apart every two texts that differ in one bit or two, so a text that one
+/// changed bit has damaged is mended by changing that bit back.
+std::optional<std::size_t> oneBitTo(std::string_view text, std::uint32_t wanted);
 
 }  // namespace Digest

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 /// The text of the store's file: one JSON object, written as `serialised` writes it, whose members are the saved values
 /// under their keys and the file's own members, whose keys begin with `#`. The first member is `digestKey`, the digest
@@ -26,5 +28,9 @@ std::string serialised(const nlohmann::json& value);
 /// The text of a file of `members` and the file's own members `own`, with the digest of them all first. `members` is
 /// as it was after.
 std::string of(nlohmann::json& members, const nlohmann::json& own);
+
+/// The text as `of` wrote it, where one changed bit has damaged it, anywhere, the digest too; none where it is not so
+/// damaged, as where it is whole.
+std::optional<std::string> mendOneBit(std::string_view text);
 
 }  // namespace FileText
