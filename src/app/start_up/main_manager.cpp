@@ -148,7 +148,8 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
         signIn = SignIn::done;
         if (registered) AccountNotice::registeredAnew = std::exchange(anew, AccountNotice::NewAccount::None);
         // Every change is refused from now on where the server holds a secret for the account and the device none.
-        Wire::SecretRefusal::holdsNone = Utility::Secret().empty();
+        // A secret that this login gave and the disk refused is not missing: the next start's login is given another.
+        Wire::SecretRefusal::holdsNone = Utility::Secret().empty() && !hasIssuedForm(reply->secret);
         ServerRegistrations::takenHere();
         Service::UpdateUserDailyHistory();
         sendCountryCode();
