@@ -95,6 +95,9 @@ TEST_F(Copies, AUnitComesFromTheCopyThatHoldsItAndIsToldOfWhenNoDigestVouches) {
          [](const fs::path& file, const fs::path&) { alter(file, "\"DiamondSave\"", "\"DiamondSbve\""); }, 10, false},
         {"ADamagedNameOfAValueBesideTheBalance",
          [](const fs::path& file, const fs::path&) { alter(file, "\"OwedSave\"", "\"OwedSbve\""); }, 10, false},
+        {"ADigitOfTheBalanceTurnedIntoASpace",
+         [](const fs::path& file, const fs::path&) { alter(file, "\"DiamondSave\": 20", "\"DiamondSave\": 2 0"); }, 10,
+         false},
         {"EachLacksOneOfTheOthersAndTheBackupHoldsTheBalanceAndLedger",
          [](const fs::path& file, const fs::path& older) {
              alter(file, "\"DiamondSave\"", "\"DiamondSbve\"");
