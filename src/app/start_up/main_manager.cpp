@@ -148,8 +148,9 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
         signIn = SignIn::done;
         if (registered) AccountNotice::registeredAnew = std::exchange(anew, AccountNotice::NewAccount::None);
         // Every change is refused from now on where the server holds a secret for the account and the device none.
-        // A secret that this login gave and the disk refused is not missing: the next start's login is given another.
-        Wire::SecretRefusal::holdsNone = Utility::Secret().empty() && !hasIssuedForm(reply->secret);
+        // A login that gave a secret, which the disk refused or which came damaged, says that the server renews it:
+        // the next start's login is given another, so it is not missing.
+        Wire::SecretRefusal::holdsNone = Utility::Secret().empty() && reply->secret.empty();
         ServerRegistrations::takenHere();
         Service::UpdateUserDailyHistory();
         sendCountryCode();
