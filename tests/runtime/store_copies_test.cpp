@@ -233,6 +233,51 @@ TEST_F(Copies, ARegistrationWithoutItsSecretNeverBeatsOneWithIt) {
     }
 }
 
+/// A registration is told as lost only where a copy's digest says that it held an id: not where the digest of a
+/// registration that held nothing, as that of a player who never registered, is damaged.
+TEST_F(Copies, ARegistrationIsLostOnlyWhereItHeldValues) {
+    int lost = 0;
+    Preferences::keepTogether(
+        {{.keys = {.names = {"id", "secret"}}, .digestKey = "#crc32-registration", .lost = [&lost] { ++lost; }}});
+    const auto flipDigestBit = [&](int bit) {
+        return [this, bit] {
+            std::string text = Files::read(main).value();
+            const std::size_t digit = text.find("\"#crc32-registration\": \"") + 24;
+            text[digit] = static_cast<char>(text[digit] ^ (1 << bit));
+            ASSERT_TRUE(Files::write(main, text));
+        };
+    };
+    struct Case {
+        const char* name;
+        bool registered;
+        std::function<void()> damage;
+        int lost;
+    };
+    const Case cases[]{
+        {"NeverRegisteredTheDigestsLowBitFlipped", false, flipDigestBit(0), 0},
+        {"NeverRegisteredTheDigestsHighBitFlipped", false, flipDigestBit(6), 0},
+        {"RegisteredTheIdsNameDamaged", true, [this] { alter(main, "\"id\"", "\"ie\""); }, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(folder);
+        Recovery::forget();
+        lost = 0;
+        Preferences::open(folder);
+        if (test.registered) Preferences::setString("id", "abc");
+        Preferences::setInt("StageClear", 1);
+        Preferences::save();
+        Preferences::close();
+        test.damage();
+        ASSERT_TRUE(Files::write(backup, ""));
+
+        Preferences::open(folder);
+        EXPECT_EQ(Preferences::getInt("StageClear"), 1);
+        EXPECT_EQ(lost, test.lost);
+        Preferences::close();
+    }
+}
+
 /// The backup is a file of its own, never a second name of the file: one damage then never takes both, and no draft
 /// of it is left beside them. A backup that an earlier version left as a second name is made again on its own.
 TEST_F(Copies, TheBackupIsAFileOfItsOwn) {

@@ -1,6 +1,7 @@
 #include "runtime/store/copy.h"
 
 #include <algorithm>
+#include <bit>
 #include <nlohmann/json.hpp>
 
 #include "runtime/files.h"
@@ -26,8 +27,9 @@ std::optional<std::string> firstKey(std::string_view text) {
 }
 
 /// A member of a whole text without a digest that can only be one under a name that damage has changed: a key of the
-/// file's own that is none of its other members, or a text in the first member's place that is the digest of all the other members. Only the first is
-/// tried, so that a store of many short texts is read in time that grows with its length alone.
+/// file's own that is none of its other members, or a text in the first member's place that is the digest of all the
+/// other members. Only the first is tried, so that a store of many short texts is read in time that grows with its
+/// length alone.
 std::optional<std::string> misnamedDigest(const json& members, std::string_view text) {
     if (const auto first = firstKey(text)) {
         const auto member = members.find(*first);
@@ -38,9 +40,8 @@ std::optional<std::string> misnamedDigest(const json& members, std::string_view 
         }
     }
     const auto knownOwn = [](const std::string& key) {
-        return key == FileText::untoldKey || std::ranges::any_of(Units::all(), [&](const Preferences::Unit& unit) {
-                   return unit.digestKey == key;
-               });
+        return key == FileText::untoldKey ||
+               std::ranges::any_of(Units::all(), [&](const Preferences::Unit& unit) { return unit.digestKey == key; });
     };
     for (const auto& [key, value] : members.items()) {
         if (key.starts_with('#') && !knownOwn(key)) return key;
@@ -89,6 +90,16 @@ void keepMisnamedUnitDigests(Copy& copy) {
     for (const std::string& key : own) members.erase(key);
 }
 
+/// Whether `text` is `other` or differs from it in one bit.
+bool withinABit(std::string_view text, std::string_view other) {
+    if (text.size() != other.size()) return false;
+    int bits = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        bits += std::popcount(static_cast<unsigned char>(text[at] ^ other[at]));
+    }
+    return bits <= 1;
+}
+
 }  // namespace
 
 bool Copy::whole(const Copy& other) const {
@@ -107,7 +118,9 @@ bool Copy::unitReads(std::size_t index) const {
 
 bool Copy::heldValues(std::size_t index) const {
     static const std::string none = ::Digest::of(FileText::serialised(json::object()));
-    return present && index < unitDigests.size() && unitDigests[index] && *unitDigests[index] != none;
+    // One bit away from the digest of no values is that digest damaged, as for a player who never registered: the
+    // values of a unit have such a digest with a chance of less than one in fifty million.
+    return present && index < unitDigests.size() && unitDigests[index] && !withinABit(*unitDigests[index], none);
 }
 
 bool Copy::unitIntact(const Preferences::Unit& unit) const {
