@@ -94,8 +94,7 @@ Pieced pieceTogether(const Copy& main, const Copy& backup, Recovery::Finding& fi
         for (const auto& [key, value] : taken.items()) values[key] = value;
         // What the unit cannot do without is also trusted where its copy holds it as written, as one cut off after it:
         // a copy is one save, in which the balance and the ledger agree with each other.
-        if (!source.vouched && !agree(unit, main, backup) && !source.copy->essentialAsWritten(unit))
-        {
+        if (!source.vouched && !agree(unit, main, backup) && !source.copy->essentialAsWritten(unit)) {
             pieced.unvouched.push_back(&unit);
             if (main.heldValues(index) || backup.heldValues(index)) pieced.lost.push_back(&unit);
         }
