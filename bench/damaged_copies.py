@@ -22,6 +22,7 @@ import argparse
 import collections
 import json
 import random
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -166,6 +167,15 @@ def damaged_at_random(chance, text):
     return kind, text[:position] + chr(ord(text[position]) ^ (1 << chance.randrange(5))) + text[position + 1:]
 
 
+def readable(text):
+    """The balance and the ledger that `text` holds as lines that read on their own, for the report of a round."""
+    held = []
+    for key in ("DiamondSave", "PresentLedgerSave"):
+        found = re.search(r'\n\t"' + key + r'": ("(?:[^"\\\n]|\\.)*"|-?[0-9]+)(?=,\n|\n})', text)
+        held.append(json.loads(found.group(1)) if found else None)
+    return held
+
+
 def two_copy_rounds(program, template, work, chance, count):
     text, backup = (template / STORE).read_text(), (template / BACKUP).read_text()
     counts = collections.Counter()
@@ -184,6 +194,8 @@ def two_copy_rounds(program, template, work, chance, count):
         counts["lost, told"] += balance is not None and balance < GRANTED and told
         counts["exact"] += balance == GRANTED
         print(f"  {number}: file {main_kind}, backup {backup_kind}: {balance} diamonds{', told' if told else ''}")
+        if balance < GRANTED:
+            print(f"      readable in the file: {readable(main)}; in the backup: {readable(backup_text)}")
     return counts
 
 

@@ -21,7 +21,7 @@ Preferences::Unit Utility::registration() {
     return {.keys = {.names = {GenerateIdKey.key(), SecretKey.key()}},
             .digestKey = "#crc32-registration",
             .plausible = plausible,
-            .lost = [] { registrationLost = true; }};
+            .lost = [] { RegistrationLost = true; }};
 }
 
 std::string Utility::DeviceId() {

@@ -33,9 +33,11 @@ public:
     /// or secret is not in the server's form never beats one whose are; an empty secret is one that the server gave
     /// none of.
     static Preferences::Unit registration();
-    /// Set when the store was opened on copies whose registration damage took: an id that then cannot be read was
-    /// the player's, and a registration made in its place is a new account instead of theirs.
-    static inline bool registrationLost = false;
+    /// Set when the store was opened on copies whose registration damage took, until a registration is kept in its
+    /// place or a login of the id kept is answered: an id that then cannot be read was the player's, and a
+    /// registration made in its place is a new account instead of theirs, also at a start after the one that found
+    /// the damage, as after one with no server to reach.
+    static inline const Saved<bool> RegistrationLost{"RegistrationLostSave"};
 
     static int VersionCode() { return UserData::VersionCode(); }
     static Text VersionName() { return UserData::VersionName(); }

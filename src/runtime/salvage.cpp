@@ -57,6 +57,15 @@ public:
         return text_.substr(start, at_ - start);
     }
 
+    /// Whether the value just taken ends its member: with its comma, which a line break, a key or the object's end
+    /// follows, with the object's end, with the next key where the comma was lost, or with the text. Anything else is
+    /// damage inside the value, which the part before it would otherwise be taken for, as a digit turned into a space
+    /// (`1 5` for 105), a point turned into a comma (`0,25`) or a quote put into a text.
+    bool valueEnds() {
+        if (take(',')) return atEnd() || isSpace(text_[at_]) || text_[at_] == '"' || text_[at_] == '}';
+        return atEnd() || next() == '}' || next() == '"';
+    }
+
     /// Goes on to the next comma or line break that a member's key follows.
     void resynchronise() {
         while (!atEnd()) {
@@ -138,18 +147,15 @@ Object read(std::string_view text, const std::function<bool(const json&)>& accep
         }
         const std::string name = nameOf(*key);
         const auto value = scanner.value();
-        auto read = value ? parsed(*value) : std::nullopt;
+        const bool ends = value && scanner.valueEnds();
+        auto read = ends ? parsed(*value) : std::nullopt;
         if (read && accept(*read) && parsed(*key)) {
             object.members[name] = std::move(*read);
             std::erase(object.dropped, name);
         } else {
             drop(object, name);
         }
-        if (!value) {
-            scanner.resynchronise();
-        } else if (!scanner.take(',') && scanner.next() != '}' && scanner.next() != '"') {
-            scanner.resynchronise();
-        }
+        if (!ends) scanner.resynchronise();
     }
     return object;
 }

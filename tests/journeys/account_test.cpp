@@ -219,6 +219,32 @@ TEST_F(AccountJourney, DamageThatTakesTheRegistrationIsToldAsWhatItCosts) {
     }
 }
 
+/// Damage that took the id, found by a start with no server to reach: the start after it, which registers, still tells
+/// the player that a new account was made in place of theirs, and a later one says nothing more.
+TEST_F(AccountJourney, AnIdThatDamageTookIsToldAsLostAtTheStartThatRegisters) {
+    startScene.clear();
+    const std::filesystem::path file = dataFolder() / "preferences.json";
+    std::string stored = Files::read(file).value();
+    stored.replace(stored.find("\"GenerateIdKeySave\""), 19, "\"GenerateIdKeySaveX\"");
+    ASSERT_TRUE(Files::write(file, stored));
+    std::filesystem::remove(dataFolder() / "preferences.json.backup");
+    address = deadAddress;
+    reachTitle();
+    wait(1);
+    quit();
+
+    address = server.url();
+    reachTitle();
+    awaitShown("accountNoticeDialog");
+    EXPECT_THAT(text("accountNoticeDialog"), testing::HasSubstr("id could not be read from the damaged saved data"));
+    EXPECT_NE(saved("GenerateIdKeySave"), firstId);
+    quit();
+    EXPECT_EQ(saved("RegistrationLostSave"), nullptr) << "a server that forgets the new account later did not lose it";
+    reachTitle();
+    wait(1);
+    EXPECT_FALSE(shows("accountNoticeDialog"));
+}
+
 /// A secret that the server stops taking after a good start, as when its stored secret changed, is told as what it is
 /// on the first change that it refuses, and once: a second refusal of the same run tells it no more.
 TEST_F(AccountJourney, ASecretRefusedOnAClaimIsToldAsWhatItIsOnce) {

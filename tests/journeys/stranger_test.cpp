@@ -207,6 +207,9 @@ TEST_F(StrangerJourney, ASecretThatTheDiskRefusedIsNotSentAndTheNextStartIsGiven
     wait(2);
     for (const Json& request : requests("")) EXPECT_FALSE(request.contains("secret")) << request.dump();
     EXPECT_EQ(server.query("SELECT secret_proven FROM users")[0]["secret_proven"], 0);
+    // The changes that the server refused for want of it are not told as a key that the device lost: it is given
+    // another at the next start.
+    EXPECT_FALSE(shows("accountNoticeDialog"));
     kill();
 
     std::filesystem::remove(dataFolder() / "filler");

@@ -36,6 +36,10 @@ TEST(Salvage, KeepsEveryMemberThatTheDamageSpares) {
         {"colon turned into a letter", "{\"a\" 1, \"z\": 3}", {{"z", 3}}, {"a"}},
         {"comma turned into a letter", "{\"a\": 1x \"z\": 3}", {{"z", 3}}, {"a"}},
         {"lost comma", "{\"a\": 1 \"z\": 3}", {{"a", 1}, {"z", 3}}, {}},
+        // Damage inside a value that leaves a part of it that reads as another value.
+        {"digit turned into a space", "{\"a\": 1 5,\n\t\"z\": 3}", {{"z", 3}}, {"a"}},
+        {"point turned into a comma", "{\"a\": 0,25,\n\t\"z\": 3}", {{"z", 3}}, {"a"}},
+        {"quote put into a text", "{\"a\": \"x\"y\",\n\t\"z\": 3}", {{"z", 3}}, {"a"}},
         {"lost opening brace", "\"a\": 1,\n\"z\": 3}", {{"a", 1}, {"z", 3}}, {}},
         {"cut inside a number", "{\"a\": 1, \"z\": 25", {{"a", 1}}, {"z"}},
         {"again after damage", "{\"a\": 1,\n\"a\": x,\n\"z\": 3}", {{"a", 1}, {"z", 3}}, {}},

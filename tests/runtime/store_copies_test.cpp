@@ -95,6 +95,9 @@ TEST_F(Copies, AUnitComesFromTheCopyThatHoldsItAndIsToldOfWhenNoDigestVouches) {
          [](const fs::path& file, const fs::path&) { alter(file, "\"DiamondSave\"", "\"DiamondSbve\""); }, 10, false},
         {"ADamagedNameOfAValueBesideTheBalance",
          [](const fs::path& file, const fs::path&) { alter(file, "\"OwedSave\"", "\"OwedSbve\""); }, 10, false},
+        {"ADigitOfTheBalanceTurnedIntoASpace",
+         [](const fs::path& file, const fs::path&) { alter(file, "\"DiamondSave\": 20", "\"DiamondSave\": 2 0"); }, 10,
+         false},
         {"EachLacksOneOfTheOthersAndTheBackupHoldsTheBalanceAndLedger",
          [](const fs::path& file, const fs::path& older) {
              alter(file, "\"DiamondSave\"", "\"DiamondSbve\"");
@@ -226,6 +229,51 @@ TEST_F(Copies, ARegistrationWithoutItsSecretNeverBeatsOneWithIt) {
         Preferences::open(folder);
         EXPECT_EQ(Preferences::getString("id"), "abc");
         EXPECT_EQ(Preferences::getString("secret"), "5e7");
+        Preferences::close();
+    }
+}
+
+/// A registration is told as lost only where a copy's digest says that it held an id: not where the digest of a
+/// registration that held nothing, as that of a player who never registered, is damaged.
+TEST_F(Copies, ARegistrationIsLostOnlyWhereItHeldValues) {
+    int lost = 0;
+    Preferences::keepTogether(
+        {{.keys = {.names = {"id", "secret"}}, .digestKey = "#crc32-registration", .lost = [&lost] { ++lost; }}});
+    const auto flipDigestBit = [&](int bit) {
+        return [this, bit] {
+            std::string text = Files::read(main).value();
+            const std::size_t digit = text.find("\"#crc32-registration\": \"") + 24;
+            text[digit] = static_cast<char>(text[digit] ^ (1 << bit));
+            ASSERT_TRUE(Files::write(main, text));
+        };
+    };
+    struct Case {
+        const char* name;
+        bool registered;
+        std::function<void()> damage;
+        int lost;
+    };
+    const Case cases[]{
+        {"NeverRegisteredTheDigestsLowBitFlipped", false, flipDigestBit(0), 0},
+        {"NeverRegisteredTheDigestsHighBitFlipped", false, flipDigestBit(6), 0},
+        {"RegisteredTheIdsNameDamaged", true, [this] { alter(main, "\"id\"", "\"ie\""); }, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(folder);
+        Recovery::forget();
+        lost = 0;
+        Preferences::open(folder);
+        if (test.registered) Preferences::setString("id", "abc");
+        Preferences::setInt("StageClear", 1);
+        Preferences::save();
+        Preferences::close();
+        test.damage();
+        ASSERT_TRUE(Files::write(backup, ""));
+
+        Preferences::open(folder);
+        EXPECT_EQ(Preferences::getInt("StageClear"), 1);
+        EXPECT_EQ(lost, test.lost);
         Preferences::close();
     }
 }

@@ -3,10 +3,9 @@
 #include "platform/analytics/firebase.h"
 #include "platform/android/progress_dialog.h"
 #include "platform/file_extensions.h"
-#include "platform/utility.h"
 #include "tests/support/fresh_statics_runtime.h"
 
 inline const FreshStatics::Layer freshPlatform{[] {
-    FreshStatics::reset(QB::Firebase::isInitialized, Quill::Android::ProgressDialog::IsShow, Utility::registrationLost);
+    FreshStatics::reset(QB::Firebase::isInitialized, Quill::Android::ProgressDialog::IsShow);
     QB::FileExtensions::ForgetBasePath();
 }};

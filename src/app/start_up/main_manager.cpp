@@ -93,7 +93,7 @@ void MainManager::RegisterAndLogin() {
     ClaimLedger::carryOver();
     isFirstTime = GenerateIdKey.get().empty();
     // Damage took the id of the player's account, so the one that they are given now is a new account, not theirs.
-    if (isFirstTime && Utility::registrationLost) anew = AccountNotice::NewAccount::ForLost;
+    if (isFirstTime && Utility::RegistrationLost) anew = AccountNotice::NewAccount::ForLost;
     if (isFirstTime) {
         registerPlayer();
     } else {
@@ -109,7 +109,7 @@ void MainManager::registerAnew() {
     Preferences::remove(GenerateIdKey.key());
     Preferences::remove(Utility::SecretKey.key());
     Preferences::save();
-    anew = Utility::registrationLost ? AccountNotice::NewAccount::ForLost : AccountNotice::NewAccount::ForUnknown;
+    anew = Utility::RegistrationLost ? AccountNotice::NewAccount::ForLost : AccountNotice::NewAccount::ForUnknown;
     registerPlayer();
 }
 
@@ -147,8 +147,12 @@ void MainManager::logIn(const std::optional<Registration>& registered) {
         }
         signIn = SignIn::done;
         if (registered) AccountNotice::registeredAnew = std::exchange(anew, AccountNotice::NewAccount::None);
+        // The account is whole again: a new one is kept, or the server knows the one kept.
+        Preferences::remove(Utility::RegistrationLost.key());
         // Every change is refused from now on where the server holds a secret for the account and the device none.
-        Wire::SecretRefusal::holdsNone = Utility::Secret().empty();
+        // A login that gave a secret, which the disk refused or which came damaged, says that the server renews it:
+        // the next start's login is given another, so it is not missing.
+        Wire::SecretRefusal::holdsNone = Utility::Secret().empty() && reply->secret.empty();
         ServerRegistrations::takenHere();
         Service::UpdateUserDailyHistory();
         sendCountryCode();

@@ -1,6 +1,7 @@
 #include "runtime/store/copy.h"
 
 #include <algorithm>
+#include <bit>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -90,6 +91,16 @@ void keepMisnamedUnitDigests(Copy& copy) {
     for (const std::string& key : own) members.erase(key);
 }
 
+/// Whether `text` is `other` or differs from it in one bit.
+bool withinABit(std::string_view text, std::string_view other) {
+    if (text.size() != other.size()) return false;
+    int bits = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        bits += std::popcount(static_cast<unsigned char>(text[at] ^ other[at]));
+    }
+    return bits <= 1;
+}
+
 }  // namespace
 
 bool Copy::whole(const Copy& other) const {
@@ -108,7 +119,9 @@ bool Copy::unitReads(std::size_t index) const {
 
 bool Copy::heldValues(std::size_t index) const {
     static const std::string none = ::Digest::of(FileText::serialised(json::object()));
-    return present && index < unitDigests.size() && unitDigests[index] && *unitDigests[index] != none;
+    // One bit away from the digest of no values is that digest damaged, as for a player who never registered: the
+    // values of a unit have such a digest with a chance of less than one in fifty million.
+    return present && index < unitDigests.size() && unitDigests[index] && !withinABit(*unitDigests[index], none);
 }
 
 bool Copy::unitIntact(const Preferences::Unit& unit) const {

@@ -44,8 +44,8 @@ struct Copy {
     bool damaged() const;
     /// The values of the unit at `index` of `Units::all` are as they were written, all of them.
     bool unitReads(std::size_t index) const;
-    /// The digest of the unit at `index` of `Units::all` reads, and is not that of no values: the unit held some when
-    /// the copy was written.
+    /// The digest of the unit at `index` of `Units::all` reads, and is not that of no values, nor that one damaged: the
+    /// unit held some when the copy was written.
     bool heldValues(std::size_t index) const;
     /// All of the unit's values that it names read.
     bool unitIntact(const Preferences::Unit& unit) const;

@@ -18,8 +18,8 @@ bool takeUntold();
 /// The run's state: whether a refusal was heard, and whether the player was told of it.
 inline bool heard = false;
 inline bool told = false;
-/// Set by start-up once this run's login was answered and the device holds no secret: the server asks for one that
-/// the device no longer has, as after damage took it, and refuses every change for want of it from then on.
+/// Set by start-up once this run's login was answered, gave no secret and the device holds none: the server asks for
+/// one that the device no longer has, as after damage took it, and refuses every change for want of it from then on.
 inline bool holdsNone = false;
 /// The refusal heard was of a request that brought no secret, because the device holds none.
 inline bool missing = false;
