@@ -266,9 +266,12 @@ TEST_F(Copies, ARegistrationIsLostOnlyWhereItHeldValues) {
         Preferences::open(folder);
         if (test.registered) Preferences::setString("id", "abc");
         Preferences::setInt("StageClear", 1);
+        Preferences::setInt("Other", 1);
         Preferences::save();
         Preferences::close();
         test.damage();
+        // Damage besides, so that no one bit mends the file.
+        alter(main, "\"Other\": 1", "\"Other\": x");
         ASSERT_TRUE(Files::write(backup, ""));
 
         Preferences::open(folder);

@@ -1,7 +1,6 @@
 #include "runtime/store/copy.h"
 
 #include <algorithm>
-#include <bit>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -93,12 +92,7 @@ void keepMisnamedUnitDigests(Copy& copy) {
 
 /// Whether `text` is `other` or differs from it in one bit.
 bool withinABit(std::string_view text, std::string_view other) {
-    if (text.size() != other.size()) return false;
-    int bits = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        bits += std::popcount(static_cast<unsigned char>(text[at] ^ other[at]));
-    }
-    return bits <= 1;
+    return text.size() == other.size() && ::Digest::bitsApart(text, other) <= 1;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "runtime/store/digest.h"
 
 #include <array>
+#include <bit>
 #include <cstdio>
 
 namespace Digest {
@@ -31,6 +32,13 @@ std::uint32_t crc32(std::string_view text) {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (const char c : text) crc = table()[(crc ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
+}
+
+int bitsApart(std::string_view one, std::string_view other) {
+    int bits = 0;
+    for (std::size_t at = 0; at < one.size(); ++at)
+        bits += std::popcount(static_cast<unsigned char>(one[at] ^ other[at]));
+    return bits;
 }
 
 std::optional<std::size_t> oneBitTo(std::string_view text, std::uint32_t wanted) {

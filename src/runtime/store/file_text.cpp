@@ -1,7 +1,6 @@
 #include "runtime/store/file_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
 #include "runtime/json_numbers.h"
@@ -33,14 +32,6 @@ std::string of(json& members, const json& own) {
 
 namespace {
 
-/// How many bits two texts of one length differ in.
-int bitsApart(std::string_view one, std::string_view other) {
-    int bits = 0;
-    for (std::size_t at = 0; at < one.size(); ++at)
-        bits += std::popcount(static_cast<unsigned char>(one[at] ^ other[at]));
-    return bits;
-}
-
 std::optional<std::uint32_t> digestValue(std::string_view hex) {
     std::uint32_t value = 0;
     const bool lower =
@@ -63,8 +54,8 @@ std::optional<std::string> mendOneBit(std::string_view text) {
     const auto written = [&](std::string_view digest) {
         return rest.substr(0, 1) + before + std::string(digest) + after + rest.substr(1);
     };
-    const int headerBits =
-        bitsApart(text.substr(1, before.size()), before) + bitsApart(text.substr(digitsAt + 8, after.size()), after);
+    const int headerBits = Digest::bitsApart(text.substr(1, before.size()), before) +
+                           Digest::bitsApart(text.substr(digitsAt + 8, after.size()), after);
     const std::optional<std::uint32_t> wanted = digestValue(digits);
     if (headerBits == 1) {
         if (wanted && Digest::crc32(rest) == *wanted) return written(digits);
@@ -72,7 +63,7 @@ std::optional<std::string> mendOneBit(std::string_view text) {
     }
     if (headerBits != 0) return std::nullopt;
     const std::string actual = Digest::of(rest);
-    if (bitsApart(digits, actual) == 1) return written(actual);
+    if (Digest::bitsApart(digits, actual) == 1) return written(actual);
     if (!wanted) return std::nullopt;
     const std::optional<std::size_t> bit = Digest::oneBitTo(rest, *wanted);
     if (!bit) return std::nullopt;
