@@ -7,6 +7,7 @@
 #include "runtime/recovery.h"
 #include "runtime/store/copy.h"
 #include "runtime/store/digest.h"
+#include "runtime/store/file_text.h"
 #include "runtime/store/file_write.h"
 #include "tests/support/system_faults.h"
 #include "tests/support/world_test.h"
@@ -410,6 +411,70 @@ TEST_F(Copies, ACopyThatOneChangedBitDamagedIsMended) {
     Preferences::open(folder);
     EXPECT_EQ(Preferences::getInt("StageClear"), 11) << "the backup";
     EXPECT_FALSE(Recovery::findings().empty());
+}
+
+/// The bit of `text` at `bit`, counted from its first byte's lowest, changed.
+std::string flipped(std::string text, std::size_t bit) {
+    text[bit / 8] = static_cast<char>(text[bit / 8] ^ (1 << (bit % 8)));
+    return text;
+}
+
+/// Every bit of a few texts changed in turn is found, as the one whose change gives back the text's digest. Two changed
+/// bits in a text shorter than `Digest::mendableBits` are never taken for one, and in a longer one a bit is named only
+/// where its change really gives the digest.
+TEST(Digest, FindsTheOneChangedBitAndNoneForTwo) {
+    std::string long_(Digest::mendableBits / 8 + 2, '\0');
+    for (std::size_t at = 0; at < long_.size(); ++at) long_[at] = static_cast<char>("{\"a\": 1}\n"[at % 10]);
+    const std::string texts[]{"x", "123456789", "{\n\t\"StageClear\": 12\n}", "名人 \\ \"x\"", long_};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const std::uint32_t wanted = Digest::crc32(text);
+        const std::size_t bits = text.size() * 8;
+        EXPECT_EQ(Digest::oneBitTo(text, wanted), std::nullopt) << "a whole text";
+        for (std::size_t bit = 0; bit<bits; bit += text.size()> 100 ? 97 : 1) {
+            EXPECT_EQ(Digest::oneBitTo(flipped(text, bit), wanted), bit);
+        }
+        for (std::size_t first = 0; first < bits && bits <= 400; ++first) {
+            for (std::size_t second = first + 1; second < bits; ++second) {
+                const std::string twice = flipped(flipped(text, first), second);
+                EXPECT_EQ(Digest::oneBitTo(twice, wanted), std::nullopt) << first << ", " << second;
+            }
+        }
+    }
+    // The shortest span of three bits whose changes leave the digest as it was: beyond it, two changed bits can look
+    // like one.
+    std::string wide(Digest::mendableBits / 8 + 1, '\0');
+    const std::size_t first = 0, second = 49961, third = 91639;
+    std::string two = flipped(flipped(wide, first), second);
+    const std::optional<std::size_t> named = Digest::oneBitTo(two, Digest::crc32(wide));
+    ASSERT_EQ(named, third);
+    EXPECT_EQ(Digest::crc32(flipped(two, *named)), Digest::crc32(wide)) << "its change gives the digest";
+    EXPECT_EQ(third + 1, Digest::mendableBits);
+}
+
+/// A file whose text is too long for its digest to tell one changed bit from two is not mended: two changed bits there
+/// would be "mended" by a third into a whole text that the store never wrote.
+TEST(FileText, MendsOnlyWhereOneChangedBitIsToldFromTwo) {
+    const auto file = [](std::size_t restBytes) {
+        nlohmann::json members{{"Long", ""}};
+        const std::size_t frame = FileText::serialised(members).size();
+        members["Long"] = std::string(restBytes - frame, 'a');
+        return FileText::of(members, nlohmann::json::object());
+    };
+    const auto restAt = [](const std::string& text) { return text.find("\",") + 2; };
+    for (const std::size_t restBytes : {Digest::mendableBits / 8 - 1, Digest::mendableBits / 8}) {
+        SCOPED_TRACE(restBytes);
+        const std::string written = file(restBytes);
+        ASSERT_EQ(1 + written.size() - restAt(written), restBytes);
+        const std::size_t bit = (written.find("aaa") + 5) * 8 + 2;
+        const std::optional<std::string> mended = FileText::mendOneBit(flipped(written, bit));
+        // Compared as truths: the texts are too long to print.
+        EXPECT_TRUE(mended == (restBytes * 8 < Digest::mendableBits ? std::optional(written) : std::nullopt));
+    }
+    const std::string written = file(Digest::mendableBits / 8 + 100);
+    const std::size_t first = (written.find("aaa") + 5) * 8 + 2;
+    const std::string twice = flipped(flipped(written, first), first + 49961);
+    EXPECT_FALSE(FileText::mendOneBit(twice).has_value()) << "a third bit's change would make a text never written";
 }
 
 /// The digest is CRC-32 as everyone computes it, so that a file another tool checks reads the same.

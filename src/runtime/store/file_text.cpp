@@ -48,7 +48,7 @@ std::optional<std::string> mendOneBit(std::string_view text) {
     const std::string before = "\n\t\"" + digestKey + "\": \"";
     const std::string after = "\",";
     const std::size_t digitsAt = 1 + before.size(), restAt = digitsAt + 8 + after.size();
-    if (text.size() <= restAt) return std::nullopt;
+    if (text.size() <= restAt || (1 + text.size() - restAt) * 8 >= Digest::mendableBits) return std::nullopt;
     std::string rest = std::string(text.substr(0, 1)) + std::string(text.substr(restAt));
     const std::string_view digits = text.substr(digitsAt, 8);
     const auto written = [&](std::string_view digest) {

@@ -30,7 +30,8 @@ std::string serialised(const nlohmann::json& value);
 std::string of(nlohmann::json& members, const nlohmann::json& own);
 
 /// The text as `of` wrote it, where one changed bit has damaged it, anywhere, the digest too; none where it is not so
-/// damaged, as where it is whole.
+/// damaged, as where it is whole, and none where the digest cannot tell one changed bit from two: where the text that
+/// it is of has `Digest::mendableBits` or more.
 std::optional<std::string> mendOneBit(std::string_view text);
 
 }  // namespace FileText
