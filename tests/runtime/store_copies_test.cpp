@@ -413,6 +413,89 @@ TEST_F(Copies, ACopyThatOneChangedBitDamagedIsMended) {
     EXPECT_FALSE(Recovery::findings().empty());
 }
 
+/// A backup that one changed bit damaged is written again at once, beside a whole file and where the start goes back
+/// to it, so that a second changed bit does not take the copy that it holds.
+TEST_F(Copies, ABackupThatOneChangedBitDamagedIsWrittenAgainAtOnce) {
+    for (const bool fileWhole : {true, false}) {
+        SCOPED_TRACE(fileWhole ? "beside a whole file" : "going back to it");
+        fs::remove_all(folder);
+        Preferences::open(folder);
+        for (const int save : {1, 2}) {
+            Preferences::setInt("StageClear", 10 + save);
+            Preferences::save();
+        }
+        Preferences::close();
+        std::string text = Files::read(backup).value();
+        text[text.find("11") + 1] ^= 0x04;
+        ASSERT_TRUE(Files::write(backup, text));
+        // '2' to '1' is two changed bits, which no digest mends.
+        if (!fileWhole) alter(main, "\"StageClear\": 12", "\"StageClear\": 11");
+
+        Preferences::open(folder);
+        EXPECT_EQ(Preferences::getInt("StageClear"), fileWhole ? 12 : 11);
+        EXPECT_EQ(Recovery::findings().empty(), fileWhole);
+        Preferences::close();
+        const Copy kept = readCopy(backup);
+        EXPECT_TRUE(kept.mendedFrom.empty()) << "the disk still holds the changed bit";
+        EXPECT_EQ(kept.digest, Copy::Digest::Matches);
+        Recovery::forget();
+    }
+}
+
+/// A file that one changed bit damaged, where the disk will not take it written again, is still read as mended, and
+/// nothing is set aside: once the disk takes writes, the store is written as it was.
+TEST_F(Copies, AMendedFileThatCannotBeWrittenAgainLosesNothing) {
+    enum Outcome { AsItShould, CannotArrange, NotMended, Told, Moved, NotWrittenLater };
+    const struct {
+        const char* name;
+        std::function<bool()> fault;
+        std::function<void()> undo;
+    } cases[]{
+        {"OnAFullDisk", [&] { return SystemFaults::fillADiskOver(folder); }, [&] { fs::remove(folder / "filler"); }},
+        {"InAFolderThatMayNotBeWritten",
+         [&] {
+             return SystemFaults::becomeOrdinaryUser(folder) &&
+                    (fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec), true);
+         },
+         [&] { fs::permissions(folder, fs::perms::owner_all); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(folder);
+        Preferences::open(folder);
+        for (const int save : {1, 2}) {
+            Preferences::setInt("StageClear", 10 + save);
+            Preferences::save();
+        }
+        Preferences::close();
+        const std::string written = Files::read(main).value();
+        std::string damaged = written;
+        damaged[damaged.find("12") + 1] ^= 0x01;
+        ASSERT_TRUE(Files::write(main, damaged));
+        int status = 0;
+        waitpid(SystemFaults::inOtherProcess([&] {
+                    if (!test.fault()) return CannotArrange;
+                    Preferences::open(folder);
+                    if (Preferences::getInt("StageClear") != 12) return NotMended;
+                    if (!Recovery::findings().empty()) return Told;
+                    const auto setAside = [&] {
+                        return std::ranges::any_of(fs::directory_iterator(folder), [](const fs::directory_entry& file) {
+                            return file.path().filename().string().find("unreadable") != std::string::npos;
+                        });
+                    };
+                    if (Files::read(main) != damaged || setAside()) return Moved;
+                    test.undo();
+                    if (Preferences::save() != Preferences::SaveResult::Saved || Files::read(main) != written) {
+                        return NotWrittenLater;
+                    }
+                    return setAside() ? Moved : AsItShould;
+                }),
+                &status, 0);
+        if (WEXITSTATUS(status) == CannotArrange) GTEST_SKIP() << "This fault needs the rights of root to be made.";
+        EXPECT_EQ(WEXITSTATUS(status), AsItShould);
+    }
+}
+
 /// The bit of `text` at `bit`, counted from its first byte's lowest, changed.
 std::string flipped(std::string text, std::size_t bit) {
     text[bit / 8] = static_cast<char>(text[bit / 8] ^ (1 << (bit % 8)));

@@ -1,11 +1,18 @@
 #include "runtime/store/choice.h"
 
+#include "runtime/log.h"
 #include "runtime/store/copy.h"
 #include "runtime/store/piecing.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// A copy that one changed bit had damaged is as the store wrote it: nothing is lost, so the player is told nothing,
+/// and the log keeps that the disk held it so.
+void logMended(const Copy& copy, const fs::path& path) {
+    if (!copy.mendedFrom.empty()) SystemLog::write("One changed bit of " + path.string() + " was changed back");
+}
 
 /// The findings that an earlier start kept untold are told before those of this one.
 void tellAgain(const std::string& untold) {
@@ -23,6 +30,10 @@ Choice choose(const fs::path& stored) {
     std::error_code error;
     const bool oneFile = main.present && backup.present && fs::equivalent(stored, names.backup(), error);
     if (oneFile) backup = {};
+    logMended(main, stored);
+    logMended(backup, names.backup());
+    // A backup that one changed bit had damaged is made again from the store, before a second bit takes it.
+    const bool backupMended = !backup.mendedFrom.empty();
     if (main.refused) {
         choice.refusal = {stored, main.refused};
         return choice;
@@ -40,6 +51,7 @@ Choice choose(const fs::path& stored) {
         if (oneFile) choice.repair = Repair{.newBackup = true};
         // A file that one changed bit had damaged is written again as it was, with nothing lost to tell.
         if (!main.mendedFrom.empty() && !choice.repair) choice.repair.emplace();
+        if (backupMended) choice.repair = Repair{.newBackup = true};
         if (backup.damaged()) {
             choice.repair = Repair{.backupAside = true, .newBackup = true};
             choice.repair->findings.push_back({.kind = Recovery::Finding::Kind::Backup});
@@ -55,6 +67,7 @@ Choice choose(const fs::path& stored) {
         choice.values = std::move(backup.read.members);
         tellAgain(backup.untold);
         finding.wentBack = true;
+        repair.newBackup = backupMended;
     } else {
         Pieced pieced = pieceTogether(main, backup, finding);
         choice.values = std::move(pieced.values);
