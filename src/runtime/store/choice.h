@@ -29,6 +29,7 @@ struct Choice {
     std::vector<const Preferences::Unit*> lost;
 };
 
-/// Chooses for the store whose file is `stored`. What a whole copy kept untold is reported again, before what this
-/// choice finds; a copy that is not whole may say anything, so nothing that it kept is reported.
+/// Chooses for the store whose file is `stored`. A copy that one changed bit damaged counts as mended, and is written
+/// again at once, the file as the store and the backup from it. What a whole copy kept untold is reported again, before
+/// what this choice finds; a copy that is not whole may say anything, so nothing that it kept is reported.
 Choice choose(const std::filesystem::path& stored);
