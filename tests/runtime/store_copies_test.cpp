@@ -560,6 +560,27 @@ TEST(FileText, MendsOnlyWhereOneChangedBitIsToldFromTwo) {
     EXPECT_FALSE(FileText::mendOneBit(twice).has_value()) << "a third bit's change would make a text never written";
 }
 
+/// Two changed bits of the text whose digest then reads one changed bit away from the digest kept, from 'b' to 'c', are
+/// not taken for a digit that one changed bit damaged: that digit's value is three bits off.
+TEST(FileText, TakesNoDigestOfADamagedTextForADamagedDigit) {
+    nlohmann::json members{{"Long", std::string(11000, 'a')}};
+    const std::string written = FileText::of(members, nlohmann::json::object());
+    const std::size_t restAt = written.find("\",") + 2;
+    const std::string rest = "{" + written.substr(restAt);
+    ASSERT_EQ(Digest::of(rest), "1b2c3a9e");
+    const std::string twice = flipped(flipped(rest, 12542), 82128);
+    ASSERT_EQ(Digest::of(twice), "1c2c3a9e") << "the digest of the damaged text is one changed bit away";
+    const std::string damaged = written.substr(0, restAt) + twice.substr(1);
+    EXPECT_FALSE(FileText::mendOneBit(damaged).has_value());
+    // The same digit changed so, with the text whole, is damage that no digest mends; one changed to a digit one bit
+    // off, or to no digit, is mended.
+    for (const auto& [digit, mended] : {std::pair{'c', false}, {'f', true}, {'B', true}}) {
+        std::string changed = written;
+        changed[written.find("1b2c3a9e") + 1] = digit;
+        EXPECT_EQ(FileText::mendOneBit(changed) == written, mended) << digit;
+    }
+}
+
 /// The digest is CRC-32 as everyone computes it, so that a file another tool checks reads the same.
 TEST(Digest, IsTheStandardCrc32) {
     EXPECT_EQ(Digest::of("123456789"), "cbf43926");

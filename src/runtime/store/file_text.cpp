@@ -1,6 +1,7 @@
 #include "runtime/store/file_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include "runtime/json_numbers.h"
@@ -63,7 +64,12 @@ std::optional<std::string> mendOneBit(std::string_view text) {
     }
     if (headerBits != 0) return std::nullopt;
     const std::string actual = Digest::of(rest);
-    if (Digest::bitsApart(digits, actual) == 1) return written(actual);
+    if (Digest::bitsApart(digits, actual) == 1) {
+        // A digit that one changed bit damaged reads as no digit, or as one whose value is one bit off; a value further
+        // off, as from 'b' to 'c', is as likely the digest of a text that two changed bits damaged.
+        if (!wanted || std::popcount(*wanted ^ Digest::crc32(rest)) == 1) return written(actual);
+        return std::nullopt;
+    }
     if (!wanted) return std::nullopt;
     const std::optional<std::size_t> bit = Digest::oneBitTo(rest, *wanted);
     if (!bit) return std::nullopt;
