@@ -53,6 +53,17 @@ protected:
         fs::create_hard_link(main, backup);
     }
 
+    /// A fresh store of two saves: the file holds `StageClear` 12, its backup 11.
+    void saveStageClearTwice() const {
+        fs::remove_all(folder);
+        Preferences::open(folder);
+        for (const int save : {1, 2}) {
+            Preferences::setInt("StageClear", 10 + save);
+            Preferences::save();
+        }
+        Preferences::close();
+    }
+
     const fs::path folder = testing::TempDir() + "marrowgate-copies-" + std::to_string(getpid());
     const fs::path main = folder / "preferences.json";
     const fs::path backup = folder / "preferences.json.backup";
@@ -418,13 +429,7 @@ TEST_F(Copies, ACopyThatOneChangedBitDamagedIsMended) {
 TEST_F(Copies, ABackupThatOneChangedBitDamagedIsWrittenAgainAtOnce) {
     for (const bool fileWhole : {true, false}) {
         SCOPED_TRACE(fileWhole ? "beside a whole file" : "going back to it");
-        fs::remove_all(folder);
-        Preferences::open(folder);
-        for (const int save : {1, 2}) {
-            Preferences::setInt("StageClear", 10 + save);
-            Preferences::save();
-        }
-        Preferences::close();
+        saveStageClearTwice();
         std::string text = Files::read(backup).value();
         text[text.find("11") + 1] ^= 0x04;
         ASSERT_TRUE(Files::write(backup, text));
@@ -461,13 +466,7 @@ TEST_F(Copies, AMendedFileThatCannotBeWrittenAgainLosesNothing) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        fs::remove_all(folder);
-        Preferences::open(folder);
-        for (const int save : {1, 2}) {
-            Preferences::setInt("StageClear", 10 + save);
-            Preferences::save();
-        }
-        Preferences::close();
+        saveStageClearTwice();
         const std::string written = Files::read(main).value();
         std::string damaged = written;
         damaged[damaged.find("12") + 1] ^= 0x01;
