@@ -10,9 +10,10 @@
 #include <stdexcept>
 #include <utility>
 
-DriveProcess::DriveProcess(std::vector<std::string> arguments) {
+DriveProcess::DriveProcess(std::vector<std::string> arguments, const std::vector<std::string>& launcher) {
     arguments.insert(arguments.begin(),
                      std::filesystem::canonical("/proc/self/exe").parent_path() / "marrowgate-drive");
+    arguments.insert(arguments.begin(), launcher.begin(), launcher.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -10,7 +10,8 @@
 /// A running `marrowgate-drive`.
 class DriveProcess {
 public:
-    explicit DriveProcess(std::vector<std::string> arguments);
+    /// `launcher`, when there is one, starts it, as a program that starts it as another user.
+    explicit DriveProcess(std::vector<std::string> arguments, const std::vector<std::string>& launcher = {});
     DriveProcess(const DriveProcess&) = delete;
     ~DriveProcess();
 

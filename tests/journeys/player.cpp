@@ -7,6 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/system_faults.h"
+
 namespace {
 
 std::string target(const std::string& name, Player::Index index) {
@@ -35,7 +37,8 @@ DriveProcess& Player::game() {
     if (!address.empty()) arguments.insert(arguments.end(), {"--server", address});
     if (!startScene.empty()) arguments.insert(arguments.end(), {"--scene", startScene});
     if (debug) arguments.emplace_back("--debug");
-    game_.emplace(arguments).ask("clock " + startTime);
+    game_.emplace(arguments, asOrdinaryUser ? SystemFaults::asOrdinaryUser() : std::vector<std::string>{})
+        .ask("clock " + startTime);
     return *game_;
 }
 

@@ -25,6 +25,8 @@ public:
     /// Opened instead of the title menu.
     std::string startScene;
     bool debug = false;
+    /// The game runs as an ordinary user, for whom the permissions of files hold, while the test keeps its rights.
+    bool asOrdinaryUser = false;
     int seed = 1;
     /// Laid over `assets/settings.json`. By default no advertisement gets in the way; null leaves the data folder's
     /// `settings.json` as it is.

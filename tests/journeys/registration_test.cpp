@@ -211,7 +211,8 @@ TEST_F(Registration, ARegistrationThatTheDiskRefusesIsNotUsed) {
 /// A registration whose folder will not let itself be synced by the time it is saved is in the file all the same: the
 /// run uses it, and the next start logs in with it instead of registering again.
 TEST_F(Registration, ARegistrationInAFolderThatCannotBeSyncedIsUsed) {
-    if (!SystemFaults::becomeOrdinaryUser(dataFolder()))
+    asOrdinaryUser = true;
+    if (!SystemFaults::giveToOrdinaryUser(dataFolder()))
         GTEST_SKIP() << "This fault needs the rights of root to be made.";
     {
         const FolderUnsyncingWay way(server.url(), dataFolder());

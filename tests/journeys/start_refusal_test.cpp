@@ -83,7 +83,8 @@ const Case cases[]{
     {"InAFolderThatCannotBeWritten",
      [](RefusedStart& test) {
          fs::permissions(test.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
-         return becomeOrdinaryUser(test.dataFolder());
+         test.asOrdinaryUser = true;
+         return giveToOrdinaryUser(test.dataFolder());
      },
      [](RefusedStart& test) { fs::permissions(test.dataFolder(), fs::perms::owner_all); },
      "The data folder cannot be written, so nothing can be saved."},
@@ -93,7 +94,8 @@ const Case cases[]{
     {"WithADatabaseThatMayNotBeRead",
      [](RefusedStart& test) {
          fs::permissions(test.at("server.sqlite"), fs::perms::none);
-         return becomeOrdinaryUser(test.dataFolder());
+         test.asOrdinaryUser = true;
+         return giveToOrdinaryUser(test.dataFolder());
      },
      [](RefusedStart& test) {
          fs::permissions(test.at("server.sqlite"), fs::perms::owner_read | fs::perms::owner_write);
@@ -102,7 +104,8 @@ const Case cases[]{
     {"WithSavedDataThatMayNotBeRead",
      [](RefusedStart& test) {
          fs::permissions(test.at("preferences.json"), fs::perms::none);
-         return becomeOrdinaryUser(test.dataFolder());
+         test.asOrdinaryUser = true;
+         return giveToOrdinaryUser(test.dataFolder());
      },
      [](RefusedStart& test) {
          fs::permissions(test.at("preferences.json"), fs::perms::owner_read | fs::perms::owner_write);
@@ -118,7 +121,8 @@ const Case cases[]{
     {"WithALockThatMayNotBeRead",
      [](RefusedStart& test) {
          fs::permissions(test.at("lock"), fs::perms::none);
-         return becomeOrdinaryUser(test.dataFolder());
+         test.asOrdinaryUser = true;
+         return giveToOrdinaryUser(test.dataFolder());
      },
      [](RefusedStart& test) { fs::permissions(test.at("lock"), fs::perms::owner_read | fs::perms::owner_write); },
      "The game is not allowed to read or write this file.", "lock"},

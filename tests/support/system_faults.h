@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "runtime/files.h"
 
@@ -38,14 +39,33 @@ inline pid_t inOtherProcess(const std::function<int()>& body) {
     return child;
 }
 
-/// Gives `folder` and all in it to an ordinary user and becomes that user, when this process runs as root.
-inline bool becomeOrdinaryUser(const std::filesystem::path& folder) {
-    if (geteuid() != 0) return true;
+/// Gives `folder` and all in it to the ordinary user.
+inline bool giveToNobody(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (lchown(entry.path().c_str(), Nobody, Nobody) != 0) return false;
     }
-    return lchown(folder.c_str(), Nobody, Nobody) == 0 && setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 &&
-           setuid(Nobody) == 0;
+    return lchown(folder.c_str(), Nobody, Nobody) == 0;
+}
+
+/// Gives `folder` and all in it to an ordinary user and becomes that user for good, when this process runs as root: for
+/// a second process of the test's.
+inline bool becomeOrdinaryUser(const std::filesystem::path& folder) {
+    if (geteuid() != 0) return true;
+    return giveToNobody(folder) && setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0;
+}
+
+/// Gives `folder` and all in it to an ordinary user, for a program that `asOrdinaryUser` starts, while this process
+/// keeps its rights to undo the fault; true without doing anything where this process is no root.
+inline bool giveToOrdinaryUser(const std::filesystem::path& folder) {
+    if (geteuid() != 0) return true;
+    return access("/usr/bin/setpriv", X_OK) == 0 && giveToNobody(folder);
+}
+
+/// What starts a program as the ordinary user, put before its arguments; nothing where this process is no root.
+inline std::vector<std::string> asOrdinaryUser() {
+    if (geteuid() != 0) return {};
+    const std::string id = std::to_string(Nobody);
+    return {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"};
 }
 
 /// The exit status of a second process that could not arrange its fault.
