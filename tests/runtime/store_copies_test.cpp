@@ -53,10 +53,16 @@ protected:
         fs::create_hard_link(main, backup);
     }
 
+    /// An empty store, and nothing found of one before.
+    void openAfresh() const {
+        fs::remove_all(folder);
+        Recovery::forget();
+        Preferences::open(folder);
+    }
+
     /// A fresh store of two saves: the file holds `StageClear` 12, its backup 11.
     void saveStageClearTwice() const {
-        fs::remove_all(folder);
-        Preferences::open(folder);
+        openAfresh();
         for (const int save : {1, 2}) {
             Preferences::setInt("StageClear", 10 + save);
             Preferences::save();
@@ -86,88 +92,78 @@ Preferences::Unit economy(int& unvouched) {
 /// copy cut off after them, in which nothing before the cut is damaged. The player is told whenever no digest vouches,
 /// even when nothing could be taken.
 TEST_F(Copies, AUnitComesFromTheCopyThatHoldsItAndIsToldOfWhenNoDigestVouches) {
+    using Key = std::string;
+    using Damage = std::function<void(const fs::path&)>;
+    const Damage none = [](const fs::path&) {};
+    const Damage emptied = [](const fs::path& copy) { ASSERT_TRUE(Files::write(copy, "")); };
+    const auto cutBefore = [](const Key& key) -> Damage {
+        return [key](const fs::path& copy) {
+            const std::string text = Files::read(copy).value();
+            ASSERT_TRUE(Files::write(copy, text.substr(0, text.find('"' + key + '"'))));
+        };
+    };
+    const auto misnamed = [](const Key& key) -> Damage {
+        return [key](const fs::path& copy) {
+            alter(copy, '"' + key + '"', '"' + key.substr(0, key.size() - 3) + "bve\"");
+        };
+    };
+    const auto unreadable = [](std::initializer_list<Key> keys) -> Damage {
+        return [keys = std::vector<Key>(keys)](const fs::path& copy) {
+            for (const Key& key : keys) alter(copy, '"' + key + "\": ", '"' + key + "\": x");
+        };
+    };
+    // The last save changed nothing of these: they hold what the save before wrote, as below.
+    const auto asTheSaveBefore = [](std::initializer_list<Key> keys) -> Damage {
+        const auto written = [](const Key& key, int save) {
+            if (key == "DiamondSave") return std::to_string(10 * save);
+            return key == "LedgerSave" ? "\"[" + std::to_string(save) + "]\"" : std::to_string(save);
+        };
+        return [keys = std::vector<Key>(keys), written](const fs::path& copy) {
+            for (const Key& key : keys)
+                alter(copy, '"' + key + "\": " + written(key, 2), '"' + key + "\": " + written(key, 1));
+        };
+    };
+    const auto andThen = [](Damage first, Damage second) -> Damage {
+        return [first, second](const fs::path& copy) {
+            first(copy);
+            second(copy);
+        };
+    };
     struct Case {
         const char* name;
         /// Damage to the last save and to the one before, besides their digests of the unit, which never match.
-        std::function<void(const fs::path& file, const fs::path& older)> damage;
+        Damage file, older;
         /// The balance taken; null for none.
         nlohmann::json diamonds;
         bool ledgerTrusted;
     };
-    const auto cutBefore = [](const fs::path& file, const std::string& key) {
-        const std::string text = Files::read(file).value();
-        ASSERT_TRUE(Files::write(file, text.substr(0, text.find('"' + key + '"'))));
-    };
     const Case cases[]{
-        {"AnEmptiedFile", [&](const fs::path& file, const fs::path&) { ASSERT_TRUE(Files::write(file, "")); }, 10,
-         false},
-        {"AFileCutBeforeTheBalance", [&](const fs::path& file, const fs::path&) { cutBefore(file, "DiamondSave"); }, 10,
-         false},
-        {"ADamagedNameOfTheBalance",
-         [](const fs::path& file, const fs::path&) { alter(file, "\"DiamondSave\"", "\"DiamondSbve\""); }, 10, false},
-        {"ADamagedNameOfAValueBesideTheBalance",
-         [](const fs::path& file, const fs::path&) { alter(file, "\"OwedSave\"", "\"OwedSbve\""); }, 10, false},
+        {"AnEmptiedFile", emptied, none, 10, false},
+        {"AFileCutBeforeTheBalance", cutBefore("DiamondSave"), none, 10, false},
+        {"ADamagedNameOfTheBalance", misnamed("DiamondSave"), none, 10, false},
+        {"ADamagedNameOfAValueBesideTheBalance", misnamed("OwedSave"), none, 10, false},
         {"ADigitOfTheBalanceTurnedIntoASpace",
-         [](const fs::path& file, const fs::path&) { alter(file, "\"DiamondSave\": 20", "\"DiamondSave\": 2 0"); }, 10,
+         [](const fs::path& copy) { alter(copy, "\"DiamondSave\": 20", "\"DiamondSave\": 2 0"); }, none, 10, false},
+        {"EachLacksOneOfTheOthersAndTheBackupHoldsTheBalanceAndLedger", misnamed("DiamondSave"), misnamed("OwedSave"),
+         10, false},
+        {"EachLacksOneOfTheOthersAndTheFileHoldsTheBalanceAndLedger", misnamed("SlotsSave"), misnamed("LedgerSave"), 20,
          false},
-        {"EachLacksOneOfTheOthersAndTheBackupHoldsTheBalanceAndLedger",
-         [](const fs::path& file, const fs::path& older) {
-             alter(file, "\"DiamondSave\"", "\"DiamondSbve\"");
-             alter(older, "\"OwedSave\"", "\"OwedSbve\"");
-         },
-         10, false},
-        {"EachLacksOneOfTheOthersAndTheFileHoldsTheBalanceAndLedger",
-         [](const fs::path& file, const fs::path& older) {
-             alter(file, "\"SlotsSave\"", "\"SlotsSbve\"");
-             alter(older, "\"LedgerSave\"", "\"LedgerSbve\"");
-         },
-         20, false},
         {"NothingReadsInTheFileAndTheBackupIsEmptied",
-         [](const fs::path& file, const fs::path& older) {
-             for (const char* key : {"DiamondSave", "LedgerSave", "OwedSave", "SlotsSave"}) {
-                 alter(file, std::string("\"") + key + "\": ", std::string("\"") + key + "\": x");
-             }
-             ASSERT_TRUE(Files::write(older, ""));
-         },
-         nullptr, false},
-        {"TheFileCutBeforeTheLedgerAndTheBackupCutAfterIt",
-         [&](const fs::path& file, const fs::path& older) {
-             cutBefore(file, "LedgerSave");
-             cutBefore(older, "OwedSave");
-         },
-         10, true},
-        {"TheBackupCutAfterTheLedgerWithAValueBeforeTheCutDamaged",
-         [&](const fs::path& file, const fs::path& older) {
-             cutBefore(file, "LedgerSave");
-             cutBefore(older, "SlotsSave");
-             alter(older, "\"OwedSave\": 1", "\"OwedSave\": x");
-         },
-         10, false},
-        {"BothHoldTheSameValues",
-         [](const fs::path& file, const fs::path&) {
-             // The last save changed nothing of the unit.
-             alter(file, "\"DiamondSave\": 20", "\"DiamondSave\": 10");
-             alter(file, "\"LedgerSave\": \"[2]\"", "\"LedgerSave\": \"[1]\"");
-             alter(file, "\"OwedSave\": 2", "\"OwedSave\": 1");
-             alter(file, "\"SlotsSave\": 2", "\"SlotsSave\": 1");
-         },
-         10, true},
+         unreadable({"DiamondSave", "LedgerSave", "OwedSave", "SlotsSave"}), emptied, nullptr, false},
+        {"TheFileCutBeforeTheLedgerAndTheBackupCutAfterIt", cutBefore("LedgerSave"), cutBefore("OwedSave"), 10, true},
+        {"TheBackupCutAfterTheLedgerWithAValueBeforeTheCutDamaged", cutBefore("LedgerSave"),
+         andThen(cutBefore("SlotsSave"), unreadable({"OwedSave"})), 10, false},
+        {"BothHoldTheSameValues", asTheSaveBefore({"DiamondSave", "LedgerSave", "OwedSave", "SlotsSave"}), none, 10,
+         true},
         {"BothHoldTheSameBalanceAndLedgerWithDamageBesideThem",
-         [](const fs::path& file, const fs::path&) {
-             alter(file, "\"DiamondSave\": 20", "\"DiamondSave\": 10");
-             alter(file, "\"LedgerSave\": \"[2]\"", "\"LedgerSave\": \"[1]\"");
-             alter(file, "\"OwedSave\": 2", "\"OwedSave\": x");
-         },
-         10, true},
+         andThen(asTheSaveBefore({"DiamondSave", "LedgerSave"}), unreadable({"OwedSave"})), none, 10, true},
     };
     int unvouched = 0;
     Preferences::keepTogether({economy(unvouched)});
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        fs::remove_all(folder);
-        Recovery::forget();
         unvouched = 0;
-        Preferences::open(folder);
+        openAfresh();
         for (const int save : {1, 2}) {
             Preferences::setInt("DiamondSave", 10 * save);
             Preferences::setString("LedgerSave", "[" + std::to_string(save) + "]");
@@ -177,7 +173,8 @@ TEST_F(Copies, AUnitComesFromTheCopyThatHoldsItAndIsToldOfWhenNoDigestVouches) {
             Preferences::save();
         }
         Preferences::close();
-        test.damage(main, backup);
+        test.file(main);
+        test.older(backup);
         for (const fs::path& copy : {main, backup}) {
             if (Files::read(copy).value_or("").find("#crc32-unit") != std::string::npos)
                 spoilDigest(copy, "#crc32-unit");
@@ -272,10 +269,8 @@ TEST_F(Copies, ARegistrationIsLostOnlyWhereItHeldValues) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        fs::remove_all(folder);
-        Recovery::forget();
         lost = 0;
-        Preferences::open(folder);
+        openAfresh();
         if (test.registered) Preferences::setString("id", "abc");
         Preferences::setInt("StageClear", 1);
         Preferences::setInt("Other", 1);
